@@ -1,0 +1,30 @@
+# Sourced by tools/test and tools/demo: installs the Debian packages the build needs.
+PACKAGES=(
+  cmake g++ make pkg-config git python3
+  zlib1g-dev rapidjson-dev libcurl4-openssl-dev libssl-dev libopenal-dev libstb-dev
+  libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  fonts-dejavu-core libcpp-httplib-dev
+  sox libsox-fmt-all vorbis-tools
+)
+
+install_deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_tree() {
+  # build_tree DIR [cmake args...]
+  local dir=$1; shift
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
