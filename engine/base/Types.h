@@ -84,6 +84,7 @@ using SEL_CallFunc = void (Ref::*)();
 using SEL_CallFuncN = void (Ref::*)(Node*);
 using SEL_CallFuncND = void (Ref::*)(Node*, void*);
 using SEL_MenuHandler = void (Ref::*)(Ref*);
+using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_HttpResponse = void (Ref::*)(HttpClient*, HttpResponse*);
 
 #define schedule_selector(s) static_cast<::eng::SEL_SCHEDULE>(&s)
@@ -91,6 +92,7 @@ using SEL_HttpResponse = void (Ref::*)(HttpClient*, HttpResponse*);
 #define callfuncN_selector(s) static_cast<::eng::SEL_CallFuncN>(&s)
 #define callfuncND_selector(s) static_cast<::eng::SEL_CallFuncND>(&s)
 #define menu_selector(s) static_cast<::eng::SEL_MenuHandler>(&s)
+#define callfuncO_selector(s) static_cast<::eng::SEL_CallFuncO>(&s)
 #define httpresponse_selector(s) static_cast<::eng::SEL_HttpResponse>(&s)
 
 }  // namespace eng
