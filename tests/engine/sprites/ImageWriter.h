@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Encodes test pictures in memory.
+std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgba);
+std::vector<uint8_t> encodeJpeg(int w, int h, const std::vector<uint8_t>& rgba);
+std::vector<uint8_t> solidPixels(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
