@@ -32,7 +32,9 @@ uint64_t registerTextureGpuContext(TextureGpuContext* ctx) {
     return id;
 }
 
-void unregisterTextureGpuContext(uint64_t id) { registry().live.erase(id); }
+void unregisterTextureGpuContext(uint64_t id) {
+    registry().live.erase(id);
+}
 
 TextureGpuContext* findTextureGpuContext(uint64_t id) {
     auto& live = registry().live;
@@ -40,7 +42,9 @@ TextureGpuContext* findTextureGpuContext(uint64_t id) {
     return it == live.end() ? nullptr : it->second;
 }
 
-Texture2D* Texture2D::create() { return createRef<Texture2D>(); }
+Texture2D* Texture2D::create() {
+    return createRef<Texture2D>();
+}
 
 Texture2D* Texture2D::createWithPixels(int width, int height, const uint8_t* rgba) {
     Texture2D* tex = new Texture2D();
@@ -52,7 +56,9 @@ Texture2D* Texture2D::createWithPixels(int width, int height, const uint8_t* rgb
     return tex;
 }
 
-Texture2D::~Texture2D() { releaseGpu(); }
+Texture2D::~Texture2D() {
+    releaseGpu();
+}
 
 bool Texture2D::initWithPixels(int width, int height, const uint8_t* rgba) {
     if (!validSize(width, height)) {
