@@ -38,6 +38,11 @@ public:
 protected:
     Action() = default;
 
+    // Composites call sub-actions that may stop or restart this action from a callback; they
+    // keep going only while this is still the run they started in.
+    unsigned runId() const { return m_runId; }
+    bool stillRunning(unsigned runId) const { return m_target && m_runId == runId; }
+
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     int m_tag = kInvalidTag;
@@ -46,6 +51,7 @@ private:
     friend class ActionManager;
     // The target whose list holds this action in the manager, null when not managed.
     Node* m_managedBy = nullptr;
+    unsigned m_runId = 0;
 };
 
 // An action with a known duration in seconds.
