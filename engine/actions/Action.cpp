@@ -12,7 +12,9 @@ void Action::startWithTarget(Node* target) {
     ++m_runId;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void Action::step(float) {}
 
@@ -23,7 +25,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed >= m_duration; }
+bool ActionInterval::isDone() const {
+    return m_elapsed >= m_duration;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -36,6 +40,8 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(t));
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 }  // namespace eng

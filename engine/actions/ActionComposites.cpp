@@ -47,7 +47,9 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(static_cast<float>(end));
 }
 
-Sequence::~Sequence() { releaseList(m_actions); }
+Sequence::~Sequence() {
+    releaseList(m_actions);
+}
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -97,7 +99,9 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
     return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createRef<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createRef<Spawn>(actions);
+}
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     m_actions = retainList(actions);
@@ -106,7 +110,9 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(longest);
 }
 
-Spawn::~Spawn() { releaseList(m_actions); }
+Spawn::~Spawn() {
+    releaseList(m_actions);
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -152,7 +158,9 @@ void Spawn::stop() {
 
 // --- Repeat
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return createRef<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return createRef<Repeat>(action, times);
+}
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;
@@ -211,7 +219,9 @@ void Repeat::stop() {
 
 // --- RepeatForever
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return createRef<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return createRef<RepeatForever>(action);
+}
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;

@@ -32,7 +32,9 @@ void ActionEase::startWithTarget(Node* target) {
     m_inner->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { m_inner->update(ease(t)); }
+void ActionEase::update(float t) {
+    m_inner->update(ease(t));
+}
 
 void ActionEase::stop() {
     m_inner->stop();
@@ -44,15 +46,25 @@ bool EaseRateAction::init(ActionInterval* inner, float rate) {
     return ActionEase::init(inner);
 }
 
-EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return createEase<EaseIn>(inner, rate); }
+EaseIn* EaseIn::create(ActionInterval* inner, float rate) {
+    return createEase<EaseIn>(inner, rate);
+}
 
-float EaseIn::ease(float t) const { return std::pow(t, m_rate); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, m_rate);
+}
 
-EaseOut* EaseOut::create(ActionInterval* inner, float rate) { return createEase<EaseOut>(inner, rate); }
+EaseOut* EaseOut::create(ActionInterval* inner, float rate) {
+    return createEase<EaseOut>(inner, rate);
+}
 
-float EaseOut::ease(float t) const { return std::pow(t, 1 / m_rate); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1 / m_rate);
+}
 
-EaseInOut* EaseInOut::create(ActionInterval* inner, float rate) { return createEase<EaseInOut>(inner, rate); }
+EaseInOut* EaseInOut::create(ActionInterval* inner, float rate) {
+    return createEase<EaseInOut>(inner, rate);
+}
 
 float EaseInOut::ease(float t) const {
     t *= 2;
@@ -60,17 +72,29 @@ float EaseInOut::ease(float t) const {
     return 1 - 0.5f * std::pow(2 - t, m_rate);
 }
 
-EaseSineIn* EaseSineIn::create(ActionInterval* inner) { return createEase<EaseSineIn>(inner); }
+EaseSineIn* EaseSineIn::create(ActionInterval* inner) {
+    return createEase<EaseSineIn>(inner);
+}
 
-float EaseSineIn::ease(float t) const { return 1 - std::cos(t * kPi / 2); }
+float EaseSineIn::ease(float t) const {
+    return 1 - std::cos(t * kPi / 2);
+}
 
-EaseSineOut* EaseSineOut::create(ActionInterval* inner) { return createEase<EaseSineOut>(inner); }
+EaseSineOut* EaseSineOut::create(ActionInterval* inner) {
+    return createEase<EaseSineOut>(inner);
+}
 
-float EaseSineOut::ease(float t) const { return std::sin(t * kPi / 2); }
+float EaseSineOut::ease(float t) const {
+    return std::sin(t * kPi / 2);
+}
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* inner) { return createEase<EaseSineInOut>(inner); }
+EaseSineInOut* EaseSineInOut::create(ActionInterval* inner) {
+    return createEase<EaseSineInOut>(inner);
+}
 
-float EaseSineInOut::ease(float t) const { return 0.5f * (1 - std::cos(t * kPi)); }
+float EaseSineInOut::ease(float t) const {
+    return 0.5f * (1 - std::cos(t * kPi));
+}
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* inner, float period) {
     return createEase<EaseElasticOut>(inner, period);

@@ -5,25 +5,33 @@
 
 namespace eng {
 
-Show* Show::create() { return createRef<Show>(); }
+Show* Show::create() {
+    return createRef<Show>();
+}
 
 void Show::update(float) {
     if (m_target) m_target->setVisible(true);
 }
 
-Hide* Hide::create() { return createRef<Hide>(); }
+Hide* Hide::create() {
+    return createRef<Hide>();
+}
 
 void Hide::update(float) {
     if (m_target) m_target->setVisible(false);
 }
 
-ToggleVisibility* ToggleVisibility::create() { return createRef<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return createRef<ToggleVisibility>();
+}
 
 void ToggleVisibility::update(float) {
     if (m_target) m_target->setVisible(!m_target->isVisible());
 }
 
-Place* Place::create(const Vec2& position) { return createRef<Place>(position); }
+Place* Place::create(const Vec2& position) {
+    return createRef<Place>(position);
+}
 
 bool Place::init(const Vec2& position) {
     m_position = position;
@@ -34,7 +42,9 @@ void Place::update(float) {
     if (m_target) m_target->setPosition(m_position);
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createRef<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createRef<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     m_cleanup = cleanup;
@@ -45,7 +55,9 @@ void RemoveSelf::update(float) {
     if (m_target) m_target->removeFromParentAndCleanup(m_cleanup);
 }
 
-FlipX* FlipX::create(bool flip) { return createRef<FlipX>(flip); }
+FlipX* FlipX::create(bool flip) {
+    return createRef<FlipX>(flip);
+}
 
 bool FlipX::init(bool flip) {
     m_flip = flip;
@@ -56,7 +68,9 @@ void FlipX::update(float) {
     if (auto* flippable = dynamic_cast<FlipTarget*>(m_target)) flippable->setFlipX(m_flip);
 }
 
-FlipY* FlipY::create(bool flip) { return createRef<FlipY>(flip); }
+FlipY* FlipY::create(bool flip) {
+    return createRef<FlipY>(flip);
+}
 
 bool FlipY::init(bool flip) {
     m_flip = flip;
@@ -67,7 +81,9 @@ void FlipY::update(float) {
     if (auto* flippable = dynamic_cast<FlipTarget*>(m_target)) flippable->setFlipY(m_flip);
 }
 
-CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) { return createRef<CallFunc>(target, selector); }
+CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
+    return createRef<CallFunc>(target, selector);
+}
 
 CallFunc* CallFunc::create(std::function<void()> function) {
     return createRef<CallFunc>(std::move(function));
@@ -84,7 +100,9 @@ bool CallFunc::init(std::function<void()> function) {
     return true;
 }
 
-void CallFunc::update(float) { execute(); }
+void CallFunc::update(float) {
+    execute();
+}
 
 void CallFunc::execute() {
     if (m_function) {

@@ -34,7 +34,9 @@ void MoveTo::update(float t) {
     if (m_target) m_target->setPosition(t == 1.0f ? m_end : m_start + m_delta * t);
 }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createRef<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) {
+    return createRef<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     m_delta = delta;
@@ -50,7 +52,9 @@ void MoveBy::update(float t) {
     if (m_target) m_target->setPosition(m_start + m_delta * t);
 }
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return createRef<ScaleTo>(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return createRef<ScaleTo>(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createRef<ScaleTo>(duration, scaleX, scaleY);
@@ -74,7 +78,9 @@ void ScaleTo::update(float t) {
     m_target->setScaleY(m_startY + (m_endY - m_startY) * t);
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     ScaleBy* action = createRef<ScaleBy>(duration, scaleX, scaleY);
@@ -89,7 +95,9 @@ void ScaleBy::startWithTarget(Node* target) {
     m_endY = m_startY * m_byY;
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) { return createRef<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createRef<RotateTo>(duration, degrees);
+}
 
 bool RotateTo::init(float duration, float degrees) {
     m_end = degrees;
@@ -108,7 +116,9 @@ void RotateTo::update(float t) {
     if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
-RotateBy* RotateBy::create(float duration, float degrees) { return createRef<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createRef<RotateBy>(duration, degrees);
+}
 
 bool RotateBy::init(float duration, float degrees) {
     m_delta = degrees;
@@ -124,19 +134,25 @@ void RotateBy::update(float t) {
     if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
-FadeIn* FadeIn::create(float duration) { return createRef<FadeIn>(duration); }
+FadeIn* FadeIn::create(float duration) {
+    return createRef<FadeIn>(duration);
+}
 
 void FadeIn::update(float t) {
     if (m_target) m_target->setOpacity(toOpacity(255 * t));
 }
 
-FadeOut* FadeOut::create(float duration) { return createRef<FadeOut>(duration); }
+FadeOut* FadeOut::create(float duration) {
+    return createRef<FadeOut>(duration);
+}
 
 void FadeOut::update(float t) {
     if (m_target) m_target->setOpacity(toOpacity(255 * (1 - t)));
 }
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createRef<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    return createRef<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     m_to = opacity;
@@ -187,7 +203,9 @@ void JumpTo::startWithTarget(Node* target) {
     m_delta = m_end - m_start;
 }
 
-Blink* Blink::create(float duration, unsigned times) { return createRef<Blink>(duration, times); }
+Blink* Blink::create(float duration, unsigned times) {
+    return createRef<Blink>(duration, times);
+}
 
 bool Blink::init(float duration, unsigned times) {
     m_times = std::max(times, 1u);

@@ -16,7 +16,9 @@ ProgressTarget* progressOf(Node* target, const char* who) {
 
 }  // namespace
 
-ProgressTo* ProgressTo::create(float duration, float percent) { return createRef<ProgressTo>(duration, percent); }
+ProgressTo* ProgressTo::create(float duration, float percent) {
+    return createRef<ProgressTo>(duration, percent);
+}
 
 bool ProgressTo::init(float duration, float percent) {
     m_to = percent;

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-Animate* Animate::create(Animation* animation) { return animation ? createRef<Animate>(animation) : nullptr; }
+Animate* Animate::create(Animation* animation) {
+    return animation ? createRef<Animate>(animation) : nullptr;
+}
 
 bool Animate::init(Animation* animation) {
     m_animation = animation;
@@ -37,8 +39,8 @@ void Animate::update(float t) {
     const int64_t count = static_cast<int64_t>(frames.size());
     const int64_t total = count * std::max(m_animation->getLoops(), 1u);
     // Frame k shows from k/total of the time; t = 1 shows the very last one.
-    const int64_t index = std::clamp(static_cast<int64_t>(std::floor(static_cast<double>(t) * total)),
-                                     int64_t{0}, total - 1);
+    const int64_t index =
+        std::clamp(static_cast<int64_t>(std::floor(static_cast<double>(t) * total)), int64_t{0}, total - 1);
     if (index == m_shown) return;
     m_shown = index;
     m_display->setDisplayFrameRef(frames[static_cast<size_t>(index % count)]);

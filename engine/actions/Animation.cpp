@@ -2,7 +2,9 @@
 
 namespace eng {
 
-Animation* Animation::create() { return createRef<Animation>(); }
+Animation* Animation::create() {
+    return createRef<Animation>();
+}
 
 Animation* Animation::create(const std::vector<Ref*>& frames, float delayPerUnit, unsigned loops) {
     return createRef<Animation>(frames, delayPerUnit, loops);

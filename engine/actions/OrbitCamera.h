@@ -10,8 +10,8 @@ namespace eng {
 // the angles about the x axis are kept but do not change the flat picture.
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                               float angleX, float deltaAngleX);
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
+                               float deltaAngleZ, float angleX, float deltaAngleX);
     bool init(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
               float deltaAngleX);
     void update(float t) override;
