@@ -34,7 +34,7 @@ public:
     // Priority of the engine's own per-frame updates (the action runner), ahead of everything.
     static constexpr int kPrioritySystem = INT_MIN;
 
-    Scheduler() = default;
+    Scheduler();
     ~Scheduler() override;
 
     // Scheduling an existing (target, selector) again replaces its interval, repeat and delay

@@ -36,7 +36,7 @@ private:
 // nothing more (no cancel either); a new priority re-sorts it as newly registered from the next event.
 class TouchDispatcher {
 public:
-    TouchDispatcher() = default;
+    TouchDispatcher();
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
     ~TouchDispatcher();

@@ -54,6 +54,8 @@ public:
     int getSceneStackDepth() const { return static_cast<int>(m_stack.size()); }
     int getSceneCount() const { return getSceneStackDepth(); }
     TransitionScene* getRunningTransition() const;
+    // A transition's time is up: it completes in the next scene-change step.
+    void transitionFinished(TransitionScene* transition);
     bool isSceneChangePending() const { return m_changePending; }
 
     // --- design resolution (no border)
@@ -147,12 +149,11 @@ private:
     void drainQueue();
     void applySceneChange();
     void completeTransition();
-    void enterScene(Scene* scene, bool finishTransition);
-    void disposeScene(Scene* scene);
+    bool inStack(const Scene* scene) const;
+    void teardownScenes();
     void applyEnd();
     void updateDesignMetrics();
     void applyTouch(TouchPhase phase, int id, Vec2 design);
-    void createActionManager();
 
     Scheduler* m_scheduler = nullptr;          // owned, kept across purge()
     ActionManager* m_actionManager = nullptr;  // owned, made anew by purge()

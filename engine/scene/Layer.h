@@ -41,11 +41,9 @@ public:
 
 private:
     bool m_touchEnabled = false;
-    bool m_touchRegistered = false;
     bool m_swallowsTouches = true;
     int m_touchPriority = 0;
     bool m_keypadEnabled = false;
-    bool m_keypadRegistered = false;
 };
 
 }  // namespace eng

@@ -173,10 +173,11 @@ public:
 
 protected:
     void markTransformDirty() { m_transformDirty = true; }
-    // The transform used to draw (nodeToParent with the width factor).
-    AffineTransform drawTransform() const;
-    // Visits children (retained) in order; onlyNegative selects z < 0 or the rest.
-    void visitChildren(Renderer& renderer, const AffineTransform& world, bool negative);
+    // nodeToParent with the width factor, concatenated with the parent's world transform.
+    AffineTransform worldTransformFor(const AffineTransform& parentTransform) const;
+    // The body of visit() once the world transform is known: children with z < 0, draw(), the rest.
+    // Children are retained while visited, so any of them may remove itself or a sibling.
+    void visitChildrenAndDraw(Renderer& renderer, const AffineTransform& world);
     // Snapshot of the children, each retained, for loops that may change the list.
     std::vector<RefPtr<Node>> childrenSnapshot() const;
 
@@ -185,6 +186,8 @@ private:
     void detachChild(Node* child, bool cleanup);
     uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
+    Scheduler* scheduler() const;
+    ActionManager* actionManager() const;
 
     Vec2 m_position;
     Vec2 m_anchor;
@@ -198,6 +201,8 @@ private:
     bool m_running = false;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
+    bool m_transitionFinished = false;
+    bool m_detaching = false;
     mutable bool m_transformDirty = true;
     int m_zOrder = 0;
     int m_tag = kNodeTagInvalid;

@@ -22,7 +22,6 @@ public:
     void finish();
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
-    void cleanup() override;
 
 protected:
     virtual void onTransitionStart() {}
@@ -33,7 +32,10 @@ protected:
 
 private:
     friend class Director;
+    // Director side: takes both scenes, enters itself and arms the end timer.
     void start(Scene* incoming, Scene* outgoing);
+    // Director side: runs onTransitionFinish, exits, cleans up and lets go of both scenes.
+    void complete();
     void finishTimer(float dt);
 
     float m_duration = 0;
