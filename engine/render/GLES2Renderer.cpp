@@ -119,11 +119,12 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-// One EGL display per process, shared by every renderer; terminated with the last one.
+// One EGL display per process, shared by every renderer and kept initialised once opened:
+// terminating it unloads the driver, which leaks a little inside Mesa on every cycle.
 struct SharedDisplay {
     EGLDisplay display = EGL_NO_DISPLAY;
     bool surfaceless = false;
-    int users = 0;
+    bool failed = false;
 };
 
 SharedDisplay& sharedDisplay() {
@@ -133,10 +134,8 @@ SharedDisplay& sharedDisplay() {
 
 bool acquireDisplay() {
     SharedDisplay& d = sharedDisplay();
-    if (d.users > 0) {
-        ++d.users;
-        return true;
-    }
+    if (d.display != EGL_NO_DISPLAY) return true;
+    if (d.failed) return false;
     const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     EGLDisplay dpy = EGL_NO_DISPLAY;
     bool surfaceless = false;
@@ -156,21 +155,13 @@ bool acquireDisplay() {
         dpy = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, nullptr, nullptr)) {
             ENG_LOGW("GLES2Renderer: no EGL display: error 0x%x", unsigned(eglGetError()));
+            d.failed = true;  // asked once per process
             return false;
         }
     }
     d.display = dpy;
     d.surfaceless = surfaceless;
-    d.users = 1;
     return true;
-}
-
-void releaseDisplay() {
-    SharedDisplay& d = sharedDisplay();
-    if (d.users <= 0 || --d.users > 0) return;
-    eglTerminate(d.display);
-    eglReleaseThread();
-    d = SharedDisplay();
 }
 
 GLuint compileShader(GLenum type, const char* source) {
@@ -457,7 +448,6 @@ void GLES2Renderer::tearDown() {
             eglMakeCurrent(m.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (m.context != EGL_NO_CONTEXT) eglDestroyContext(m.display, m.context);
         if (m.surface != EGL_NO_SURFACE) eglDestroySurface(m.display, m.surface);
-        releaseDisplay();
     }
     for (SavedTarget& s : m.targets) {
         if (s.texture) s.texture->release();

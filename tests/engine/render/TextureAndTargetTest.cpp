@@ -50,6 +50,7 @@ TEST(Texture2D, PixelsRunTopRowFirst) {
 TEST(RenderTexture, NullRendererLeavesABlankTexture) {
     NullRenderer null;
     RefPtr<RenderTexture> rt(RenderTexture::create(8, 4));
+    AutoreleasePool::current().drain();
     null.beginFrame(Size(64, 64));
     rt->begin(null);
     null.drawQuad(nullptr, rectQuad(0, 0, 8, 4, Color4B(255, 0, 0, 255)));
@@ -62,6 +63,7 @@ TEST(RenderTexture, NullRendererLeavesABlankTexture) {
 
 TEST_F(GLES2Fixture, RenderTextureBlendsAdditivelyAndKeepsTheFrame) {
     RefPtr<RenderTexture> rt(RenderTexture::create(16, 16));
+    AutoreleasePool::current().drain();
     renderer->beginFrame(Size(64, 64));
     renderer->drawQuad(nullptr, rectQuad(0, 0, 64, 64, Color4B(0, 0, 255, 255)));
 
