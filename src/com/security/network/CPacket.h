@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "com/security/network/MessageBuffer.h"
+
+// Base of every game-server packet: the payload buffer and the body header fields.
+// Senders build it with a capacity, set commandId (and controllerId where it is not 1), write
+// their payload into `buffer` and call pack(); receivers build it from a body (the four header
+// bytes first) and call parseHeader() before reading the payload.
+class CPacket {
+public:
+    // Outgoing: controllerId 1, commandId set by the caller.
+    explicit CPacket(int capacity);
+    // Incoming: a copy of a received body.
+    CPacket(const char* bytes, int length);
+    CPacket() = default;
+    virtual ~CPacket() = default;
+
+    // Reads controllerId, commandId and errorCode once; later calls do nothing.
+    void parseHeader();
+    bool isHeaderParsed() const { return m_headerParsed; }
+
+    // The array: the payload of an outgoing packet, the whole body of a received one.
+    const char* getData() const { return buffer.getData(); }
+    // Payload bytes written so far.
+    int getSize() const { return buffer.getPosition(); }
+    // Bytes of a received body, header included.
+    int getCapacity() const { return buffer.getCapacity(); }
+    // A read ran past the end of the body: the packet is to be dropped.
+    bool readFailed() const { return buffer.failed(); }
+
+    // Hook called after the payload is written and before the packet is sent.
+    void pack() {}
+
+    MessageBuffer buffer;
+    int16_t commandId = 0;
+    int controllerId = 1;
+    uint8_t errorCode = 0;
+
+private:
+    bool m_headerParsed = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "com/security/network/CPacket.h"
+
+// Frames of the game-server stream:
+//   flags (1 byte: bit 7 and bit 4 set, bit 5 = body compressed, bit 3 = 4-byte length)
+//   body length (2 or 4 bytes, big-endian, signed), body.
+// A client body is controllerId, commandId, payload; a server body adds errorCode after the
+// command id, and may come compressed (zlib or gzip).
+class PacketFactory {
+public:
+    // Largest body a frame may announce, and largest inflated body.
+    static constexpr int32_t kMaxBodyLength = 4 * 1024 * 1024;
+    static constexpr size_t kMaxInflatedLength = 16u * 1024u * 1024u;
+
+    // getValidSize results besides a frame length.
+    static constexpr int64_t kIncomplete = -1;  // the length field is not complete yet
+    static constexpr int64_t kInvalid = -2;     // negative or oversized length: end the connection
+
+    enum class FrameError {
+        None,
+        Truncated,  // fewer bytes than the frame announces, or a bad length field
+        Inflate,    // the compressed body does not inflate, or inflates past the cap
+        ShortBody,  // fewer than the four header bytes
+    };
+
+    static uint8_t genHeader(bool longLength, bool compressed);
+
+    // The frame of an outgoing packet (flags 0x90). A body too long for the 2-byte length field
+    // is sent with the 4-byte one.
+    static std::vector<char> packPacket(const CPacket& packet);
+
+    // Total length of the frame starting at `bytes` once its length field is complete (it may
+    // exceed `length`: the frame is not complete yet); kIncomplete before that; kInvalid for a
+    // negative or oversized body length.
+    static int64_t getValidSize(const char* bytes, size_t length);
+
+    // One complete frame to a received packet with its header fields read (the position is
+    // left after them). Null on failure, with the reason in `error`.
+    static std::unique_ptr<CPacket> analyzeData(const char* bytes, size_t length,
+                                                FrameError* error = nullptr);
+
+    // Inflates a zlib or gzip stream in chunks; fails past `cap` output bytes or on a broken
+    // or truncated stream.
+    static bool inflateBody(const uint8_t* in, size_t length, std::vector<char>& out,
+                            size_t cap = kMaxInflatedLength);
+
+    static int getBit(unsigned char b, int n) { return (b >> n) & 1; }
+    static void setBit(unsigned char& b, int n, bool on);
+    static void putShortAt(char* a, int& i, int16_t v);
+    static void putIntAt(char* a, int& i, int32_t v);
+    static int16_t getShortAt(const char* a, size_t i);
+    static int32_t getIntAt(const char* a, size_t i);
+};

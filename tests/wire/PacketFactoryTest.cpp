@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+
+#include "WireBytes.h"
+#include "com/security/network/PacketFactory.h"
+
+namespace {
+
+// zlib (windowBits 15) or gzip (31) stream of `data`.
+std::vector<char> deflateBytes(const std::vector<char>& data, int windowBits) {
+    z_stream zs;
+    std::memset(&zs, 0, sizeof zs);
+    EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<char> out(deflateBound(&zs, data.size()) + 32);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+std::vector<char> frameOf(uint8_t flags, const std::vector<char>& body) {
+    std::vector<char> f;
+    f.push_back(static_cast<char>(flags));
+    const uint32_t n = static_cast<uint32_t>(body.size());
+    if (flags & 0x08) {
+        f.push_back(static_cast<char>(n >> 24));
+        f.push_back(static_cast<char>(n >> 16));
+    }
+    f.push_back(static_cast<char>(n >> 8));
+    f.push_back(static_cast<char>(n));
+    f.insert(f.end(), body.begin(), body.end());
+    return f;
+}
+
+TEST(PacketFactoryTest, GenHeader) {
+    EXPECT_EQ(PacketFactory::genHeader(false, false), 0x90);
+    EXPECT_EQ(PacketFactory::genHeader(true, false), 0x98);
+    EXPECT_EQ(PacketFactory::genHeader(false, true), 0xB0);
+    EXPECT_EQ(PacketFactory::genHeader(true, true), 0xB8);
+}
+
+TEST(PacketFactoryTest, PackedFramesAreByteExact) {
+    struct Case {
+        const char* name;
+        int controller;
+        int command;
+        std::string payloadString;  // written with putString when not null-marked
+        bool hasPayload;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"hello", 0, 0, "", false, "90 00 03 00 00 00"},
+        {"ping", 0, 50, " ", true, "90 00 06 00 00 32 00 01 20"},
+        {"player info request without payload", 1, 1001, "", false, "90 00 03 01 03 E9"},
+        {"login with a token", 1, 1, "ab", true, "90 00 07 01 00 01 00 02 61 62"},
+    };
+    for (const auto& c : cases) {
+        CPacket p(1000);
+        p.controllerId = c.controller;
+        p.commandId = static_cast<int16_t>(c.command);
+        if (c.hasPayload) p.buffer.putString(c.payloadString);
+        p.pack();
+        std::vector<char> frame = PacketFactory::packPacket(p);
+        EXPECT_EQ(toHex(frame), c.frame) << c.name;
+        EXPECT_EQ(static_cast<int>(frame.size()), p.getSize() + 6) << c.name;
+    }
+}
+
+TEST(PacketFactoryTest, BodyTooLongForTheShortFieldUsesTheLongOne) {
+    CPacket p(10);
+    p.commandId = 8400;
+    std::string big(40000, 'x');
+    p.buffer.putBytes(big.data(), static_cast<int>(big.size()));
+    std::vector<char> frame = PacketFactory::packPacket(p);
+    ASSERT_EQ(frame.size(), 40000u + 3 + 5);
+    EXPECT_EQ(toHex(frame.data(), 8), "98 00 00 9C 43 01 20 D0");
+    EXPECT_EQ(PacketFactory::getValidSize(frame.data(), frame.size()), static_cast<int64_t>(frame.size()));
+}
+
+TEST(PacketFactoryTest, ValidSize) {
+    struct Case {
+        const char* hex;
+        int64_t size;
+    };
+    const Case cases[] = {
+        {"", PacketFactory::kIncomplete},
+        {"90", PacketFactory::kIncomplete},
+        {"90 00", PacketFactory::kIncomplete},
+        {"90 00 05", 8},
+        {"90 00 00", 3},
+        {"90 7F FF", 0x7FFF + 3},
+        {"98 00 00 00", PacketFactory::kIncomplete},
+        {"98 00 00 00 05", 10},
+        {"98 00 40 00 00", 4 * 1024 * 1024 + 5},
+        {"98 00 40 00 01", PacketFactory::kInvalid},
+        {"98 7F FF FF FF", PacketFactory::kInvalid},
+        {"98 80 00 00 00", PacketFactory::kInvalid},
+        {"90 80 00", PacketFactory::kInvalid},
+        {"90 FF FD", PacketFactory::kInvalid},
+        {"90 FF FF", PacketFactory::kInvalid},
+        {"B0 00 07 78", 10},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> b = hexBytes(c.hex);
+        EXPECT_EQ(PacketFactory::getValidSize(b.data(), b.size()), c.size) << c.hex;
+    }
+}
+
+TEST(PacketFactoryTest, AnalyzeReadsTheServerHeader) {
+    std::vector<char> frame = hexBytes("90 00 06 01 03 E9 05 AA BB");
+    PacketFactory::FrameError err;
+    auto p = PacketFactory::analyzeData(frame.data(), frame.size(), &err);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(err, PacketFactory::FrameError::None);
+    EXPECT_EQ(p->controllerId, 1);
+    EXPECT_EQ(p->commandId, 1001);
+    EXPECT_EQ(p->errorCode, 5);
+    EXPECT_FALSE(p->isHeaderParsed());
+    EXPECT_EQ(p->buffer.getPosition(), 4);
+    EXPECT_EQ(p->getCapacity(), 6);
+    EXPECT_EQ(p->buffer.getByte(), 0xAA);
+}
+
+TEST(PacketFactoryTest, CompressedBodiesInflate) {
+    const std::vector<char> body = hexBytes("00 00 32 00 00 01 20");
+    for (int windowBits : {15, 31}) {
+        std::vector<char> z = deflateBytes(body, windowBits);
+        for (uint8_t flags : {uint8_t{0xB0}, uint8_t{0xB8}}) {
+            std::vector<char> frame = frameOf(flags, z);
+            auto p = PacketFactory::analyzeData(frame.data(), frame.size());
+            ASSERT_TRUE(p) << windowBits << " " << int{flags};
+            EXPECT_EQ(p->controllerId, 0);
+            EXPECT_EQ(p->commandId, 50);
+            EXPECT_EQ(p->errorCode, 0);
+            EXPECT_EQ(toHex(p->getData() + 4, static_cast<size_t>(p->getCapacity() - 4)), "00 01 20");
+        }
+    }
+}
+
+TEST(PacketFactoryTest, LargeCompressedBodyInflatesAcrossChunks) {
+    std::vector<char> body = hexBytes("01 03 EC 00");
+    for (int i = 0; i < 300000; ++i) body.push_back(static_cast<char>(i * 7));
+    std::vector<char> frame = frameOf(0xB8, deflateBytes(body, 15));
+    auto p = PacketFactory::analyzeData(frame.data(), frame.size());
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->getCapacity(), static_cast<int>(body.size()));
+    EXPECT_EQ(std::memcmp(p->getData(), body.data(), body.size()), 0);
+}
+
+TEST(PacketFactoryTest, BadFramesFailWithAReason) {
+    using E = PacketFactory::FrameError;
+    std::vector<char> zlibPing = deflateBytes(hexBytes("00 00 32 00 00 01 20"), 15);
+    std::vector<char> truncatedZ(zlibPing.begin(), zlibPing.end() - 3);
+    std::vector<char> bomb(17u * 1024u * 1024u, 0);
+    struct Case {
+        const char* name;
+        std::vector<char> frame;
+        E error;
+    };
+    const Case cases[] = {
+        {"garbage compressed body", frameOf(0xB0, hexBytes("01 02 03 04 05")), E::Inflate},
+        {"empty compressed body", frameOf(0xB0, {}), E::Inflate},
+        {"truncated zlib stream", frameOf(0xB0, truncatedZ), E::Inflate},
+        {"inflates past 16 MiB", frameOf(0xB8, deflateBytes(bomb, 15)), E::Inflate},
+        {"body shorter than the header", frameOf(0x90, hexBytes("01 03 E9")), E::ShortBody},
+        {"empty body", frameOf(0x90, {}), E::ShortBody},
+        {"compressed short body", frameOf(0xB0, deflateBytes(hexBytes("01"), 15)), E::ShortBody},
+        {"length longer than the bytes", hexBytes("90 00 09 01 03 E9 00"), E::Truncated},
+        {"negative length", hexBytes("90 80 00 01 03 E9 00"), E::Truncated},
+    };
+    for (const auto& c : cases) {
+        E err = E::None;
+        EXPECT_FALSE(PacketFactory::analyzeData(c.frame.data(), c.frame.size(), &err)) << c.name;
+        EXPECT_EQ(err, c.error) << c.name;
+    }
+}
+
+TEST(PacketFactoryTest, InflateStopsExactlyAtTheCap) {
+    std::vector<char> data(1000, 'a');
+    std::vector<char> z = deflateBytes(data, 15);
+    std::vector<char> out;
+    EXPECT_TRUE(PacketFactory::inflateBody(reinterpret_cast<const uint8_t*>(z.data()), z.size(), out, 1000));
+    EXPECT_EQ(out.size(), 1000u);
+    EXPECT_FALSE(PacketFactory::inflateBody(reinterpret_cast<const uint8_t*>(z.data()), z.size(), out, 999));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(PacketFactoryTest, BitHelpers) {
+    char a[6] = {};
+    int i = 0;
+    PacketFactory::putShortAt(a, i, -2);
+    PacketFactory::putIntAt(a, i, 0x01020304);
+    EXPECT_EQ(i, 6);
+    EXPECT_EQ(PacketFactory::getShortAt(a, 0), -2);
+    EXPECT_EQ(PacketFactory::getIntAt(a, 2), 0x01020304);
+    unsigned char b = 0;
+    PacketFactory::setBit(b, 5, true);
+    EXPECT_EQ(PacketFactory::getBit(b, 5), 1);
+    PacketFactory::setBit(b, 5, false);
+    EXPECT_EQ(b, 0);
+}
+
+}  // namespace
