@@ -176,15 +176,16 @@ void Scheduler::removeTimer(Timer* t) {
     m_needsCompact = true;
     dropTargetEntry(t->target);
     releaseLater(t->retained);
-    if (!m_inTick) compact();
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
     if (Timer* t = findTimer(target, selector, nullptr)) removeTimer(t);
+    if (!m_inTick) compact();
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
     if (Timer* t = findTimer(target, nullptr, &key)) removeTimer(t);
+    if (!m_inTick) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
