@@ -1,0 +1,3 @@
+#include "com/security/model/RankVO.h"
+
+std::vector<st_Rank> RankVO::ranks_arr;

@@ -1,0 +1,53 @@
+#include "com/security/model/TaiXiuVO.h"
+
+namespace {
+
+st_TX_GameInfo initialGameInfo() {
+    st_TX_GameInfo info;
+    info.init();
+    return info;
+}
+
+st_TX_ResultDetail initialResult() {
+    st_TX_ResultDetail r;
+    r.side = -1;
+    return r;
+}
+
+}  // namespace
+
+st_TX_GameInfo TaiXiuVO::gameInfo = initialGameInfo();
+st_TX_ResultDetail TaiXiuVO::gameResult = initialResult();
+std::vector<st_TX_ResultDetail> TaiXiuVO::history;
+int TaiXiuVO::turnType = -1;
+int TaiXiuVO::timeBet = -1;
+
+bool TaiXiuVO::isTai(const std::vector<int8_t>& dice) {
+    int sum = 0;
+    for (int8_t d : dice) sum += d;
+    return sum > 10;
+}
+
+void TaiXiuVO::resetResult() {
+    gameResult.gameNumber = -1;
+    gameResult.side = -1;
+    gameResult.dice.clear();
+    gameResult.bet = 0;
+    gameResult.refund = 0;
+    gameResult.win = 0;
+}
+
+void TaiXiuVO::reset() {
+    turnType = -1;
+    timeBet = -1;
+    resetResult();
+    gameInfo.clear();
+}
+
+int TaiXiuVO::getBetTime() {
+    return 0;
+}
+
+int TaiXiuVO::getResultTime() {
+    return 0;
+}
