@@ -208,3 +208,77 @@ TEST(PacketFactoryTest, BitHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+using Next = FrameAccumulator::Next;
+
+std::vector<std::string> cutAll(FrameAccumulator& acc) {
+    std::vector<std::string> frames;
+    std::vector<char> f;
+    while (acc.next(f) == Next::Frame) frames.push_back(toHex(f));
+    return frames;
+}
+
+TEST(FrameAccumulatorTest, SplitAtEveryByteGivesTheSameFrames) {
+    const std::vector<char> stream =
+        hexBytes("90 00 06 00 00 32 00 01 20  90 00 03 00 00 00  98 00 00 00 04 01 03 E9 07");
+    const std::vector<std::string> expected = {"90 00 06 00 00 32 00 01 20", "90 00 03 00 00 00",
+                                               "98 00 00 00 04 01 03 E9 07"};
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        FrameAccumulator acc;
+        acc.append(stream.data(), cut);
+        std::vector<std::string> got = cutAll(acc);
+        acc.append(stream.data() + cut, stream.size() - cut);
+        std::vector<std::string> rest = cutAll(acc);
+        got.insert(got.end(), rest.begin(), rest.end());
+        EXPECT_EQ(got, expected) << "cut at " << cut;
+        EXPECT_EQ(acc.buffered(), 0u);
+    }
+    FrameAccumulator bytewise;
+    std::vector<std::string> got;
+    for (char c : stream) {
+        bytewise.append(&c, 1);
+        std::vector<std::string> more = cutAll(bytewise);
+        got.insert(got.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(got, expected);
+}
+
+TEST(FrameAccumulatorTest, InvalidLengthStopsTheStream) {
+    FrameAccumulator acc;
+    std::vector<char> bytes = hexBytes("90 00 03 00 00 00  90 80 00 01");
+    acc.append(bytes.data(), bytes.size());
+    std::vector<char> f;
+    EXPECT_EQ(acc.next(f), Next::Frame);
+    EXPECT_EQ(acc.next(f), Next::Invalid);
+    EXPECT_EQ(acc.next(f), Next::Invalid);
+}
+
+TEST(FrameAccumulatorTest, ManyFramesInOneBurstComeOutInOrder) {
+    std::vector<char> burst;
+    for (int i = 0; i < 1000; ++i) {
+        CPacket p(8);
+        p.commandId = 7;
+        p.buffer.putInt(i);
+        std::vector<char> f = PacketFactory::packPacket(p);
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    FrameAccumulator acc;
+    acc.append(burst.data(), burst.size() / 2);
+    std::vector<char> f;
+    int n = 0;
+    auto drain = [&] {
+        while (acc.next(f) == Next::Frame) {
+            ASSERT_EQ(f.size(), 10u);
+            EXPECT_EQ(PacketFactory::getIntAt(f.data(), 6), n);
+            ++n;
+        }
+    };
+    drain();
+    acc.append(burst.data() + burst.size() / 2, burst.size() - burst.size() / 2);
+    drain();
+    EXPECT_EQ(n, 1000);
+}
+
+}  // namespace

@@ -158,3 +158,29 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* bytes, size_t le
     packet->errorCode = static_cast<uint8_t>(b.getByte());
     return packet;
 }
+
+void FrameAccumulator::append(const char* bytes, size_t length) {
+    // Drop what was cut before growing, so a long burst does not keep every frame it carried.
+    if (m_start > 0 && m_start >= m_bytes.size() / 2) {
+        m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_start));
+        m_start = 0;
+    }
+    m_bytes.insert(m_bytes.end(), bytes, bytes + length);
+}
+
+FrameAccumulator::Next FrameAccumulator::next(std::vector<char>& frame) {
+    const size_t have = buffered();
+    const int64_t size = PacketFactory::getValidSize(m_bytes.data() + m_start, have);
+    if (size == PacketFactory::kInvalid) return Next::Invalid;
+    if (size < 0 || static_cast<size_t>(size) > have) return Next::NeedMore;
+    auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_start);
+    frame.assign(first, first + static_cast<std::ptrdiff_t>(size));
+    m_start += static_cast<size_t>(size);
+    if (m_start == m_bytes.size()) clear();
+    return Next::Frame;
+}
+
+void FrameAccumulator::clear() {
+    m_bytes.clear();
+    m_start = 0;
+}

@@ -57,3 +57,21 @@ public:
     static int16_t getShortAt(const char* a, size_t i);
     static int32_t getIntAt(const char* a, size_t i);
 };
+
+// Received bytes not yet cut into frames. Frames come out in order, each exactly once,
+// however the stream was split into reads.
+class FrameAccumulator {
+public:
+    enum class Next { Frame, NeedMore, Invalid };
+
+    void append(const char* bytes, size_t length);
+    // Moves the next complete frame into `frame`; Invalid for a negative or oversized length,
+    // after which the stream cannot be resynchronised.
+    Next next(std::vector<char>& frame);
+    void clear();
+    size_t buffered() const { return m_bytes.size() - m_start; }
+
+private:
+    std::vector<char> m_bytes;
+    size_t m_start = 0;  // first byte not yet cut
+};
