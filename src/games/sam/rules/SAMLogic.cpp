@@ -1,0 +1,202 @@
+#include "games/sam/rules/SAMLogic.h"
+
+#include <algorithm>
+
+using cardrules::cardNumber;
+using cardrules::cardSuit;
+using cardrules::exchangeSort;
+using cardrules::isCardId;
+using cardrules::kNumberTwo;
+
+namespace {
+
+constexpr int kNumberAce = 14;
+
+bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+
+// Cards from..to-1 of a number-ordered set run 3, 4, 5 ... from the first place on.
+bool runsFromThree(const SAMLogic::CardSet& set, std::size_t to) {
+    for (std::size_t k = 0; k < to; ++k) {
+        if (cardNumber(set[k]) != 3 + static_cast<int>(k)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int SAMLogic::GetGroupKind(CardSet& set) {
+    const std::size_t n = set.size();
+    if (n == 0) return INVALID;
+    if (n == 1) return SINGLE;
+    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
+    // A face-down card (or an id out of range) makes any set of two or more invalid.
+    for (int id : set) {
+        if (!isCardId(id)) return INVALID;
+    }
+    const int first = cardNumber(set[0]);
+    const bool sameNumber =
+        std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
+    if (sameNumber) return n <= 4 ? SAME_NUMBER : INVALID;
+    if (n < 3) return INVALID;
+    if (first == 3 && isTwo(set[n - 1])) {
+        // A-2-3..., with the ace just below the 2 in number order, or 2-3-4...
+        if (cardNumber(set[n - 2]) == kNumberAce) return runsFromThree(set, n - 2) ? SEQUENCE : INVALID;
+        return runsFromThree(set, n - 1) ? SEQUENCE : INVALID;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (isTwo(set[k]) || cardNumber(set[k]) != first + static_cast<int>(k)) return INVALID;
+    }
+    return SEQUENCE;
+}
+
+int SAMLogic::GetNumber(const CardSet& set) {
+    CardSet sorted = set;
+    const int kind = GetGroupKind(sorted);
+    if (kind == SEQUENCE || kind == SAME_NUMBER || kind == SINGLE) return cardNumber(sorted[0]);
+    return -1;
+}
+
+int SAMLogic::getTypeGroupCard(const CardSet& set) {
+    if (IsTuQuy(set)) return FOUR_OF_A_KIND;
+    const auto twos = std::count_if(set.begin(), set.end(), isTwo);
+    if (twos == 2) return TWO_TWOS;
+    if (twos == 3) return THREE_TWOS;
+    return PLAIN;
+}
+
+bool SAMLogic::compareCard(int a, int b) {
+    const int na = cardNumber(a);
+    const int nb = cardNumber(b);
+    if (na != nb) return na > nb;
+    return cardSuit(a) >= cardSuit(b);
+}
+
+int SAMLogic::compareSequence(const CardSet& a, const CardSet& b) {
+    if (a.empty() || b.empty()) return a.empty() ? (b.empty() ? 0 : -1) : 1;
+    const bool aWraps = isTwo(a[0]);
+    const bool bWraps = isTwo(b[0]);
+    if (bWraps) {
+        if (!aWraps) return 1;
+        const bool aceA = a.size() > 1 && cardNumber(a[1]) == kNumberAce;
+        const bool aceB = b.size() > 1 && cardNumber(b[1]) == kNumberAce;
+        return aceA == aceB ? 0 : -1;
+    }
+    if (aWraps) return -1;
+    const int topA = cardNumber(a[0]);
+    const int topB = cardNumber(b[0]);
+    if (topA == topB) return 0;
+    return topA > topB ? 1 : -1;
+}
+
+void SAMLogic::sortCards(CardSet& set, bool sort) {
+    if (!sort) return;
+    exchangeSort(set, [](int atP, int atI) { return compareCard(atP, atI); });
+}
+
+void SAMLogic::sortHighestFirst(CardSet& set) {
+    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) > cardNumber(atP); });
+}
+
+SAMLogic::CardSet SAMLogic::GetListThoiCard(const CardSet& cards) {
+    CardSet result;
+    for (int id : cards) {
+        if (isTwo(id)) result.push_back(id);
+    }
+    CardSet sorted = cards;
+    exchangeSort(sorted, [](int atP, int atI) { return atI < atP; });
+    for (std::size_t i = 0; i + 3 < sorted.size();) {
+        const int number = cardNumber(sorted[i]);
+        const bool four = isCardId(sorted[i]) && number != kNumberTwo && cardNumber(sorted[i + 1]) == number &&
+                          cardNumber(sorted[i + 2]) == number && cardNumber(sorted[i + 3]) == number;
+        if (!four) {
+            ++i;
+            continue;
+        }
+        result.insert(result.end(), sorted.begin() + i, sorted.begin() + i + 4);
+        i += 4;
+    }
+    return result;
+}
+
+int SAMLogic::GetType(const CardSet& set) {
+    int sum = 0;
+    for (int id : set) sum += cardSuit(id);
+    return sum;
+}
+
+int SAMLogic::GetMaxID(const CardSet& set) { return set.empty() ? -1 : *std::max_element(set.begin(), set.end()); }
+
+int SAMLogic::GetMinID(const CardSet& set) { return set.empty() ? -1 : *std::min_element(set.begin(), set.end()); }
+
+int SAMLogic::GetMaxNumber(const CardSet& set) {
+    int best = -1;
+    for (int id : set) best = std::max(best, cardNumber(id));
+    return best;
+}
+
+int SAMLogic::GetMinNumber(const CardSet& set) {
+    if (set.empty()) return -1;
+    int best = cardNumber(set[0]);
+    for (int id : set) best = std::min(best, cardNumber(id));
+    return best;
+}
+
+bool SAMLogic::IsTuQuy(const CardSet& set) {
+    if (set.size() != 4 || !isCardId(set[0])) return false;
+    const int first = cardNumber(set[0]);
+    return std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
+}
+
+bool SAMLogic::is2Last(const CardSet& set) { return !set.empty() && std::all_of(set.begin(), set.end(), isTwo); }
+
+bool SAMLogic::checkIn(int id, const CardSet& set) { return std::find(set.begin(), set.end(), id) != set.end(); }
+
+bool SAMLogic::CheckDoubleCard(const CardSet& set, int id) { return checkIn(id, set); }
+
+bool SAMLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
+    return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
+}
+
+int SAMLogic::GetCountCard(const CardSet& set, int number) {
+    if (set.empty()) return -1;
+    return static_cast<int>(
+        std::count_if(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; }));
+}
+
+bool SAMLogic::Has3Spade(const CardSet& set) { return checkIn(0, set); }
+
+bool SAMLogic::Has2(const CardSet& set) { return std::any_of(set.begin(), set.end(), isTwo); }
+
+bool SAMLogic::HasTuQuy(const CardSet& set) {
+    if (set.size() < 4) return false;
+    for (int number = 3; number <= kNumberTwo; ++number) {
+        if (GetCountCard(set, number) == 4) return true;
+    }
+    return false;
+}
+
+bool SAMLogic::HasSixPair(const CardSet& set) {
+    const std::size_t n = set.size();
+    if (n < 12) return false;
+    CardSet sorted = set;
+    exchangeSort(sorted, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
+    auto sixPairsFrom = [&sorted](std::size_t from) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (!isCardId(sorted[from + 2 * k]) ||
+                cardNumber(sorted[from + 2 * k]) != cardNumber(sorted[from + 2 * k + 1])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return sixPairsFrom(0) || (n == 13 && sixPairsFrom(1));
+}
+
+int SAMLogic::GetBiggestType(const CardSet& set) {
+    CardSet sorted = set;
+    const int kind = GetGroupKind(sorted);
+    if (kind != SINGLE && kind != SAME_NUMBER) return 0;
+    int best = 0;
+    for (int id : sorted) best = std::max(best, cardSuit(id));
+    return best;
+}

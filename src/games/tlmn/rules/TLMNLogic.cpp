@@ -1,0 +1,469 @@
+#include "games/tlmn/rules/TLMNLogic.h"
+
+#include <algorithm>
+
+using cardrules::cardNumber;
+using cardrules::cardSuit;
+using cardrules::exchangeSort;
+using cardrules::isCardId;
+using cardrules::kNumberTwo;
+
+int TLMNLogic::CurrentArrangeMode = 0;
+
+namespace {
+
+int idSum(const TLMNLogic::CardSet& set) {
+    int sum = 0;
+    for (int id : set) sum += id;
+    return sum;
+}
+
+bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+
+// Consecutive pairs over the whole set: 0-1, 2-3, ... each one number above the pair before, no 2.
+bool isPairRun(const TLMNLogic::CardSet& set, std::size_t pairs) {
+    if (set.size() != pairs * 2) return false;
+    for (int id : set) {
+        if (isTwo(id)) return false;
+    }
+    for (std::size_t k = 0; k < pairs; ++k) {
+        if (cardNumber(set[2 * k]) != cardNumber(set[2 * k + 1])) return false;
+        if (k > 0 && cardNumber(set[2 * k]) != cardNumber(set[2 * k - 1]) + 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TLMNLogic::compareCard(int a, int b) {
+    const int na = cardNumber(a);
+    const int nb = cardNumber(b);
+    if (na != nb) return na > nb;
+    return cardSuit(a) >= cardSuit(b);
+}
+
+void TLMNLogic::sortCards(CardSet& set, bool sort) {
+    if (!sort) return;
+    exchangeSort(set, [](int atP, int atI) { return compareCard(atP, atI); });
+}
+
+int TLMNLogic::GetGroupKind(CardSet& set) {
+    const std::size_t n = set.size();
+    if (n == 0) return INVALID;
+    if (n == 1) return SINGLE;
+    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
+    // A face-down card (or an id out of range) makes any set of two or more invalid.
+    for (int id : set) {
+        if (!isCardId(id)) return INVALID;
+    }
+    if (isPairRun(set, 3)) return THREE_PAIRS;
+    if (isPairRun(set, 4)) return FOUR_PAIRS;
+    if (isPairRun(set, 5)) return FIVE_PAIRS;
+    const int first = cardNumber(set[0]);
+    const bool sameNumber =
+        std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
+    if (sameNumber) return n <= 4 ? SAME_NUMBER : INVALID;
+    if (n < 3) return INVALID;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (isTwo(set[k]) || cardNumber(set[k]) != first + static_cast<int>(k)) return INVALID;
+    }
+    return SEQUENCE;
+}
+
+int TLMNLogic::getTypeGroupCard(const CardSet& set) {
+    CardSet copy = set;
+    const int kind = GetGroupKind(copy);
+    if (kind == FOUR_PAIRS || kind == FIVE_PAIRS || kind == THREE_PAIRS) return kind;
+    if (IsTuQuy(set)) return FOUR_OF_A_KIND;
+    const auto twos = std::count_if(set.begin(), set.end(), isTwo);
+    if (twos == 2) return TWO_TWOS;
+    if (twos == 3) return THREE_TWOS;
+    return PLAIN;
+}
+
+int TLMNLogic::GetNumber(const CardSet& set) {
+    CardSet sorted = set;
+    switch (GetGroupKind(sorted)) {
+        case SEQUENCE:
+        case SAME_NUMBER:
+        case SINGLE:
+            return cardNumber(sorted[0]);
+        case FOUR_PAIRS:
+        case FIVE_PAIRS:
+        case THREE_PAIRS:
+            return GetMaxNumber(sorted);
+        default:
+            return -1;
+    }
+}
+
+int TLMNLogic::GetBiggestType(const CardSet& set) {
+    if (set.empty()) return 0;
+    CardSet copies = set;
+    switch (GetGroupKind(copies)) {
+        case SINGLE:
+            return cardSuit(copies[0]);
+        case SAME_NUMBER:
+            exchangeSort(copies, [](int atP, int atI) { return cardSuit(atP) < cardSuit(atI); });
+            return cardSuit(copies[0]);
+        case SEQUENCE:
+        case FOUR_PAIRS:
+        case FIVE_PAIRS:
+        case THREE_PAIRS:
+            // Of the top number, the card the number order put first.
+            exchangeSort(copies, [](int atP, int atI) { return cardNumber(atP) < cardNumber(atI); });
+            return cardSuit(copies[0]);
+        default:
+            return 0;
+    }
+}
+
+int TLMNLogic::GetType(const CardSet& set) {
+    int sum = 0;
+    for (int id : set) sum += cardSuit(id);
+    return sum;
+}
+
+bool TLMNLogic::IsTuQuy(const CardSet& set) {
+    if (set.size() != 4 || !isCardId(set[0])) return false;
+    const int first = cardNumber(set[0]);
+    return std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
+}
+
+bool TLMNLogic::HasDoiThong(const CardSet& set) {
+    CardSet copy = set;
+    const int kind = GetGroupKind(copy);
+    return kind == FOUR_PAIRS || kind == FIVE_PAIRS || kind == THREE_PAIRS;
+}
+
+int TLMNLogic::compareCards(const CardSet& a, const CardSet& b) {
+    if (b.empty()) return 1;
+    const bool runA = HasDoiThong(a);
+    const bool runB = HasDoiThong(b);
+    if (runA && !runB) return -1;
+    if (runB && !runA) return 1;
+    const bool fourA = IsTuQuy(a);
+    const bool fourB = IsTuQuy(b);
+    const int sumA = idSum(a);
+    const int sumB = idSum(b);
+    if (!fourA) {
+        if (fourB) return 1;
+        if (a.size() != b.size()) return a.size() > b.size() ? -1 : 1;
+        if (sumA == sumB) return GetType(a) < GetType(b) ? -1 : 1;
+    } else if (!fourB) {
+        return -1;
+    }
+    return sumA < sumB ? -1 : 1;
+}
+
+int TLMNLogic::compareGroupCardsByNumber(const CardSet& a, const CardSet& b) {
+    const int na = GetNumber(a);
+    const int nb = GetNumber(b);
+    if (na == nb) return GetType(a) < GetType(b) ? -1 : 1;
+    return na < nb ? -1 : 1;
+}
+
+void TLMNLogic::sortGroupCards(GroupList& list, bool flag) {
+    const int outOfOrder = flag ? 1 : -1;
+    exchangeSort(list, [outOfOrder](const CardSet& atP, const CardSet& atI) {
+        return compareCards(atP, atI) == outOfOrder;
+    });
+}
+
+void TLMNLogic::sortGroupCardsByNumber(GroupList& list, bool flag) {
+    const int outOfOrder = flag ? 1 : -1;
+    exchangeSort(list, [outOfOrder](const CardSet& atP, const CardSet& atI) {
+        return compareGroupCardsByNumber(atP, atI) == outOfOrder;
+    });
+}
+
+TLMNLogic::CardSet TLMNLogic::GetListThoiCard(const CardSet& cards) {
+    CardSet result;
+    if (cards.empty()) return result;
+    CardSet sorted = cards;
+    exchangeSort(sorted, [](int atP, int atI) { return atI < atP; });
+    const std::size_t n = sorted.size();
+    auto num = [&sorted](std::size_t k) { return cardNumber(sorted[k]); };
+
+    for (int id : cards) {
+        if (isTwo(id)) result.push_back(id);
+    }
+
+    GroupList fours;
+    for (std::size_t i = 0; i + 3 < n;) {
+        if (!isTwo(sorted[i]) && num(i + 1) == num(i) && num(i + 2) == num(i) && num(i + 3) == num(i)) {
+            fours.push_back(CardSet(sorted.begin() + i, sorted.begin() + i + 4));
+            i += 4;
+        } else {
+            ++i;
+        }
+    }
+
+    // Runs are kept with the sorted position of their last card, which the longer runs extend from.
+    struct Run {
+        CardSet cards;
+        std::size_t lastAt;
+    };
+    std::vector<Run> threePairs;
+    if (n >= 6) {
+        for (std::size_t j = 0; j + 5 < n; ++j) {
+            bool noTwo = true;
+            for (std::size_t k = j; k <= j + 5; ++k) noTwo = noTwo && !isTwo(sorted[k]);
+            if (noTwo && num(j) == num(j + 1) && num(j + 2) == num(j + 3) && num(j + 4) == num(j + 5) &&
+                num(j + 2) == num(j) + 1 && num(j + 4) == num(j + 3) + 1) {
+                threePairs.push_back({CardSet(sorted.begin() + j, sorted.begin() + j + 6), j + 5});
+            }
+        }
+    }
+    auto extend = [&](const Run& run, Run& longer) {
+        const std::size_t j = run.lastAt;
+        if (j + 2 >= n || isTwo(sorted[j + 1]) || isTwo(sorted[j + 2])) return false;
+        if (num(j + 1) != num(j) + 1 || num(j + 2) != num(j) + 1) return false;
+        longer.cards = run.cards;
+        longer.cards.push_back(sorted[j + 1]);
+        longer.cards.push_back(sorted[j + 2]);
+        longer.lastAt = j + 2;
+        return true;
+    };
+    std::vector<Run> fourPairs;
+    if (n >= 8) {
+        for (const Run& run : threePairs) {
+            Run longer;
+            if (extend(run, longer)) fourPairs.push_back(longer);
+        }
+    }
+    Run fivePairs;
+    bool hasFivePairs = false;
+    if (n >= 10) {
+        for (const Run& run : fourPairs) {
+            Run longer;
+            if (extend(run, longer)) {
+                fivePairs = longer;
+                hasFivePairs = true;
+            }
+        }
+    }
+
+    if (hasFivePairs) {
+        threePairs.clear();
+        fourPairs.clear();
+        fours.clear();
+    } else if (!fourPairs.empty()) {
+        threePairs.clear();
+        fours.clear();
+    } else if (!threePairs.empty()) {
+        fours.clear();
+    }
+
+    if (hasFivePairs) result.insert(result.end(), fivePairs.cards.begin(), fivePairs.cards.end());
+    for (const Run& run : fourPairs) result.insert(result.end(), run.cards.begin(), run.cards.end());
+    for (const Run& run : threePairs) result.insert(result.end(), run.cards.begin(), run.cards.end());
+    for (const CardSet& four : fours) result.insert(result.end(), four.begin(), four.end());
+    return result;
+}
+
+TLMNLogic::GroupList TLMNLogic::sequenceCandidates(const CardSet& sorted) {
+    GroupList candidates;
+    const std::size_t n = sorted.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        CardSet seq{sorted[j]};
+        std::size_t topAt = j;
+        for (std::size_t k = j + 1; k < n; ++k) {
+            if (!isTwo(sorted[k]) && cardNumber(sorted[k]) == cardNumber(seq.back()) + 1) {
+                seq.push_back(sorted[k]);
+                topAt = k;
+            }
+        }
+        if (seq.size() < 3) continue;
+        // End on the highest suit of the top number.
+        while (topAt + 1 < n && cardNumber(sorted[topAt + 1]) == cardNumber(seq.back())) {
+            ++topAt;
+            seq.back() = sorted[topAt];
+        }
+        candidates.push_back(seq);
+    }
+    return candidates;
+}
+
+TLMNLogic::GroupList TLMNLogic::pairRunCandidates(const CardSet& sorted) {
+    GroupList candidates;
+    const std::size_t n = sorted.size();
+    for (std::size_t c = 0; c + 1 < n; ++c) {
+        if (cardNumber(sorted[c]) != cardNumber(sorted[c + 1])) continue;
+        CardSet run{sorted[c]};
+        bool waitingForPartner = true;
+        for (std::size_t k = c + 1; k < n; ++k) {
+            const int id = sorted[k];
+            if (waitingForPartner) {
+                if (cardNumber(id) != cardNumber(run.back())) {
+                    run.pop_back();
+                    break;
+                }
+                run.push_back(id);
+                waitingForPartner = false;
+            } else if (!isTwo(id) && cardNumber(id) == cardNumber(run.back()) + 1) {
+                run.push_back(id);
+                waitingForPartner = true;
+            }
+        }
+        if (run.size() % 2 != 0) run.pop_back();
+        if (run.size() >= 6) candidates.push_back(run);
+    }
+    return candidates;
+}
+
+void TLMNLogic::scanGroupCard(CardSet& hand, int mode) {
+    if (mode != 0 && mode != 1) return;
+    CardSet work = hand;
+    GroupList groups;
+
+    if (mode == 1) {
+        for (int id : work) {
+            groups.push_back(CardSet{id});
+            sortGroupCardsByNumber(groups);
+        }
+    } else {
+        if (work.size() >= 4) {
+            // The card that moves into position i after a removal is not looked at as the start of a four.
+            for (std::size_t i = 0; i < work.size(); ++i) {
+                std::vector<std::size_t> at{i};
+                for (std::size_t j = i + 1; j < work.size() && at.size() < 4; ++j) {
+                    if (cardNumber(work[j]) == cardNumber(work[i])) at.push_back(j);
+                }
+                if (at.size() < 4) continue;
+                CardSet four;
+                for (std::size_t p : at) four.push_back(work[p]);
+                for (auto p = at.rbegin(); p != at.rend(); ++p) work.erase(work.begin() + *p);
+                groups.push_back(four);
+            }
+        }
+
+        while (work.size() >= 3) {
+            sortCards(work);
+            GroupList candidates = sequenceCandidates(work);
+            GroupList runs = pairRunCandidates(work);
+            candidates.insert(candidates.end(), runs.begin(), runs.end());
+            if (candidates.empty()) break;
+            sortGroupCards(candidates);
+            const CardSet& best = candidates.front();
+            groups.push_back(best);
+            work.erase(std::remove_if(work.begin(), work.end(), [&best](int id) { return checkIn(id, best); }),
+                       work.end());
+        }
+
+        // Leftovers: groups of one number; one or two cards left stay singles, even a pair.
+        GroupList leftovers;
+        const bool byNumber = work.size() >= 3;
+        if (byNumber) sortCards(work);
+        for (int id : work) {
+            if (byNumber && !leftovers.empty() && cardNumber(leftovers.back().back()) == cardNumber(id)) {
+                leftovers.back().push_back(id);
+            } else {
+                leftovers.push_back(CardSet{id});
+            }
+        }
+        groups.insert(groups.end(), leftovers.begin(), leftovers.end());
+        sortGroupCards(groups);
+    }
+
+    CardSet arranged;
+    arranged.reserve(hand.size());
+    for (CardSet& group : groups) {
+        sortCards(group);
+        arranged.insert(arranged.end(), group.begin(), group.end());
+    }
+    hand = arranged;
+}
+
+void TLMNLogic::scanGroupCardAuto(CardSet& hand) {
+    scanGroupCard(hand, CurrentArrangeMode);
+    CurrentArrangeMode = CurrentArrangeMode == 0 ? 1 : 0;
+}
+
+void TLMNLogic::scanGroupCardNormal(CardSet& hand) {
+    CurrentArrangeMode = 0;
+    scanGroupCardAuto(hand);
+}
+
+int TLMNLogic::GetMaxID(const CardSet& set) {
+    return set.empty() ? -1 : *std::max_element(set.begin(), set.end());
+}
+
+int TLMNLogic::GetMinID(const CardSet& set) {
+    return set.empty() ? -1 : *std::min_element(set.begin(), set.end());
+}
+
+int TLMNLogic::GetMaxNumber(const CardSet& set) {
+    int best = -1;
+    for (int id : set) best = std::max(best, cardNumber(id));
+    return best;
+}
+
+int TLMNLogic::GetMinNumber(const CardSet& set) {
+    if (set.empty()) return -1;
+    int best = cardNumber(set[0]);
+    for (int id : set) best = std::min(best, cardNumber(id));
+    return best;
+}
+
+bool TLMNLogic::checkIn(int id, const CardSet& set) { return std::find(set.begin(), set.end(), id) != set.end(); }
+
+bool TLMNLogic::CheckDoubleCard(const CardSet& set, int id) { return checkIn(id, set); }
+
+bool TLMNLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
+    return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
+}
+
+int TLMNLogic::GetCountCard(const CardSet& set, int number) {
+    if (set.empty()) return -1;
+    return static_cast<int>(
+        std::count_if(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; }));
+}
+
+TLMNLogic::CardSet TLMNLogic::GetCardNumber(const CardSet& hand, int number) {
+    CardSet ids;
+    for (int id : hand) {
+        if (cardNumber(id) == number) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<int> TLMNLogic::ArrayPair(const CardSet& hand) {
+    std::vector<int> numbers;
+    for (int number = kNumberTwo - 1; number >= 3; --number) {
+        if (GetCardNumber(hand, number).size() >= 2) numbers.push_back(number);
+    }
+    if (numbers.empty()) return numbers;
+    numbers.resize(16, 0);
+    return numbers;
+}
+
+bool TLMNLogic::CardInFour(const CardSet& hand, int number) { return GetCardNumber(hand, number).size() == 4; }
+
+bool TLMNLogic::Has3Spade(const CardSet& set) { return checkIn(0, set); }
+
+bool TLMNLogic::Has2(const CardSet& set) { return std::any_of(set.begin(), set.end(), isTwo); }
+
+bool TLMNLogic::HasTuQuy(const CardSet& set) {
+    for (int number = 3; number <= kNumberTwo; ++number) {
+        if (GetCardNumber(set, number).size() == 4) return true;
+    }
+    return false;
+}
+
+bool TLMNLogic::HasSixPair(const CardSet& set) {
+    const std::size_t n = set.size();
+    if (n != 12 && n != 13) return false;
+    CardSet sorted = set;
+    exchangeSort(sorted, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
+    auto sixPairsFrom = [&sorted](std::size_t from) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (!isCardId(sorted[from + 2 * k]) ||
+                cardNumber(sorted[from + 2 * k]) != cardNumber(sorted[from + 2 * k + 1])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return sixPairsFrom(0) || (n == 13 && sixPairsFrom(1));
+}

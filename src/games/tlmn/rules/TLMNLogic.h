@@ -1,0 +1,113 @@
+#pragma once
+
+#include <vector>
+
+#include "games/tlmn/rules/CardId.h"
+
+// Rules of Tien Len that the client applies by itself: card kinds, the strength figures the play check
+// compares, special plays, penalty cards, the order of card groups, the two hand arrangements and the
+// touch suggestion. Every operation works on card ids; nothing here keeps per-table state.
+class TLMNLogic {
+public:
+    using CardSet = cardrules::CardSet;
+    using GroupList = std::vector<CardSet>;
+
+    // Kind codes of GetGroupKind.
+    enum GroupKind : int {
+        SEQUENCE = 1,     // 3 or more consecutive numbers, no 2
+        SAME_NUMBER = 2,  // pair, three or four of a kind
+        INVALID = 3,      // also the empty set
+        SINGLE = 4,
+        FOUR_PAIRS = 5,   // four consecutive pairs, no 2
+        FIVE_PAIRS = 6,   // five consecutive pairs, no 2
+        THREE_PAIRS = 7,  // three consecutive pairs, no 2
+    };
+
+    // Special-play codes of getTypeGroupCard (5, 6 and 7 are the pair runs above).
+    enum SpecialPlay : int {
+        PLAIN = 3,
+        THREE_TWOS = 8,
+        TWO_TWOS = 9,
+        FOUR_OF_A_KIND = 10,
+    };
+
+    // 0 arranges in groups, 1 by number; the next scanGroupCardAuto uses it and flips it.
+    static int CurrentArrangeMode;
+
+    // True when a is not lower than b (number first, then suit).
+    static bool compareCard(int a, int b);
+    // Ascending by number then suit; does nothing when sort is false.
+    static void sortCards(CardSet& set, bool sort = true);
+
+    // Kind code of the set. Leaves the ids of the set in number order (the order the strength figures
+    // below depend on).
+    static int GetGroupKind(CardSet& set);
+    static int getTypeGroupCard(const CardSet& set);
+    // The number a play is compared by: the lowest of a single, group or sequence, the highest of a pair
+    // run; -1 for an empty or invalid set.
+    static int GetNumber(const CardSet& set);
+    // The suit that breaks a tie between two plays of equal number; 0 for an empty or invalid set.
+    static int GetBiggestType(const CardSet& set);
+    // Sum of the suits.
+    static int GetType(const CardSet& set);
+    static bool IsTuQuy(const CardSet& set);
+    static bool HasDoiThong(const CardSet& set);
+
+    // -1 when a goes before b in an arrangement, else 1.
+    static int compareCards(const CardSet& a, const CardSet& b);
+    static int compareGroupCardsByNumber(const CardSet& a, const CardSet& b);
+    static void sortGroupCards(GroupList& list, bool flag = true);
+    static void sortGroupCardsByNumber(GroupList& list, bool flag = true);
+
+    // Penalty cards of a player's remaining cards: 2s, then pair runs or fours of a kind.
+    static CardSet GetListThoiCard(const CardSet& cards);
+
+    // Rewrites the hand in arranged order: mode 0 in groups, mode 1 by number.
+    static void scanGroupCard(CardSet& hand, int mode);
+    static void scanGroupCardAuto(CardSet& hand);
+    static void scanGroupCardNormal(CardSet& hand);
+
+    static int GetMaxID(const CardSet& set);
+    static int GetMinID(const CardSet& set);
+    static int GetMaxNumber(const CardSet& set);
+    static int GetMinNumber(const CardSet& set);
+    static bool checkIn(int id, const CardSet& set);
+    static bool CheckDoubleCard(const CardSet& set, int id);
+    static bool CheckDoubleCardNumber(const CardSet& set, int number);
+    // How many cards have the number; -1 for an empty set.
+    static int GetCountCard(const CardSet& set, int number);
+    // Ids of the hand cards with the number, in hand order.
+    static CardSet GetCardNumber(const CardSet& hand, int number);
+    // Numbers other than 2 held two or more times, highest first, padded with zeros to 16; empty when none.
+    static std::vector<int> ArrayPair(const CardSet& hand);
+    static bool CardInFour(const CardSet& hand, int number);
+    static bool Has3Spade(const CardSet& set);
+    static bool Has2(const CardSet& set);
+    static bool HasTuQuy(const CardSet& set);
+    static bool HasSixPair(const CardSet& set);
+
+    // Touch suggestion. lastPlay is the play on the table, selected the selection in the order it was
+    // made, hand the hand in display order. The result lists the cards to add to the selection.
+
+    // Completes the first selected card into a play that beats lastPlay (not empty), or a cut of it.
+    static CardSet OnTurnPlay(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // On an empty table completes two or three selected cards into a run, a four or a pair run.
+    static CardSet CheckGroup(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // Longest run through two selected cards (the second one higher), or empty.
+    static CardSet HasSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    static CardSet AutoSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // The four of a kind that completes a selected group, or empty.
+    static CardSet HasFourType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    static CardSet Has4DoiThongType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    static CardSet Has3DoiThongType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // The four-pair run, shortened to three pairs where that keeps a four of the hand whole.
+    static CardSet Auto5Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    static CardSet Auto4Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+
+private:
+    // Sequence and pair-run candidates of an ascending card set, as the arrangement collects them.
+    static GroupList sequenceCandidates(const CardSet& sorted);
+    static GroupList pairRunCandidates(const CardSet& sorted);
+    static CardSet pairRunThrough(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand,
+                                  std::size_t pairs);
+};

@@ -1,0 +1,350 @@
+// Touch suggestion of TLMNLogic: completes a partial selection into a play.
+#include <algorithm>
+
+#include "games/tlmn/rules/TLMNLogic.h"
+#include "games/tlmn/rules/TLMNRule.h"
+
+using cardrules::cardNumber;
+using cardrules::exchangeSort;
+using cardrules::kNumberTwo;
+
+namespace {
+
+bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+
+bool accepted(int result) { return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO; }
+
+// The selection as it becomes once the caller has added the suggested cards it does not hold yet.
+TLMNLogic::CardSet selectionWith(const TLMNLogic::CardSet& selected, const TLMNLogic::CardSet& added) {
+    TLMNLogic::CardSet play = selected;
+    for (int id : added) {
+        if (!TLMNLogic::checkIn(id, play)) play.push_back(id);
+    }
+    return play;
+}
+
+}  // namespace
+
+TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    if (selected.empty()) return {};
+    const int first = selected[0];
+    const int firstNumber = cardNumber(first);
+    CardSet play{first};
+    CardSet result = selected;
+    CardSet sortedHand = hand;
+    sortCards(sortedHand);
+    const GroupList runs = pairRunCandidates(sortedHand);
+    CardSet last = lastPlay;
+    const int lastKind = GetGroupKind(last);
+    const std::size_t lastSize = last.size();
+    const int top = last.empty() ? -1 : last.back();
+
+    auto firstRun = [&runs](auto accept) -> const CardSet* {
+        for (const CardSet& run : runs) {
+            if (accept(run)) return &run;
+        }
+        return nullptr;
+    };
+    auto firstRunOf8 = [&]() { return firstRun([](const CardSet& run) { return run.size() >= 8; }); };
+    auto appendTo = [](CardSet& to, const CardSet& from) { to.insert(to.end(), from.begin(), from.end()); };
+    // Hand cards of the first card's number other than itself join the play until it has `size` cards.
+    auto completeGroup = [&](std::size_t size) {
+        for (int id : sortedHand) {
+            if (play.size() >= size) break;
+            if (cardNumber(id) == firstNumber && id != first) play.push_back(id);
+        }
+        if (play.size() == size) appendTo(result, play);
+    };
+
+    switch (lastKind) {
+        case SEQUENCE: {
+            const std::size_t length = lastSize;
+            if (first < top) {
+                for (int id : sortedHand) {
+                    if (play.size() >= length || play.back() >= top) break;
+                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
+                }
+                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) && play.back() < top) {
+                    for (int id : sortedHand) {
+                        if (play.back() >= top) break;
+                        if (cardNumber(id) == cardNumber(top) && id > play.back()) play.back() = id;
+                    }
+                }
+                // No run with this card at its foot reaches the top of the last play.
+                if (play.back() < top) return {};
+            }
+            if (play.size() < length) {
+                // Downward in one walk: lower numbers go in front, each ending on its lowest suit.
+                for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+                    const int id = *it;
+                    const int frontNumber = cardNumber(play.front());
+                    if (cardNumber(id) < firstNumber && cardNumber(id) == frontNumber && id < play.front()) {
+                        play.front() = id;
+                    } else if (play.size() < length && cardNumber(id) == frontNumber - 1) {
+                        play.insert(play.begin(), id);
+                    }
+                }
+            }
+            for (int id : sortedHand) {
+                if (play.size() >= length) break;
+                if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
+            }
+            if (play.size() == length && TLMNRule::CheckValidCard(last, play) == TLMNRule::ALLOWED) {
+                appendTo(result, play);
+            }
+            break;
+        }
+        case SAME_NUMBER: {
+            const int lastNumber = cardNumber(last[0]);
+            if (lastSize == 2 && lastNumber == kNumberTwo) {
+                if (isTwo(first)) {
+                    for (int id : sortedHand) {
+                        if (isTwo(id) && id != first) {
+                            play.push_back(id);
+                            break;
+                        }
+                    }
+                    if (play.size() == 2 && GetMaxID(play) > GetMaxID(last)) result = play;
+                } else if (const CardSet* run = firstRunOf8()) {
+                    result = *run;
+                } else {
+                    const CardSet same = GetCardNumber(sortedHand, firstNumber);
+                    appendTo(play, same);
+                    if (same.size() == 4) appendTo(result, play);
+                }
+            } else if (lastSize == 2) {
+                if (firstNumber >= lastNumber) {
+                    const bool anyPartner = last[1] < first;
+                    for (int id : sortedHand) {
+                        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
+                            play.push_back(id);
+                            break;
+                        }
+                    }
+                    if (play.size() == 2) appendTo(result, play);
+                }
+            } else if (lastSize == 3) {
+                if (firstNumber > lastNumber) completeGroup(3);
+            } else if (lastSize == 4) {
+                if (first > last[0]) {
+                    completeGroup(4);
+                } else if (const CardSet* run = firstRunOf8()) {
+                    result = *run;
+                }
+            }
+            break;
+        }
+        case SINGLE: {
+            if (!isTwo(last[0])) break;
+            if (const CardSet* run = firstRun([&](const CardSet& r) { return checkIn(first, r); })) {
+                result = *run;
+            } else if (CardInFour(sortedHand, firstNumber)) {
+                result = GetCardNumber(sortedHand, firstNumber);
+            }
+            break;
+        }
+        case FOUR_PAIRS: {
+            const CardSet* run = firstRun([&](const CardSet& r) {
+                return checkIn(first, r) && ((r.size() == 8 && r.back() > top) || r.size() == 10);
+            });
+            if (run) result = *run;
+            break;
+        }
+        case FIVE_PAIRS: {
+            const CardSet* run = firstRun(
+                [&](const CardSet& r) { return checkIn(first, r) && r.size() == 10 && r.back() > top; });
+            if (run) result = *run;
+            break;
+        }
+        case THREE_PAIRS: {
+            if (CardInFour(sortedHand, firstNumber)) {
+                appendTo(result, GetCardNumber(sortedHand, firstNumber));
+                break;
+            }
+            const CardSet* run = firstRun([&](const CardSet& r) {
+                return checkIn(first, r) && ((r.size() == 6 && r.back() > top) || r.size() >= 8);
+            });
+            if (run) result = *run;
+            break;
+        }
+        default:
+            break;
+    }
+
+    if (result.size() < 2) return {};
+    // A selected card left out takes the place of a card of its number, so the selection stays in.
+    for (int id : selected) {
+        if (checkIn(id, result)) continue;
+        for (int& other : result) {
+            if (cardNumber(other) == cardNumber(id) && !checkIn(other, selected)) {
+                other = id;
+                break;
+            }
+        }
+    }
+    CardSet unique;
+    for (int id : result) {
+        if (!checkIn(id, unique)) unique.push_back(id);
+    }
+    // Only a suggestion that leaves a playable selection is offered.
+    if (!accepted(TLMNRule::CheckValidCard(lastPlay, selectionWith(selected, unique)))) return {};
+    return unique;
+}
+
+TLMNLogic::CardSet TLMNLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    if (!lastPlay.empty() || selected.size() < 2) return {};
+    CardSet chosen = selected;
+    if (chosen.size() == 3) {
+        if (GetGroupKind(chosen) == SAME_NUMBER) return HasFourType2(lastPlay, chosen, hand);
+        const bool twoShareANumber = cardNumber(chosen[0]) == cardNumber(chosen[1]) ||
+                                     cardNumber(chosen[1]) == cardNumber(chosen[2]);
+        if (!twoShareANumber) return {};
+        CardSet run = Auto5Pair(lastPlay, chosen, hand);
+        if (run.empty()) run = Auto4Pair(lastPlay, chosen, hand);
+        if (run.empty()) run = Has3DoiThongType2(lastPlay, chosen, hand);
+        return run;
+    }
+    // Two cards keep the order they were selected in: a run only grows from the lower to the higher.
+    if (chosen.size() == 2 && cardNumber(chosen[0]) != cardNumber(chosen[1])) {
+        return AutoSequence(lastPlay, chosen, hand);
+    }
+    return {};
+}
+
+TLMNLogic::CardSet TLMNLogic::HasSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    if (!lastPlay.empty() || selected.size() != 2) return {};
+    CardSet sortedHand = hand;
+    sortCards(sortedHand);
+    const int low = selected[0];
+    const int high = selected[1];
+    const int highNumber = cardNumber(high);
+    CardSet run{low};
+
+    if (highNumber == cardNumber(low) + 1) {
+        run.push_back(high);
+    } else if (highNumber > cardNumber(low) + 1) {
+        for (int id : sortedHand) {
+            if (cardNumber(run.back()) + 1 == highNumber) break;
+            if (cardNumber(id) == cardNumber(run.back()) + 1) run.push_back(id);
+        }
+        if (cardNumber(run.back()) + 1 == highNumber) run.push_back(high);
+    }
+    if (!checkIn(high, run)) return {};
+
+    for (int id : sortedHand) {
+        if (!isTwo(id) && cardNumber(id) == cardNumber(run.back()) + 1) run.push_back(id);
+    }
+    for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+        if (cardNumber(*it) == cardNumber(run.front()) - 1) run.insert(run.begin(), *it);
+    }
+    if (cardNumber(run.back()) > highNumber) {
+        for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+            if (cardNumber(*it) == cardNumber(run.back()) && *it > run.back()) run.back() = *it;
+        }
+    }
+    if (TLMNRule::CheckValidCard(lastPlay, run) != TLMNRule::ALLOWED) return {};
+    return run;
+}
+
+TLMNLogic::CardSet TLMNLogic::AutoSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    CardSet run = HasSequence(lastPlay, selected, hand);
+    sortCards(run);
+    return run;
+}
+
+TLMNLogic::CardSet TLMNLogic::HasFourType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    CardSet group = selected;
+    if (GetGroupKind(group) != SAME_NUMBER) return {};
+    const CardSet four = GetCardNumber(hand, cardNumber(group[0]));
+    if (four.size() != 4) return {};
+    if (lastPlay.empty()) return four;
+    // Against a 2 the check answers such a cut with CUT_TWO, so this offers nothing.
+    const bool lastIsTwos = (lastPlay.size() == 1 || lastPlay.size() == 2) && GetNumber(lastPlay) == kNumberTwo;
+    if (lastIsTwos && TLMNRule::CheckValidCard(lastPlay, four) == TLMNRule::ALLOWED) return four;
+    return {};
+}
+
+TLMNLogic::CardSet TLMNLogic::pairRunThrough(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand,
+                                             std::size_t pairs) {
+    if (!lastPlay.empty()) return {};
+    // Paired numbers in the order the hand meets their second card.
+    std::vector<int> numbers;
+    int count[kNumberTwo + 1] = {};
+    for (int id : hand) {
+        const int number = cardNumber(id);
+        if (number < 3 || number == kNumberTwo) continue;
+        if (++count[number] == 2) numbers.push_back(number);
+    }
+    if (numbers.size() < pairs) return {};
+    std::vector<int> head(numbers.begin(), numbers.begin() + std::min<std::size_t>(6, numbers.size()));
+    exchangeSort(head, [](int atP, int atI) { return atP < atI; });
+    std::copy(head.begin(), head.end(), numbers.begin());
+
+    const std::size_t lastStart = pairs == 4 ? 2 : 3;
+    CardSet found;
+    for (std::size_t w = 0; w <= lastStart && w + pairs <= numbers.size(); ++w) {
+        const int highest = numbers[w];
+        const int lowest = numbers[w + pairs - 1];
+        if (highest - lowest != static_cast<int>(pairs) - 1) continue;
+        const bool covers = std::all_of(selected.begin(), selected.end(), [&](int id) {
+            return cardNumber(id) >= lowest && cardNumber(id) <= highest;
+        });
+        if (!covers) continue;
+        CardSet run = selected;
+        for (int number = highest; number >= lowest; --number) {
+            for (int id : hand) {
+                if (GetCardNumber(run, number).size() >= 2) break;
+                if (cardNumber(id) == number && !checkIn(id, run)) run.push_back(id);
+            }
+        }
+        found = run;
+    }
+    return found;
+}
+
+TLMNLogic::CardSet TLMNLogic::Has4DoiThongType2(const CardSet& lastPlay, const CardSet& selected,
+                                                const CardSet& hand) {
+    return pairRunThrough(lastPlay, selected, hand, 4);
+}
+
+TLMNLogic::CardSet TLMNLogic::Has3DoiThongType2(const CardSet& lastPlay, const CardSet& selected,
+                                                const CardSet& hand) {
+    return pairRunThrough(lastPlay, selected, hand, 3);
+}
+
+TLMNLogic::CardSet TLMNLogic::Auto5Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    CardSet four = Has4DoiThongType2(lastPlay, selected, hand);
+    if (four.empty()) return {};
+    sortCards(four);
+    const int fourLowest = GetMinNumber(four);
+    const int fourHighest = GetMaxNumber(four);
+    const int selectedLowest = GetMinNumber(selected);
+    const int selectedHighest = GetMaxNumber(selected);
+    auto coversSelection = [&](const CardSet& run) {
+        return GetMinNumber(run) <= selectedLowest && GetMaxNumber(run) >= selectedHighest;
+    };
+
+    CardSet shorter;
+    for (int id : four) {
+        const int number = cardNumber(id);
+        if (CheckDoubleCardNumber(selected, number) || !CardInFour(hand, number)) {
+            shorter.push_back(id);
+        } else if (number > fourLowest && number < fourHighest) {
+            shorter.push_back(id);
+        } else if (HasDoiThong(shorter)) {
+            // An end pair that would break an untouched four: stop before it, or drop what came before.
+            if (coversSelection(shorter)) return shorter;
+            shorter.clear();
+        } else if (shorter.size() >= 4) {
+            shorter.push_back(id);
+        }
+    }
+    if (HasDoiThong(shorter) && coversSelection(shorter)) return shorter;
+    return four;
+}
+
+TLMNLogic::CardSet TLMNLogic::Auto4Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+    CardSet run = Has4DoiThongType2(lastPlay, selected, hand);
+    sortCards(run);
+    return run;
+}
