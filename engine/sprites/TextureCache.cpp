@@ -54,9 +54,9 @@ void TextureCache::clearProtectedTextureKey() {
     g_textureKeySet = false;
 }
 
-bool TextureCache::logMissOnce(const std::string& name, const char* what) {
+bool TextureCache::logMissOnce(const char* who, const char* what, const std::string& name) {
     if (!m_loggedMisses.insert(name).second) return false;
-    ENG_LOGW("TextureCache: %s: %s", what, logEscape(name).c_str());
+    ENG_LOGW("%s: %s: %s", who, what, logEscape(name).c_str());
     return true;
 }
 
@@ -121,7 +121,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         if (m_loggedMisses.insert(path).second)
             ENG_LOGE("TextureCache: cannot load %s: %s", logEscape(path).c_str(), error.c_str());
     } else {
-        logMissOnce(path, "missing image, drawn as placeholder");
+        logMissOnce("TextureCache", "missing image, drawn as placeholder", path);
     }
     return placeholderFor(path);
 }

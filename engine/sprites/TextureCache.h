@@ -73,8 +73,8 @@ public:
     PlaceholderTexture* placeholderFor(const std::string& name);
     static constexpr int kDefaultPlaceholderSide = 64;
 
-    // Logs `line` the first time `name` is given; later calls are silent.
-    bool logMissOnce(const std::string& name, const char* what);
+    // Logs "<who>: <what>: <name>" the first time a name misses; later misses are silent.
+    bool logMissOnce(const char* who, const char* what, const std::string& name);
 
 private:
     TextureCache() = default;

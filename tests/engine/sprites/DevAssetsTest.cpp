@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "SpriteTestSupport.h"
+#include "engine/base/FileUtils.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/sprites/TextureCache.h"
+
+using namespace eng;
+
+namespace {
+
+// The generated set in <build>/assets, with the password and key the build sealed it with.
+struct DevAssets {
+    std::string root = std::string(TEST_BINARY_DIR) + "/assets/";
+    std::string password;
+    uint32_t key[4] = {};
+    bool read() {
+        std::ifstream in(root + "assetgen.args");
+        std::string line;
+        int words = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("password=", 0) == 0) password = line.substr(9);
+            if (line.rfind("texture-key=", 0) == 0) {
+                std::stringstream ss(line.substr(12));
+                std::string w;
+                while (words < 4 && std::getline(ss, w, ',')) key[words++] = static_cast<uint32_t>(std::stoul(w, nullptr, 0));
+            }
+        }
+        return !password.empty() && words == 4;
+    }
+};
+
+class DevAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSpriteEngine();
+        ASSERT_TRUE(assets.read()) << "generated assets missing under " << assets.root;
+        FileUtils* files = FileUtils::getInstance();
+        files->setResourceRoot(assets.root);
+        files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
+        files->setResourcePassword(assets.password);
+        TextureCache::setProtectedTextureKey(assets.key);
+    }
+    void TearDown() override { resetSpriteEngine(); }
+    DevAssets assets;
+};
+
+TEST_F(DevAssetsTest, EverySheetLoadsWithItsRealTexture) {
+    LogCapture log;
+    const char* sheets[] = {"quorbellogin",   "quorbelingame0", "quorbelingame1", "quorbelingame2",
+                            "quorbelingame3", "quorbelingame4", "quorbelingame5"};
+    for (const char* sheet : sheets) EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
+    EXPECT_TRUE(log.lines.empty()) << log.all();
+    struct Row {
+        const char* frame;
+        Size size;
+    } rows[] = {
+        {"util/card/baiup2.png", {125, 165}},
+        {"util/card/Cards_diamon_K.png", {125, 165}},
+        {"login/bg_loadingbar.png", {600, 30}},  // rotated
+        {"napthe/bt_close.png", {60, 60}},       // trimmed
+        {"game/lieng/hold_1.png", {100, 40}},    // protected sheet, rotated
+    };
+    for (const Row& r : rows) {
+        SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(r.frame);
+        ASSERT_NE(f, nullptr) << r.frame;
+        EXPECT_FALSE(f->isPlaceholder()) << r.frame;
+        EXPECT_EQ(f->getOriginalSize(), r.size) << r.frame;
+    }
+    // A generated picture is drawn, not transparent, in the middle of the frame.
+    SpriteFrame* back = SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png");
+    Rect r = back->getRect();
+    EXPECT_EQ(back->getTexture()->pixelAt(int(r.getMidX()), int(r.getMidY())), Color4B(0x8d, 0x08, 0x01, 255));
+}
+
+TEST_F(DevAssetsTest, PlainImagesAndKnownMissesResolveThroughTheSearchFolders) {
+    Sprite* bg = Sprite::create("login/background.jpg");
+    EXPECT_EQ(bg->getContentSize(), Size(1280, 720));
+    EXPECT_FALSE(bg->isPlaceholder());
+    Sprite* missing = Sprite::create("game/text/dangXem.png");
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing->getContentSize(), Size(150, 40));
+}
+
+}  // namespace

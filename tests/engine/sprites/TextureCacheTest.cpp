@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ImageWriter.h"
+#include "SpriteTestSupport.h"
+#include "engine/base/FileUtils.h"
+#include "engine/sprites/TextureCache.h"
+
+using namespace eng;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSpriteEngine();
+        FileUtils::getInstance()->setResourceRoot(dir.path());
+        FileUtils::getInstance()->setSearchPaths({"quorbelimg"});
+    }
+    void TearDown() override { resetSpriteEngine(); }
+    TempDir dir;
+};
+
+TEST_F(TextureCacheTest, FilesAreCachedByPathAndReloadKeepsIdentity) {
+    dir.write("quorbelimg/a.png", encodePng(4, 4, solidPixels(4, 4, 255, 0, 0)));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* a = cache->addImage("a.png");
+    EXPECT_EQ(cache->addImage("a.png"), a);
+    EXPECT_EQ(cache->addImage(dir.path() + "/quorbelimg/a.png"), a);
+    EXPECT_EQ(cache->textureForKey("a.png"), a);
+    EXPECT_EQ(a->pixelAt(0, 0), Color4B(255, 0, 0, 255));
+
+    dir.write("quorbelimg/a.png", encodePng(2, 2, solidPixels(2, 2, 0, 0, 255)));
+    cache->reloadAllTextures();
+    EXPECT_EQ(cache->textureForKey("a.png"), a);
+    EXPECT_EQ(a->getPixelsWide(), 2);
+    EXPECT_EQ(a->pixelAt(0, 0), Color4B(0, 0, 255, 255));
+}
+
+TEST_F(TextureCacheTest, UndecodableDownloadStoresNothing) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<uint8_t> jpeg = encodeJpeg(3, 3, solidPixels(3, 3, 0, 255, 0));
+    const std::string url = "http://127.0.0.1/avatar/1.jpg";
+    ASSERT_NE(cache->addImageFromMemory(jpeg.data(), jpeg.size(), Image::Format::JPEG, url), nullptr);
+    EXPECT_NE(cache->textureForKey(url), nullptr);
+
+    const std::string html = "<html>502</html>";
+    LogCapture log;
+    EXPECT_EQ(cache->addImageFromMemory(reinterpret_cast<const uint8_t*>(html.data()), html.size(),
+                                        Image::Format::PNG, "http://127.0.0.1/b.png"),
+              nullptr);
+    EXPECT_EQ(cache->textureForKey("http://127.0.0.1/b.png"), nullptr);
+    EXPECT_EQ(log.count("TextureCache: image for key http://127.0.0.1/b.png not stored: undecodable"), 1);
+}
+
+TEST_F(TextureCacheTest, UnusedTexturesGoHeldOnesStay) {
+    dir.write("quorbelimg/a.png", encodePng(2, 2, solidPixels(2, 2, 1, 1, 1)));
+    dir.write("quorbelimg/b.png", encodePng(2, 2, solidPixels(2, 2, 2, 2, 2)));
+    TextureCache* cache = TextureCache::getInstance();
+    RefPtr<Texture2D> held(cache->addImage("a.png"));
+    cache->addImage("b.png");
+    AutoreleasePool::current().drain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("a.png"), held.get());
+    EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, BrokenOrMissingFilesGivePlaceholdersLoggedOnce) {
+    dir.write("quorbelimg/broken.png", std::string("\x89PNG\r\n\x1a\nnot really", 18));
+    TextureCache* cache = TextureCache::getInstance();
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Texture2D* broken = cache->addImage("broken.png");
+        ASSERT_NE(dynamic_cast<PlaceholderTexture*>(broken), nullptr);
+        Texture2D* missing = cache->addImage("missing.png");
+        ASSERT_NE(dynamic_cast<PlaceholderTexture*>(missing), nullptr);
+        EXPECT_EQ(missing->getPixelsWide(), TextureCache::kDefaultPlaceholderSide);
+    }
+    EXPECT_EQ(log.count("TextureCache: cannot load broken.png: undecodable PNG"), 1) << log.all();
+    EXPECT_EQ(log.count("TextureCache: missing image, drawn as placeholder: missing.png"), 1) << log.all();
+}
+
+}  // namespace
