@@ -25,7 +25,7 @@ std::mutex g_instanceMutex;
 
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempSuffix = ".tmp";
-constexpr size_t kMaxFileSize = 4u * 1024u * 1024u;
+constexpr size_t kMaxFileSize = 16u * 1024u * 1024u;
 
 bool readFile(const std::string& path, std::string& out, bool& missing) {
     missing = false;
@@ -135,17 +135,18 @@ void SettingsStore::load() {
 
     std::string text;
     bool missing = false;
-    if (!readFile(m_path, text, missing)) {
-        if (!missing) ENG_LOGE("SettingsStore: cannot read settings: %s", m_path.c_str());
-        return;
-    }
+    const bool read = readFile(m_path, text, missing);
+    if (!read && missing) return;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (read) doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (!read || doc.HasParseError() || !doc.IsObject()) {
         // Keep the unreadable file aside rather than overwrite it at the next set.
         const std::string aside = m_path + ".bad";
-        rename(m_path.c_str(), aside.c_str());
-        ENG_LOGE("SettingsStore: settings file unreadable, moved to %s", aside.c_str());
+        if (rename(m_path.c_str(), aside.c_str()) == 0) {
+            ENG_LOGE("SettingsStore: settings file unreadable, moved to %s", aside.c_str());
+        } else {
+            ENG_LOGE("SettingsStore: settings file unreadable: %s: %s", m_path.c_str(), strerror(errno));
+        }
         return;
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
