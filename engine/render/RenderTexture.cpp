@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -14,6 +15,14 @@ RenderTexture* RenderTexture::create(int width, int height) {
 bool RenderTexture::init(int width, int height) {
     m_texture = Texture2D::createWithPixels(width, height, nullptr);
     return m_texture.get() != nullptr;
+}
+
+void RenderTexture::begin() {
+    begin(*Director::getInstance()->getRenderer());
+}
+
+void RenderTexture::beginWithClear(Color4B color) {
+    beginWithClear(*Director::getInstance()->getRenderer(), color);
 }
 
 void RenderTexture::begin(Renderer& renderer) {

@@ -17,9 +17,11 @@ public:
     ~RenderTexture() override;
     bool init(int width, int height);
 
-    // Starts a pass keeping what the texture holds.
+    // Starts a pass keeping what the texture holds, through the director's renderer by default.
+    void begin();
     void begin(Renderer& renderer);
     // Starts a pass on a texture cleared to color.
+    void beginWithClear(Color4B color);
     void beginWithClear(Renderer& renderer, Color4B color);
     // Ends the pass; the texture then holds what was drawn.
     void end();

@@ -4,6 +4,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -48,17 +49,19 @@ TEST(Texture2D, PixelsRunTopRowFirst) {
 }
 
 TEST(RenderTexture, NullRendererLeavesABlankTexture) {
-    NullRenderer null;
+    Director::getInstance()->purge();
+    NullRenderer* null = Director::getInstance()->getNullRenderer();
     RefPtr<RenderTexture> rt(RenderTexture::create(8, 4));
     AutoreleasePool::current().drain();
-    null.beginFrame(Size(64, 64));
-    rt->begin(null);
-    null.drawQuad(nullptr, rectQuad(0, 0, 8, 4, Color4B(255, 0, 0, 255)));
+    null->beginFrame(Size(64, 64));
+    rt->begin();  // the director's renderer
+    null->drawQuad(nullptr, rectQuad(0, 0, 8, 4, Color4B(255, 0, 0, 255)));
     rt->end();
-    null.endFrame();
+    null->endFrame();
     ASSERT_EQ(rt->getTexture()->getContentSize(), Size(8, 4));
     for (uint8_t b : rt->getTexture()->getPixels()) EXPECT_EQ(b, 0);
-    EXPECT_EQ(null.lastFrame().quads, 1);  // still visited
+    EXPECT_EQ(null->lastFrame().quads, 1);  // still visited
+    Director::getInstance()->purge();
 }
 
 TEST_F(GLES2Fixture, RenderTextureBlendsAdditivelyAndKeepsTheFrame) {
