@@ -225,6 +225,10 @@ void Blink::update(float t) {
     m_target->setVisible(m > slice / 2);
 }
 
+DelayTime* DelayTime::create(float duration) {
+    return createRef<DelayTime>(duration);
+}
+
 void Blink::stop() {
     if (m_target) m_target->setVisible(m_originalVisible);
     ActionInterval::stop();
