@@ -256,11 +256,16 @@ TEST_F(GLES2Fixture, TexturesOutliveRenderersAndMoveBetweenThem) {
         other->drawQuad(shortLived.get(), rectQuad(8, 0, 8, 16));
         other->endFrame();
         EXPECT_TRUE(colorNear(other->pixelAt(12, 8), kBlue));
-        shortLived.reset();  // freed while its context lives
-        // Drawing in the fixture's renderer meanwhile does not disturb the other one.
+
+        // Mid-frame here, free a texture of the other context: its GL name goes in that context
+        // and this frame goes on undisturbed.
         renderer->beginFrame(Size(64, 64));
-        renderer->drawQuad(kept.get(), rectQuad(0, 0, 64, 64));
+        renderer->drawQuad(kept.get(), rectQuad(0, 0, 32, 64));
+        shortLived.reset();
+        renderer->drawQuad(nullptr, rectQuad(32, 0, 32, 64, kGreen));
         renderer->endFrame();
+        EXPECT_TRUE(colorNear(renderer->pixelAt(10, 32), kRed));
+        EXPECT_TRUE(colorNear(renderer->pixelAt(50, 32), kGreen));
         EXPECT_TRUE(colorNear(other->pixelAt(4, 8), kRed));
         EXPECT_EQ(other->glErrorCount(), 0);
     }
