@@ -3,6 +3,7 @@
 
 #include "ActionTestSupport.h"
 #include "engine/actions/Transition.h"
+#include "engine/scene/Layer.h"
 
 namespace eng::test {
 namespace {
@@ -36,6 +37,17 @@ public:
 private:
     std::string m_name;
     std::vector<std::string>* m_log = nullptr;
+};
+
+// Counts touches that begin on it.
+class TouchCounter : public Layer {
+public:
+    static TouchCounter* create() { return createRef<TouchCounter>(); }
+    bool onTouchBegan(Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
 };
 
 class TransitionTest : public ::testing::Test {
@@ -89,6 +101,22 @@ TEST_F(TransitionTest, SceneChangeDuringTheTransitionLeavesTheIncomingInPlace) {
     EXPECT_EQ(in->getPosition(), Vec2(0, 0));
     EXPECT_EQ(director()->getRunningScene(), m_out);
     EXPECT_TRUE(m_out->isRunning());
+}
+
+TEST_F(TransitionTest, TouchesAreBlockedWhileItRuns) {
+    HookScene* in = HookScene::create("in", &m_log);
+    TouchCounter* layer = TouchCounter::create();
+    layer->setTouchEnabled(true);
+    in->addChild(layer);
+    director()->pushScene(in, TransitionMoveInL::create(in));
+    director()->stepFrame(1.0f / 60);
+    director()->tap(Vec2(640, 360));
+    director()->advance(0.2f);
+    EXPECT_EQ(layer->began, 0);
+    director()->advance(0.5f);
+    director()->tap(Vec2(640, 360));
+    director()->stepFrame(1.0f / 60);
+    EXPECT_EQ(layer->began, 1);
 }
 
 }  // namespace
