@@ -19,8 +19,16 @@ HttpClient* HttpClient::getInstance() {
 }
 
 void HttpClient::destroyInstance() {
-    delete g_instance;
+    HttpClient* client = g_instance;
     g_instance = nullptr;
+    if (client == nullptr) return;
+    if (client->m_dispatchDepth > 0) {
+        // Called from a callback: finish unwinding the delivery loop first.
+        client->cancelAll();
+        client->m_destroyRequested = true;
+        return;
+    }
+    delete client;
 }
 
 HttpClient::~HttpClient() {
@@ -139,15 +147,18 @@ void HttpClient::dispatchResponses() {
         batch.swap(m_done);
     }
     const uint64_t generation = m_generation;
+    ++m_dispatchDepth;
     for (Done& done : batch) {
         // A callback that cancelled everything also cancelled the rest of this batch.
-        if (m_generation != generation) return;
+        if (m_generation != generation) break;
         auto it = m_inFlight.find(done.id);
         if (it == m_inFlight.end()) continue;
         InFlight entry = std::move(it->second);
         m_inFlight.erase(it);
         deliver(entry, done.result);
     }
+    --m_dispatchDepth;
+    if (m_dispatchDepth == 0 && m_destroyRequested) delete this;
 }
 
 void HttpClient::deliver(InFlight& entry, HttpTransportResult& result) {

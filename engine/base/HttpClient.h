@@ -24,7 +24,7 @@ namespace eng {
 class HttpClient {
 public:
     static HttpClient* getInstance();
-    // Cancels everything pending (no callbacks) and joins the worker.
+    // Cancels everything pending (no callbacks) and joins the worker. Safe from a callback.
     static void destroyInstance();
 
     void send(HttpRequest* request);
@@ -86,6 +86,8 @@ private:
     std::unordered_map<uint64_t, InFlight> m_inFlight;
     uint64_t m_nextId = 1;
     uint64_t m_generation = 0;
+    int m_dispatchDepth = 0;
+    bool m_destroyRequested = false;
 };
 
 }  // namespace eng

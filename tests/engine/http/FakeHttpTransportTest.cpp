@@ -164,3 +164,24 @@ TEST_F(FakeHttpTransportTest, ClosureCallbackAndCancelAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpClientShutdown, DestroyFromACallbackDropsTheRestOfTheBatch) {
+    eng::HttpClient::destroyInstance();
+    auto* client = eng::HttpClient::getInstance();
+    auto fake = std::make_unique<eng::FakeHttpTransport>();
+    fake->answerPrefix("http://h/", 200, "");
+    client->setTransport(std::move(fake));
+    auto* receiver = new Receiver();
+    receiver->then = [](eng::HttpResponse*) { eng::HttpClient::destroyInstance(); };
+    client->send(makeRequest(receiver, "http://h/1", "1"));
+    client->send(makeRequest(receiver, "http://h/2", "2"));
+    client->dispatchResponses();
+    EXPECT_EQ(receiver->got.size(), 1u);
+    EXPECT_EQ(receiver->getReferenceCount(), 1) << "the second request let go of its target";
+    eng::AutoreleasePool::current().drain();
+    receiver->release();
+}
+
+}  // namespace
