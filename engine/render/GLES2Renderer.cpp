@@ -354,19 +354,12 @@ bool GLES2Renderer::setUp() {
         tearDown();
         return false;
     }
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
-                                    EGL_OPENGL_ES2_BIT,
-                                    EGL_SURFACE_TYPE,
-                                    EGL_PBUFFER_BIT,
-                                    EGL_RED_SIZE,
-                                    8,
-                                    EGL_GREEN_SIZE,
-                                    8,
-                                    EGL_BLUE_SIZE,
-                                    8,
-                                    EGL_ALPHA_SIZE,
-                                    8,
-                                    EGL_NONE};
+    // clang-format off
+    const EGLint configAttribs[] = {
+        EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+        EGL_NONE};
+    // clang-format on
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(m.display, configAttribs, &config, 1, &count) || count < 1) {
@@ -407,15 +400,9 @@ bool GLES2Renderer::setUp() {
     }
     std::vector<GLushort> indices(size_t(kMaxBatchQuads) * 6);
     for (int q = 0; q < kMaxBatchQuads; ++q) {
-        // Corners are stored bl, br, tl, tr.
-        const GLushort base = GLushort(q * 4);
-        const GLushort quad[6] = {base,
-                                  GLushort(base + 1),
-                                  GLushort(base + 2),
-                                  GLushort(base + 2),
-                                  GLushort(base + 1),
-                                  GLushort(base + 3)};
-        std::copy(quad, quad + 6, &indices[size_t(q) * 6]);
+        // Corners are stored bl, br, tl, tr: triangles (bl, br, tl) and (tl, br, tr).
+        static const int kCorner[6] = {0, 1, 2, 2, 1, 3};
+        for (int i = 0; i < 6; ++i) indices[size_t(q) * 6 + size_t(i)] = GLushort(q * 4 + kCorner[i]);
     }
     glGenBuffers(1, &m.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
