@@ -1,5 +1,7 @@
 #include "com/security/model/TaiXiuVO.h"
 
+#include "com/security/model/VOJson.h"
+
 namespace {
 
 st_TX_GameInfo initialGameInfo() {
@@ -50,4 +52,11 @@ int TaiXiuVO::getBetTime() {
 
 int TaiXiuVO::getResultTime() {
     return 0;
+}
+
+int TaiXiuVO::readTime(const rapidjson::Value& miniGame, int index) {
+    const rapidjson::Value* taiXiu = VOJson::object(miniGame, "TaiXiu");
+    const rapidjson::Value* time = taiXiu ? VOJson::array(*taiXiu, "Time") : nullptr;
+    if (!time || index < 0 || static_cast<rapidjson::SizeType>(index) >= time->Size()) return 0;
+    return VOJson::asInt((*time)[static_cast<rapidjson::SizeType>(index)]);
 }

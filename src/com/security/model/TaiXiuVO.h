@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -25,4 +27,7 @@ public:
     // ("info"."MiniGame"."TaiXiu"."Time"); 0 when any part is missing.
     static int getBetTime();
     static int getResultTime();
+    // Element `index` of miniGame["TaiXiu"]["Time"], where miniGame is the remote
+    // configuration's "info"."MiniGame"; 0 when any part is missing or not an int.
+    static int readTime(const rapidjson::Value& miniGame, int index);
 };

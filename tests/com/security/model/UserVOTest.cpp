@@ -137,3 +137,35 @@ TEST(TaiXiuVOState, ResetsKeepWhatTheyShould) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaiXiuVOState, PhaseSecondsFromTheConfiguration) {
+    struct Row {
+        const char* miniGame;
+        int bet;
+        int result;
+    };
+    const Row rows[] = {
+        {R"({"TaiXiu": {"GameList": 1, "Time": [50, 15]}})", 50, 15},
+        {R"({"TaiXiu": {"Time": [50]}})", 50, 0},
+        {R"({"TaiXiu": {"Time": []}})", 0, 0},
+        {R"({"TaiXiu": {"Time": ["50", 15.5]}})", 0, 0},
+        {R"({"TaiXiu": {"Time": 50}})", 0, 0},
+        {R"({"TaiXiu": {}})", 0, 0},
+        {R"({"TaiXiu": [50, 15]})", 0, 0},
+        {R"({"Minipoker": {"Time": [1, 2]}})", 0, 0},
+        {"null", 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.miniGame);
+        rapidjson::Document d;
+        d.Parse(r.miniGame);
+        EXPECT_EQ(TaiXiuVO::readTime(d, 0), r.bet);
+        EXPECT_EQ(TaiXiuVO::readTime(d, 1), r.result);
+        EXPECT_EQ(TaiXiuVO::readTime(d, 2), 0);
+        EXPECT_EQ(TaiXiuVO::readTime(d, -1), 0);
+    }
+}
+
+}  // namespace
