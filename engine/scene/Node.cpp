@@ -226,10 +226,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->m_detaching) return;
     RefPtr<Node> keep(child);
     child->m_detaching = true;
-    if (child->m_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
+    exitChild(child, true);
     if (cleanup) child->cleanup();
     child->m_detaching = false;
     if (child->m_parent != this) return;
@@ -239,6 +236,14 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(colors::WHITE);
     child->release();
+}
+
+void Node::exitChild(Node* child, bool transitionStart) {
+    if (!child->m_running || child->m_exiting) return;
+    child->m_exiting = true;
+    if (transitionStart) child->onExitTransitionDidStart();
+    child->onExit();
+    child->m_exiting = false;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -343,7 +348,7 @@ void Node::onExit() {
     m_running = false;
     m_transitionFinished = false;
     for (const RefPtr<Node>& child : childrenSnapshot())
-        if (child->m_parent == this && child->m_running) child->onExit();
+        if (child->m_parent == this) exitChild(child.get(), false);
 }
 
 void Node::cleanup() {

@@ -184,6 +184,8 @@ protected:
 private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
+    // Exit hooks of a child, guarded so a child removing itself in its onExit exits once.
+    static void exitChild(Node* child, bool transitionStart);
     uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
     Scheduler* scheduler() const;
@@ -203,6 +205,7 @@ private:
     bool m_cascadeColor = false;
     bool m_transitionFinished = false;
     bool m_detaching = false;
+    bool m_exiting = false;  // inside an exit sent by the parent or a removal
     mutable bool m_transformDirty = true;
     int m_zOrder = 0;
     int m_tag = kNodeTagInvalid;
