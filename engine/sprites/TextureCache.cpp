@@ -103,6 +103,8 @@ Texture2D* TextureCache::loadFile(const std::string& fullPath, const std::string
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
+    auto stored = m_textures.find(path);
+    if (stored != m_textures.end()) return stored->second.get();
     auto known = m_nameToKey.find(path);
     if (known != m_nameToKey.end()) {
         auto it = m_textures.find(known->second);
