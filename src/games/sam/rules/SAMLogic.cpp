@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kNumberAce = 14;
 
-bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+bool isTwo(int id) {
+    return cardNumber(id) == kNumberTwo;
+}
 
 // Cards from..to-1 of a number-ordered set run 3, 4, 5 ... from the first place on.
 bool runsFromThree(const SAMLogic::CardSet& set, std::size_t to) {
@@ -106,8 +108,9 @@ SAMLogic::CardSet SAMLogic::GetListThoiCard(const CardSet& cards) {
     exchangeSort(sorted, [](int atP, int atI) { return atI < atP; });
     for (std::size_t i = 0; i + 3 < sorted.size();) {
         const int number = cardNumber(sorted[i]);
-        const bool four = isCardId(sorted[i]) && number != kNumberTwo && cardNumber(sorted[i + 1]) == number &&
-                          cardNumber(sorted[i + 2]) == number && cardNumber(sorted[i + 3]) == number;
+        const bool four = isCardId(sorted[i]) && number != kNumberTwo &&
+                          cardNumber(sorted[i + 1]) == number && cardNumber(sorted[i + 2]) == number &&
+                          cardNumber(sorted[i + 3]) == number;
         if (!four) {
             ++i;
             continue;
@@ -124,9 +127,13 @@ int SAMLogic::GetType(const CardSet& set) {
     return sum;
 }
 
-int SAMLogic::GetMaxID(const CardSet& set) { return set.empty() ? -1 : *std::max_element(set.begin(), set.end()); }
+int SAMLogic::GetMaxID(const CardSet& set) {
+    return set.empty() ? -1 : *std::max_element(set.begin(), set.end());
+}
 
-int SAMLogic::GetMinID(const CardSet& set) { return set.empty() ? -1 : *std::min_element(set.begin(), set.end()); }
+int SAMLogic::GetMinID(const CardSet& set) {
+    return set.empty() ? -1 : *std::min_element(set.begin(), set.end());
+}
 
 int SAMLogic::GetMaxNumber(const CardSet& set) {
     int best = -1;
@@ -147,11 +154,17 @@ bool SAMLogic::IsTuQuy(const CardSet& set) {
     return std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
 }
 
-bool SAMLogic::is2Last(const CardSet& set) { return !set.empty() && std::all_of(set.begin(), set.end(), isTwo); }
+bool SAMLogic::is2Last(const CardSet& set) {
+    return !set.empty() && std::all_of(set.begin(), set.end(), isTwo);
+}
 
-bool SAMLogic::checkIn(int id, const CardSet& set) { return std::find(set.begin(), set.end(), id) != set.end(); }
+bool SAMLogic::checkIn(int id, const CardSet& set) {
+    return std::find(set.begin(), set.end(), id) != set.end();
+}
 
-bool SAMLogic::CheckDoubleCard(const CardSet& set, int id) { return checkIn(id, set); }
+bool SAMLogic::CheckDoubleCard(const CardSet& set, int id) {
+    return checkIn(id, set);
+}
 
 bool SAMLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
     return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
@@ -163,9 +176,13 @@ int SAMLogic::GetCountCard(const CardSet& set, int number) {
         std::count_if(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; }));
 }
 
-bool SAMLogic::Has3Spade(const CardSet& set) { return checkIn(0, set); }
+bool SAMLogic::Has3Spade(const CardSet& set) {
+    return checkIn(0, set);
+}
 
-bool SAMLogic::Has2(const CardSet& set) { return std::any_of(set.begin(), set.end(), isTwo); }
+bool SAMLogic::Has2(const CardSet& set) {
+    return std::any_of(set.begin(), set.end(), isTwo);
+}
 
 bool SAMLogic::HasTuQuy(const CardSet& set) {
     if (set.size() < 4) return false;

@@ -13,13 +13,19 @@ using CardSet = std::vector<int>;
 
 constexpr int kNumberTwo = 15;
 
-inline bool isCardId(int id) { return id >= 0 && id <= 51; }
+inline bool isCardId(int id) {
+    return id >= 0 && id <= 51;
+}
 
 // 3..10, 11 jack, 12 queen, 13 king, 14 ace, 15 the 2; -1 for no card.
-inline int cardNumber(int id) { return isCardId(id) ? (id >> 2) + 3 : -1; }
+inline int cardNumber(int id) {
+    return isCardId(id) ? (id >> 2) + 3 : -1;
+}
 
 // 1 spade, 2 club, 3 diamond, 4 heart; -1 for no card.
-inline int cardSuit(int id) { return isCardId(id) ? (id & 3) + 1 : -1; }
+inline int cardSuit(int id) {
+    return isCardId(id) ? (id & 3) + 1 : -1;
+}
 
 // The in-place exchange sort every rule sorts with: for each position p and each later position i the
 // two entries are swapped when outOfOrder(v[p], v[i]) holds. It is not stable, and the order it leaves

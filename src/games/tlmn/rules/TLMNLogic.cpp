@@ -18,7 +18,9 @@ int idSum(const TLMNLogic::CardSet& set) {
     return sum;
 }
 
-bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+bool isTwo(int id) {
+    return cardNumber(id) == kNumberTwo;
+}
 
 // Consecutive pairs over the whole set: 0-1, 2-3, ... each one number above the pair before, no 2.
 bool isPairRun(const TLMNLogic::CardSet& set, std::size_t pairs) {
@@ -347,8 +349,11 @@ void TLMNLogic::scanGroupCard(CardSet& hand, int mode) {
             sortGroupCards(candidates);
             const CardSet& best = candidates.front();
             groups.push_back(best);
-            work.erase(std::remove_if(work.begin(), work.end(), [&best](int id) { return checkIn(id, best); }),
-                       work.end());
+            // One card out per card of the group, so a repeated id from a peer loses no card.
+            for (int id : best) {
+                const auto at = std::find(work.begin(), work.end(), id);
+                if (at != work.end()) work.erase(at);
+            }
         }
 
         // Leftovers: groups of one number; one or two cards left stay singles, even a pair.
@@ -406,9 +411,13 @@ int TLMNLogic::GetMinNumber(const CardSet& set) {
     return best;
 }
 
-bool TLMNLogic::checkIn(int id, const CardSet& set) { return std::find(set.begin(), set.end(), id) != set.end(); }
+bool TLMNLogic::checkIn(int id, const CardSet& set) {
+    return std::find(set.begin(), set.end(), id) != set.end();
+}
 
-bool TLMNLogic::CheckDoubleCard(const CardSet& set, int id) { return checkIn(id, set); }
+bool TLMNLogic::CheckDoubleCard(const CardSet& set, int id) {
+    return checkIn(id, set);
+}
 
 bool TLMNLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
     return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
@@ -438,11 +447,17 @@ std::vector<int> TLMNLogic::ArrayPair(const CardSet& hand) {
     return numbers;
 }
 
-bool TLMNLogic::CardInFour(const CardSet& hand, int number) { return GetCardNumber(hand, number).size() == 4; }
+bool TLMNLogic::CardInFour(const CardSet& hand, int number) {
+    return GetCardNumber(hand, number).size() == 4;
+}
 
-bool TLMNLogic::Has3Spade(const CardSet& set) { return checkIn(0, set); }
+bool TLMNLogic::Has3Spade(const CardSet& set) {
+    return checkIn(0, set);
+}
 
-bool TLMNLogic::Has2(const CardSet& set) { return std::any_of(set.begin(), set.end(), isTwo); }
+bool TLMNLogic::Has2(const CardSet& set) {
+    return std::any_of(set.begin(), set.end(), isTwo);
+}
 
 bool TLMNLogic::HasTuQuy(const CardSet& set) {
     for (int number = 3; number <= kNumberTwo; ++number) {

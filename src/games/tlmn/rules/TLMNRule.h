@@ -11,7 +11,7 @@ public:
         LOWER = 2,       // lower than the last play: "c_m3004"
         NOT_VALID = 3,   // not a play, or not a shape that may follow: "c_m3002"
         ALLOWED = 5,
-        CUT_TWO = 6,     // a four of a kind on a single 2 or a pair of 2s
+        CUT_TWO = 6,  // a four of a kind on a single 2 or a pair of 2s
     };
 
     // Whether selected may be played on lastPlay (empty at the start of a round).

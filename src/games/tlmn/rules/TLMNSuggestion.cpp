@@ -10,9 +10,13 @@ using cardrules::kNumberTwo;
 
 namespace {
 
-bool isTwo(int id) { return cardNumber(id) == kNumberTwo; }
+bool isTwo(int id) {
+    return cardNumber(id) == kNumberTwo;
+}
 
-bool accepted(int result) { return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO; }
+bool accepted(int result) {
+    return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO;
+}
 
 // The selection as it becomes once the caller has added the suggested cards it does not hold yet.
 TLMNLogic::CardSet selectionWith(const TLMNLogic::CardSet& selected, const TLMNLogic::CardSet& added) {
@@ -25,7 +29,8 @@ TLMNLogic::CardSet selectionWith(const TLMNLogic::CardSet& selected, const TLMNL
 
 }  // namespace
 
-TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
     if (selected.empty()) return {};
     const int first = selected[0];
     const int firstNumber = cardNumber(first);
@@ -64,7 +69,8 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
                     if (play.size() >= length || play.back() >= top) break;
                     if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
                 }
-                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) && play.back() < top) {
+                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) &&
+                    play.back() < top) {
                     for (int id : sortedHand) {
                         if (play.back() >= top) break;
                         if (cardNumber(id) == cardNumber(top) && id > play.back()) play.back() = id;
@@ -191,13 +197,14 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
     return unique;
 }
 
-TLMNLogic::CardSet TLMNLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
     if (!lastPlay.empty() || selected.size() < 2) return {};
     CardSet chosen = selected;
     if (chosen.size() == 3) {
         if (GetGroupKind(chosen) == SAME_NUMBER) return HasFourType2(lastPlay, chosen, hand);
-        const bool twoShareANumber = cardNumber(chosen[0]) == cardNumber(chosen[1]) ||
-                                     cardNumber(chosen[1]) == cardNumber(chosen[2]);
+        const bool twoShareANumber =
+            cardNumber(chosen[0]) == cardNumber(chosen[1]) || cardNumber(chosen[1]) == cardNumber(chosen[2]);
         if (!twoShareANumber) return {};
         CardSet run = Auto5Pair(lastPlay, chosen, hand);
         if (run.empty()) run = Auto4Pair(lastPlay, chosen, hand);
@@ -211,7 +218,8 @@ TLMNLogic::CardSet TLMNLogic::CheckGroup(const CardSet& lastPlay, const CardSet&
     return {};
 }
 
-TLMNLogic::CardSet TLMNLogic::HasSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::HasSequence(const CardSet& lastPlay, const CardSet& selected,
+                                          const CardSet& hand) {
     if (!lastPlay.empty() || selected.size() != 2) return {};
     CardSet sortedHand = hand;
     sortCards(sortedHand);
@@ -246,26 +254,29 @@ TLMNLogic::CardSet TLMNLogic::HasSequence(const CardSet& lastPlay, const CardSet
     return run;
 }
 
-TLMNLogic::CardSet TLMNLogic::AutoSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::AutoSequence(const CardSet& lastPlay, const CardSet& selected,
+                                           const CardSet& hand) {
     CardSet run = HasSequence(lastPlay, selected, hand);
     sortCards(run);
     return run;
 }
 
-TLMNLogic::CardSet TLMNLogic::HasFourType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::HasFourType2(const CardSet& lastPlay, const CardSet& selected,
+                                           const CardSet& hand) {
     CardSet group = selected;
     if (GetGroupKind(group) != SAME_NUMBER) return {};
     const CardSet four = GetCardNumber(hand, cardNumber(group[0]));
     if (four.size() != 4) return {};
     if (lastPlay.empty()) return four;
     // Against a 2 the check answers such a cut with CUT_TWO, so this offers nothing.
-    const bool lastIsTwos = (lastPlay.size() == 1 || lastPlay.size() == 2) && GetNumber(lastPlay) == kNumberTwo;
+    const bool lastIsTwos =
+        (lastPlay.size() == 1 || lastPlay.size() == 2) && GetNumber(lastPlay) == kNumberTwo;
     if (lastIsTwos && TLMNRule::CheckValidCard(lastPlay, four) == TLMNRule::ALLOWED) return four;
     return {};
 }
 
-TLMNLogic::CardSet TLMNLogic::pairRunThrough(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand,
-                                             std::size_t pairs) {
+TLMNLogic::CardSet TLMNLogic::pairRunThrough(const CardSet& lastPlay, const CardSet& selected,
+                                             const CardSet& hand, std::size_t pairs) {
     if (!lastPlay.empty()) return {};
     // Paired numbers in the order the hand meets their second card.
     std::vector<int> numbers;
@@ -312,7 +323,8 @@ TLMNLogic::CardSet TLMNLogic::Has3DoiThongType2(const CardSet& lastPlay, const C
     return pairRunThrough(lastPlay, selected, hand, 3);
 }
 
-TLMNLogic::CardSet TLMNLogic::Auto5Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::Auto5Pair(const CardSet& lastPlay, const CardSet& selected,
+                                        const CardSet& hand) {
     CardSet four = Has4DoiThongType2(lastPlay, selected, hand);
     if (four.empty()) return {};
     sortCards(four);
@@ -343,7 +355,8 @@ TLMNLogic::CardSet TLMNLogic::Auto5Pair(const CardSet& lastPlay, const CardSet& 
     return four;
 }
 
-TLMNLogic::CardSet TLMNLogic::Auto4Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand) {
+TLMNLogic::CardSet TLMNLogic::Auto4Pair(const CardSet& lastPlay, const CardSet& selected,
+                                        const CardSet& hand) {
     CardSet run = Has4DoiThongType2(lastPlay, selected, hand);
     sortCards(run);
     return run;

@@ -9,8 +9,8 @@
 // Plays of a Tien Len hand built by shape, and what beats what told by shape, to hold the rules against.
 namespace tlmnplays {
 
-using cardrules::CardSet;
 using cardrules::cardNumber;
+using cardrules::CardSet;
 
 inline std::vector<CardSet> byNumber(const CardSet& hand) {
     std::vector<CardSet> cardsOf(16);

@@ -1,5 +1,3 @@
-#include "games/tlmn/rules/TLMNLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "CardNames.h"
 #include "Plays.h"
+#include "games/tlmn/rules/TLMNLogic.h"
 
 using cardnames::cards;
 using cardnames::names;
