@@ -62,7 +62,8 @@ std::shared_ptr<FontFace> FontFace::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t>& data = face->m_impl->data;
     if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = data.empty() || data.size() > kMaxFontBytes ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    const int offset =
+        data.empty() || data.size() > kMaxFontBytes ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->m_impl->info, data.data(), offset)) {
         failedFaces().insert(path);
         ENG_LOGE("FontFace: cannot load font: %s", logEscape(path).c_str());
@@ -78,7 +79,9 @@ void FontFace::clearCache() {
     failedFaces().clear();
 }
 
-float FontFace::scaleFor(float size) const { return stbtt_ScaleForPixelHeight(&m_impl->info, size); }
+float FontFace::scaleFor(float size) const {
+    return stbtt_ScaleForPixelHeight(&m_impl->info, size);
+}
 
 float FontFace::advance(char32_t cp, float scale) const {
     int adv = 0, lsb = 0;
@@ -86,8 +89,8 @@ float FontFace::advance(char32_t cp, float scale) const {
     return static_cast<float>(adv) * scale;
 }
 
-void FontFace::rasterise(char32_t cp, float scale, float x, float baseline, std::vector<uint8_t>& alpha, int w,
-                         int h) const {
+void FontFace::rasterise(char32_t cp, float scale, float x, float baseline, std::vector<uint8_t>& alpha,
+                         int w, int h) const {
     const int glyph = stbtt_FindGlyphIndex(&m_impl->info, static_cast<int>(cp));
     if (stbtt_IsGlyphEmpty(&m_impl->info, glyph)) return;
     const float shiftX = x - std::floor(x);
@@ -154,7 +157,8 @@ std::string FontResolver::resolve(const std::string& fontName) {
 
     std::vector<std::string> candidates;
     FileUtils* files = FileUtils::getInstance();
-    if (!fontName.empty() && files->isFileExist(fontName)) candidates.push_back(files->fullPathForFilename(fontName));
+    if (!fontName.empty() && files->isFileExist(fontName))
+        candidates.push_back(files->fullPathForFilename(fontName));
     auto alias = m_aliases.find(fontName);
     if (alias != m_aliases.end()) candidates.push_back(alias->second);
     auto any = m_aliases.find("*");

@@ -26,7 +26,9 @@ public:
     float scaleFor(float size) const;
     float advance(char32_t cp, float scale) const;
     float ascent(float scale) const { return static_cast<float>(m_ascent) * scale; }
-    float lineHeight(float scale) const { return static_cast<float>(m_ascent - m_descent + m_lineGap) * scale; }
+    float lineHeight(float scale) const {
+        return static_cast<float>(m_ascent - m_descent + m_lineGap) * scale;
+    }
     // Adds the glyph's coverage into an 8-bit buffer (w x h, top row first) with its origin on
     // the baseline at (x, baseline); clipped to the buffer.
     void rasterise(char32_t cp, float scale, float x, float baseline, std::vector<uint8_t>& alpha, int w,

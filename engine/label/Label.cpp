@@ -19,12 +19,16 @@ void Label::setDeterministicMetrics(bool on, float k) {
     g_deterministicK = k > 0 ? k : 0.5f;
 }
 
-bool Label::isDeterministicMetrics() { return g_deterministic; }
+bool Label::isDeterministicMetrics() {
+    return g_deterministic;
+}
 
-Label* Label::create() { return createRef<Label>(); }
+Label* Label::create() {
+    return createRef<Label>();
+}
 
-Label* Label::create(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                     TextHAlignment hAlign, TextVAlignment vAlign) {
+Label* Label::create(const std::string& text, const std::string& fontFile, float fontSize,
+                     const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     auto* label = new Label();
     if (!label->initWithString(text, fontFile, fontSize, dimensions, hAlign, vAlign)) {
         delete label;
@@ -116,7 +120,9 @@ const FontMetrics& Label::metrics() {
     return *m_metrics;
 }
 
-float Label::getLineHeight() const { return m_metrics ? m_metrics->lineHeight() : 1.2f * m_fontSize; }
+float Label::getLineHeight() const {
+    return m_metrics ? m_metrics->lineHeight() : 1.2f * m_fontSize;
+}
 
 void Label::relayout() {
     const FontMetrics& m = metrics();
@@ -154,9 +160,11 @@ void Label::rasterise() {
             } else if (cp != U' ') {
                 // Test font: a solid box per code point.
                 const int x0 = static_cast<int>(x + adv * 0.1f), x1 = static_cast<int>(x + adv * 0.9f);
-                const int y0 = static_cast<int>(baseline - m_fontSize * 0.7f), y1 = static_cast<int>(baseline);
+                const int y0 = static_cast<int>(baseline - m_fontSize * 0.7f),
+                          y1 = static_cast<int>(baseline);
                 for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
-                    for (int xx = std::max(0, x0); xx < std::min(w, x1); ++xx) alpha[static_cast<size_t>(y) * w + xx] = 255;
+                    for (int xx = std::max(0, x0); xx < std::min(w, x1); ++xx)
+                        alpha[static_cast<size_t>(y) * w + xx] = 255;
             }
             x += adv;
         }

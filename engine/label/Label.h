@@ -23,8 +23,8 @@ public:
                          TextVAlignment vAlign = TextVAlignment::TOP);
 
     bool init() override;
-    bool initWithString(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                        TextHAlignment hAlign, TextVAlignment vAlign);
+    bool initWithString(const std::string& text, const std::string& fontFile, float fontSize,
+                        const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
 
     const char* typeName() const override { return "Label"; }
     void describe(std::string& out) const override;

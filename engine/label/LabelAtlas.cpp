@@ -26,7 +26,9 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
     return true;
 }
 
-void LabelAtlas::describe(std::string& out) const { out += " text=\"" + logEscape(m_text) + "\""; }
+void LabelAtlas::describe(std::string& out) const {
+    out += " text=\"" + logEscape(m_text) + "\"";
+}
 
 void LabelAtlas::setString(const std::string& text) {
     m_text = text;

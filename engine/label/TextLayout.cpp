@@ -34,7 +34,8 @@ std::u32string utf8Decode(const std::string& text) {
         size_t j = 1;
         for (; j <= static_cast<size_t>(extra) && i + j < n && (s[i + j] & 0xC0) == 0x80; ++j)
             cp = (cp << 6) | (s[i + j] & 0x3F);
-        if (j != static_cast<size_t>(extra) + 1 || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (j != static_cast<size_t>(extra) + 1 || cp < min || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
             // Skip the lead byte and the continuation bytes that belonged to it.
             out.push_back(kReplacementChar);
             i += j;
@@ -87,7 +88,8 @@ bool hasInk(const std::u32string& s) {
 }
 
 // Greedy wrap of one paragraph (no "\n" inside).
-void wrapParagraph(const std::u32string& para, const FontMetrics& m, float maxWidth, std::vector<TextLine>& out) {
+void wrapParagraph(const std::u32string& para, const FontMetrics& m, float maxWidth,
+                   std::vector<TextLine>& out) {
     if (maxWidth <= 0) {
         out.push_back({para, widthOf(para, m)});
         return;
@@ -151,7 +153,8 @@ std::vector<TextLine> layoutLines(const std::u32string& text, const FontMetrics&
     size_t start = 0;
     while (true) {
         size_t nl = text.find(U'\n', start);
-        std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string para =
+            text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (!para.empty() && para.back() == U'\r') para.pop_back();
         wrapParagraph(para, metrics, maxWidth, lines);
         if (nl == std::u32string::npos) break;

@@ -28,10 +28,13 @@ Animation* AnimationCache::animationByName(const std::string& name) const {
     return it == m_animations.end() ? nullptr : it->second.get();
 }
 
-void AnimationCache::removeAnimationByName(const std::string& name) { m_animations.erase(name); }
+void AnimationCache::removeAnimationByName(const std::string& name) {
+    m_animations.erase(name);
+}
 
-Animation* AnimationCache::createWithFrameNames(const std::vector<std::string>& frameNames, float delayPerUnit,
-                                                unsigned loops, bool restoreOriginalFrame) {
+Animation* AnimationCache::createWithFrameNames(const std::vector<std::string>& frameNames,
+                                                float delayPerUnit, unsigned loops,
+                                                bool restoreOriginalFrame) {
     std::vector<Ref*> frames;
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     for (const std::string& name : frameNames) {

@@ -25,9 +25,12 @@ namespace eng {
 
 const char* imageFormatName(Image::Format format) {
     switch (format) {
-        case Image::Format::PNG: return "PNG";
-        case Image::Format::JPEG: return "JPEG";
-        case Image::Format::Unknown: break;
+        case Image::Format::PNG:
+            return "PNG";
+        case Image::Format::JPEG:
+            return "JPEG";
+        case Image::Format::Unknown:
+            break;
     }
     return "unknown";
 }

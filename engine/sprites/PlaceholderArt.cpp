@@ -41,16 +41,17 @@ int drawText(std::vector<uint8_t>& rgba, int width, int height, int x, int y, co
     };
     static_assert(sizeof(Vertex) == 16, "stb_easy_font vertex layout");
     std::vector<Vertex> buf(ascii.size() * 80 + 4);
-    int quads = stb_easy_font_print(static_cast<float>(x), static_cast<float>(y), &ascii[0], nullptr, buf.data(),
-                                    static_cast<int>(buf.size() * sizeof(Vertex)));
+    int quads = stb_easy_font_print(static_cast<float>(x), static_cast<float>(y), &ascii[0], nullptr,
+                                    buf.data(), static_cast<int>(buf.size() * sizeof(Vertex)));
     for (int q = 0; q < quads; ++q) {
         const Vertex* v = &buf[static_cast<size_t>(q) * 4];
         float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x});
         float maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
         float minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
         float maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
-        fillRect(rgba, width, height, static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
-                 static_cast<int>(std::lround(maxX)), static_cast<int>(std::lround(maxY)), colour);
+        fillRect(rgba, width, height, static_cast<int>(std::lround(minX)),
+                 static_cast<int>(std::lround(minY)), static_cast<int>(std::lround(maxX)),
+                 static_cast<int>(std::lround(maxY)), colour);
     }
     return stb_easy_font_width(&ascii[0]);
 }

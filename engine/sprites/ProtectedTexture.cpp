@@ -36,8 +36,8 @@ void applyKeystream(const uint8_t* in, uint8_t* out, size_t len, const Key& key,
 }
 
 uint32_t readLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ std::vector<uint8_t> pack(const std::vector<uint8_t>& plain, const Key& key, uin
     return out;
 }
 
-bool unpack(const uint8_t* data, size_t len, const Key& key, std::vector<uint8_t>& plain, std::string& error) {
+bool unpack(const uint8_t* data, size_t len, const Key& key, std::vector<uint8_t>& plain,
+            std::string& error) {
     plain.clear();
     if (!isContainer(data, len) || len < kHeaderSize) {
         error = "not a protected texture";

@@ -26,8 +26,7 @@ bool isContainer(const uint8_t* data, size_t len);
 std::vector<uint8_t> pack(const std::vector<uint8_t>& plain, const Key& key, uint64_t nonce);
 
 // Opens a container; false with `error` set when it is short, damaged or the key is wrong.
-bool unpack(const uint8_t* data, size_t len, const Key& key, std::vector<uint8_t>& plain,
-            std::string& error);
+bool unpack(const uint8_t* data, size_t len, const Key& key, std::vector<uint8_t>& plain, std::string& error);
 
 }  // namespace protected_texture
 }  // namespace eng

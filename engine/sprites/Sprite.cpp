@@ -11,7 +11,9 @@
 
 namespace eng {
 
-Sprite* Sprite::create() { return createRef<Sprite>(); }
+Sprite* Sprite::create() {
+    return createRef<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& name) {
     auto* s = new Sprite();
@@ -184,7 +186,8 @@ SpriteFrame* Sprite::displayFrame() {
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     if (!frame) return false;
-    return frame->getTexture() == m_texture.get() && frame->getRect() == m_rect && frame->isRotated() == m_rotated;
+    return frame->getTexture() == m_texture.get() && frame->getRect() == m_rect &&
+           frame->isRotated() == m_rotated;
 }
 
 void Sprite::setDisplayFrameRef(Ref* frame) {
@@ -197,7 +200,9 @@ void Sprite::setTexture(Texture2D* texture) {
     initWithTexture(texture, rect, false);
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     m_rect = rect;

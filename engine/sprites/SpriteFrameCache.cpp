@@ -20,7 +20,8 @@ constexpr size_t kMaxDescriptionBytes = 8u << 20;
 
 std::string plistNameOf(const std::string& name) {
     const std::string ext = ".plist";
-    if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return name;
+    if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        return name;
     return name + ext;
 }
 
@@ -55,7 +56,8 @@ Texture2D* sheetPlaceholder(const std::string& sheetName, const SpriteSheetDef& 
     for (const SpriteFrameDef& f : sheet.frames) {
         Size r = regionSize(f);
         int x0 = static_cast<int>(f.rect.origin.x), y0 = static_cast<int>(f.rect.origin.y);
-        int x1 = static_cast<int>(f.rect.origin.x + r.width), y1 = static_cast<int>(f.rect.origin.y + r.height);
+        int x1 = static_cast<int>(f.rect.origin.x + r.width),
+            y1 = static_cast<int>(f.rect.origin.y + r.height);
         placeholder_art::fillRect(px, tw, th, x0, y0, x1, y1, Color4B(120, 120, 120, 255));
         placeholder_art::fillRect(px, tw, th, x0 + 1, y0 + 1, x1 - 1, y1 - 1, Color4B(180, 180, 180, 255));
         if (r.width >= 16 && r.height >= 12) {
@@ -113,7 +115,8 @@ bool SpriteFrameCache::load(const std::string& plistName, const std::string& tex
     SpriteSheetDef sheet;
     std::string error;
     std::vector<std::string> warnings;
-    if (!parseSpriteSheet(reinterpret_cast<const char*>(bytes.data()), bytes.size(), sheet, error, &warnings)) {
+    if (!parseSpriteSheet(reinterpret_cast<const char*>(bytes.data()), bytes.size(), sheet, error,
+                          &warnings)) {
         ENG_LOGE("SpriteFrameCache: sheet %s unreadable (wrong resource password or damaged file): %s",
                  shown.c_str(), error.c_str());
         return false;
@@ -124,7 +127,8 @@ bool SpriteFrameCache::load(const std::string& plistName, const std::string& tex
     // The texture lies beside the description unless the caller names one.
     std::string texturePath;
     if (!textureFile.empty()) {
-        texturePath = files->isFileExist(textureFile) ? files->fullPathForFilename(textureFile) : std::string();
+        texturePath =
+            files->isFileExist(textureFile) ? files->fullPathForFilename(textureFile) : std::string();
     } else {
         std::string texName = sheet.textureFileName;
         // A name that leaves the folder is not followed.
@@ -146,12 +150,14 @@ bool SpriteFrameCache::load(const std::string& plistName, const std::string& tex
     }
 
     std::vector<std::string>& names = m_sheets[plistName];
-    const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    const float tw = static_cast<float>(texture->getPixelsWide()),
+                th = static_cast<float>(texture->getPixelsHigh());
     for (const SpriteFrameDef& f : sheet.frames) {
         Size r = regionSize(f);
         if (f.rect.origin.x + r.width > tw || f.rect.origin.y + r.height > th) {
-            ENG_LOGW("SpriteFrameCache: sheet %s: frame skipped: %s: outside the %gx%g texture", shown.c_str(),
-                     logEscape(f.name).c_str(), static_cast<double>(tw), static_cast<double>(th));
+            ENG_LOGW("SpriteFrameCache: sheet %s: frame skipped: %s: outside the %gx%g texture",
+                     shown.c_str(), logEscape(f.name).c_str(), static_cast<double>(tw),
+                     static_cast<double>(th));
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize);
@@ -175,7 +181,9 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return it == m_frames.end() ? nullptr : it->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { m_frames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    m_frames.erase(name);
+}
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& name) {
     auto it = m_sheets.find(plistNameOf(name));

@@ -1,10 +1,9 @@
 #include "engine/sprites/SpriteSheetParser.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 namespace eng {
 namespace {
@@ -70,8 +69,7 @@ bool readFrame(const pugi::xml_node& d, int format, SpriteFrameDef& f, std::stri
         // Older writers give only the trimmed rectangle; the offset follows from it (y up).
         std::string src = stringAfterKey(d, "sourceColorRect");
         if (!src.empty() && !parsePlistRect(src, source)) return fail("sourceColorRect");
-        if (off.empty() && !src.empty())
-            f.offset = Vec2(source.getMidX() - w / 2, h / 2 - source.getMidY());
+        if (off.empty() && !src.empty()) f.offset = Vec2(source.getMidX() - w / 2, h / 2 - source.getMidY());
     }
     f.originalSize = Size(w, h);
     if (f.rect.origin.x < 0 || f.rect.origin.y < 0 || f.rect.size.width <= 0 || f.rect.size.height <= 0 ||

@@ -17,13 +17,16 @@ bool g_textureKeySet = false;
 
 const Color3B kUnknownPlaceholderColour(200, 64, 200);
 
-std::string placeholderKey(const std::string& name) { return "placeholder:" + name; }
+std::string placeholderKey(const std::string& name) {
+    return "placeholder:" + name;
+}
 
 }  // namespace
 
 PixelFormat TextureCache::s_pixelFormat = PixelFormat::RGBA8888;
 
-PlaceholderTexture* PlaceholderTexture::create(const std::string& name, int width, int height, Color3B colour) {
+PlaceholderTexture* PlaceholderTexture::create(const std::string& name, int width, int height,
+                                               Color3B colour) {
     auto* tex = new PlaceholderTexture();
     if (!tex->initWithPixels(width, height, placeholder_art::render(width, height, colour, name))) {
         delete tex;
@@ -133,7 +136,8 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
         ENG_LOGE("TextureCache: empty image refused for key %s", logEscape(key).c_str());
         return nullptr;
     }
-    RefPtr<Texture2D> tex(Texture2D::createWithPixels(image->getWidth(), image->getHeight(), image->getData().data()));
+    RefPtr<Texture2D> tex(
+        Texture2D::createWithPixels(image->getWidth(), image->getHeight(), image->getData().data()));
     if (!tex) return nullptr;
     m_textures[key] = tex;
     m_fileKeys.erase(key);
@@ -202,7 +206,8 @@ void TextureCache::reloadAllTextures() {
         Image image;
         std::string error;
         if (!decodeFile(key, image, error)) {
-            ENG_LOGE("TextureCache: reload of %s failed: %s; kept as it was", logEscape(key).c_str(), error.c_str());
+            ENG_LOGE("TextureCache: reload of %s failed: %s; kept as it was", logEscape(key).c_str(),
+                     error.c_str());
             continue;
         }
         const int w = image.getWidth(), h = image.getHeight();
@@ -228,7 +233,8 @@ bool TextureCache::loadManifest(const std::string& name) {
     FileUtils* files = FileUtils::getInstance();
     std::string text;
     if (!files->isFileExist(name) || !files->getFileData(name, text)) {
-        ENG_LOGI("TextureCache: no asset manifest %s; placeholders get the default size", logEscape(name).c_str());
+        ENG_LOGI("TextureCache: no asset manifest %s; placeholders get the default size",
+                 logEscape(name).c_str());
         return false;
     }
     return loadManifestText(text);

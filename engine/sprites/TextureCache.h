@@ -40,7 +40,8 @@ public:
     Texture2D* addImage(Image* image, const std::string& key);
     // Decodes bytes checked against `format`'s signature; null (and nothing stored) when they
     // do not decode.
-    Texture2D* addImageFromMemory(const uint8_t* data, size_t len, Image::Format format, const std::string& key);
+    Texture2D* addImageFromMemory(const uint8_t* data, size_t len, Image::Format format,
+                                  const std::string& key);
     // By key, by name as given to addImage, or by the full path it resolves to; null if absent.
     Texture2D* textureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);

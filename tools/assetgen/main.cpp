@@ -20,17 +20,7 @@
 #include "engine/sprites/PlaceholderArt.h"
 #include "engine/sprites/ProtectedTexture.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "StbImageWrite.h"
 
 namespace {
 
@@ -115,9 +105,9 @@ std::string baseName(const std::string& path) {
 // Where a frame sits in its atlas and how it was cut.
 struct Placed {
     const ManifestEntry* entry;
-    int x = 0, y = 0;              // atlas position of the stored region
-    int rw = 0, rh = 0;            // stored region size (swapped when rotated)
-    int trimX = 0, trimY = 0;      // trimmed rectangle inside the original picture
+    int x = 0, y = 0;          // atlas position of the stored region
+    int rw = 0, rh = 0;        // stored region size (swapped when rotated)
+    int trimX = 0, trimY = 0;  // trimmed rectangle inside the original picture
     int trimW = 0, trimH = 0;
 };
 
@@ -135,7 +125,8 @@ void trimOf(const ManifestEntry& e, Placed& p) {
 void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
     std::vector<Placed*> order;
     for (Placed& p : frames) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) { return a->rh > b->rh; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Placed* a, const Placed* b) { return a->rh > b->rh; });
     int x = kPadding, y = kPadding, shelf = 0;
     atlasW = 0;
     for (Placed* p : order) {
@@ -175,10 +166,14 @@ std::string fmt(const char* f, double a, double b) {
 std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -194,12 +189,13 @@ std::string describeSheet(const std::vector<Placed>& frames, const std::string& 
         const double offX = p.trimX + p.trimW / 2.0 - e.width / 2.0;
         const double offY = e.height / 2.0 - (p.trimY + p.trimH / 2.0);
         o << "        <key>" << xmlEscape(e.name) << "</key>\n        <dict>\n"
-          << "            <key>frame</key>\n            <string>{{" << p.x << "," << p.y << "},{" << p.trimW << ","
-          << p.trimH << "}}</string>\n"
-          << "            <key>offset</key>\n            <string>" << fmt("{%g,%g}", offX, offY) << "</string>\n"
+          << "            <key>frame</key>\n            <string>{{" << p.x << "," << p.y << "},{" << p.trimW
+          << "," << p.trimH << "}}</string>\n"
+          << "            <key>offset</key>\n            <string>" << fmt("{%g,%g}", offX, offY)
+          << "</string>\n"
           << "            <key>rotated</key>\n            " << (e.rotated ? "<true/>" : "<false/>") << "\n"
-          << "            <key>sourceColorRect</key>\n            <string>{{" << p.trimX << "," << p.trimY << "},{"
-          << p.trimW << "," << p.trimH << "}}</string>\n"
+          << "            <key>sourceColorRect</key>\n            <string>{{" << p.trimX << "," << p.trimY
+          << "},{" << p.trimW << "," << p.trimH << "}}</string>\n"
           << "            <key>sourceSize</key>\n            <string>{" << e.width << "," << e.height
           << "}</string>\n        </dict>\n";
     }
@@ -261,11 +257,16 @@ int main(int argc, char** argv) {
     std::string manifestPath, fontsPath, out, password, keyText;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--manifest") manifestPath = argv[i + 1];
-        else if (flag == "--fonts") fontsPath = argv[i + 1];
-        else if (flag == "--out") out = argv[i + 1];
-        else if (flag == "--password") password = argv[i + 1];
-        else if (flag == "--texture-key") keyText = argv[i + 1];
+        if (flag == "--manifest")
+            manifestPath = argv[i + 1];
+        else if (flag == "--fonts")
+            fontsPath = argv[i + 1];
+        else if (flag == "--out")
+            out = argv[i + 1];
+        else if (flag == "--password")
+            password = argv[i + 1];
+        else if (flag == "--texture-key")
+            keyText = argv[i + 1];
         else {
             std::fprintf(stderr, "assetgen: unknown flag %s\n", flag.c_str());
             return 2;
@@ -294,7 +295,8 @@ int main(int argc, char** argv) {
     bool ok = writeFile(out + "/manifest.txt", text.data(), text.size());
     std::string fonts;
     if (!fontsPath.empty()) {
-        ok = ok && readFile(fontsPath, fonts) && writeFile(out + "/fonts/" + baseName(fontsPath), fonts.data(), fonts.size());
+        ok = ok && readFile(fontsPath, fonts) &&
+             writeFile(out + "/fonts/" + baseName(fontsPath), fonts.data(), fonts.size());
     }
     int images = 0;
     for (const ManifestEntry& e : manifest.entries) {
@@ -306,7 +308,8 @@ int main(int argc, char** argv) {
         ok = ok && writeFile(out + "/" + e.name, bytes.data(), bytes.size());
         ++images;
     }
-    for (const ManifestSheet& sheet : manifest.sheets) ok = ok && writeSheet(manifest, sheet, out, password, key);
+    for (const ManifestSheet& sheet : manifest.sheets)
+        ok = ok && writeSheet(manifest, sheet, out, password, key);
     if (!ok) {
         std::fprintf(stderr, "assetgen: writing under %s failed\n", out.c_str());
         return 1;

@@ -85,7 +85,8 @@ TEST_F(LabelTest, InvalidUtf8ShowsReplacementAndNeverBreaks) {
 }
 
 TEST_F(LabelTest, AlignedLinesInAFixedBox) {
-    Label* l = Label::create("ab\nabcd", kFont, 20, Size(100, 60), TextHAlignment::RIGHT, TextVAlignment::CENTER);
+    Label* l =
+        Label::create("ab\nabcd", kFont, 20, Size(100, 60), TextHAlignment::RIGHT, TextVAlignment::CENTER);
     std::vector<Vec2> at = l->getLineOrigins();
     ASSERT_EQ(at.size(), 2u);
     EXPECT_EQ(at[0], Vec2(80, 6));

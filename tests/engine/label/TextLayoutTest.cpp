@@ -15,9 +15,15 @@ TEST(TextLayout, Utf8DecodeReplacesEveryInvalidSequence) {
         {"ascii", "ab", U"ab"},
         {"vietnamese", "Tiến Lên đã", U"Tiến Lên đã"},
         {"four bytes", "\xF0\x9F\x83\x8F", U"\U0001F0CF"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"truncated at end", "a\xE1\xBA", U"a\uFFFD"},
-        {"truncated before ascii", "\xE1\xBA" "z", U"\uFFFDz"},
+        {"truncated before ascii",
+         "\xE1\xBA"
+         "z",
+         U"\uFFFDz"},
         {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"overlong three", "\xE0\x80\xAF", U"\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD"},

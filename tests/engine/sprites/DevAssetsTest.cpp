@@ -28,7 +28,8 @@ struct DevAssets {
             if (line.rfind("texture-key=", 0) == 0) {
                 std::stringstream ss(line.substr(12));
                 std::string w;
-                while (words < 4 && std::getline(ss, w, ',')) key[words++] = static_cast<uint32_t>(std::stoul(w, nullptr, 0));
+                while (words < 4 && std::getline(ss, w, ','))
+                    key[words++] = static_cast<uint32_t>(std::stoul(w, nullptr, 0));
             }
         }
         return !password.empty() && words == 4;
@@ -54,14 +55,14 @@ TEST_F(DevAssetsTest, EverySheetLoadsWithItsRealTexture) {
     LogCapture log;
     const char* sheets[] = {"quorbellogin",   "quorbelingame0", "quorbelingame1", "quorbelingame2",
                             "quorbelingame3", "quorbelingame4", "quorbelingame5"};
-    for (const char* sheet : sheets) EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
+    for (const char* sheet : sheets)
+        EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
     EXPECT_TRUE(log.lines.empty()) << log.all();
     struct Row {
         const char* frame;
         Size size;
     } rows[] = {
-        {"util/card/baiup2.png", {125, 165}},
-        {"util/card/Cards_diamon_K.png", {125, 165}},
+        {"util/card/baiup2.png", {125, 165}},   {"util/card/Cards_diamon_K.png", {125, 165}},
         {"login/bg_loadingbar.png", {600, 30}},  // rotated
         {"napthe/bt_close.png", {60, 60}},       // trimmed
         {"game/lieng/hold_1.png", {100, 40}},    // protected sheet, rotated
@@ -75,7 +76,8 @@ TEST_F(DevAssetsTest, EverySheetLoadsWithItsRealTexture) {
     // A generated picture is drawn, not transparent, in the middle of the frame.
     SpriteFrame* back = SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png");
     Rect r = back->getRect();
-    EXPECT_EQ(back->getTexture()->pixelAt(int(r.getMidX()), int(r.getMidY())), Color4B(0x8d, 0x08, 0x01, 255));
+    EXPECT_EQ(back->getTexture()->pixelAt(int(r.getMidX()), int(r.getMidY())),
+              Color4B(0x8d, 0x08, 0x01, 255));
 }
 
 TEST_F(DevAssetsTest, PlainImagesAndKnownMissesResolveThroughTheSearchFolders) {

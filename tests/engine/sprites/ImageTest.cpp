@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "ImageWriter.h"
+#include "engine/base/Types.h"
 #include "engine/base/Log.h"
 #include "engine/sprites/Image.h"
 
+using eng::Color4B;
 using eng::Image;
 
 namespace {
@@ -21,30 +23,34 @@ struct LogCapture {
 };
 
 TEST(Image, DecodesPngAndJpegByTheirFlag) {
-    std::vector<uint8_t> px = solidPixels(6, 4, 200, 40, 10);
     struct Row {
         std::vector<uint8_t> bytes;
         Image::Format format;
+        int width, height;
+        int x, y;  // a pixel of the flat colour
+        Color4B colour;
         int tolerance;
     } rows[] = {
-        {encodePng(6, 4, px), Image::Format::PNG, 0},
-        {encodeJpeg(6, 4, px), Image::Format::JPEG, 12},
+        {encodePng(6, 4, solidPixels(6, 4, 200, 40, 10)), Image::Format::PNG, 6, 4, 5, 3, {200, 40, 10, 255}, 0},
+        {devSetJpeg(), Image::Format::JPEG, 1280, 720, 640, 360, {0x1d, 0x35, 0x57, 255}, 6},
     };
     for (const Row& r : rows) {
         Image img;
         ASSERT_TRUE(img.initWithImageData(r.bytes.data(), r.bytes.size(), r.format)) << eng::imageFormatName(r.format);
-        EXPECT_EQ(img.getWidth(), 6);
-        EXPECT_EQ(img.getHeight(), 4);
-        ASSERT_EQ(img.getData().size(), 6u * 4 * 4);
-        EXPECT_NEAR(img.getData()[0], 200, r.tolerance);
-        EXPECT_NEAR(img.getData()[1], 40, r.tolerance);
-        EXPECT_EQ(img.getData()[3], 255);
+        EXPECT_EQ(img.getWidth(), r.width);
+        EXPECT_EQ(img.getHeight(), r.height);
+        ASSERT_EQ(img.getData().size(), size_t(r.width) * r.height * 4);
+        const uint8_t* p = &img.getData()[(size_t(r.y) * r.width + r.x) * 4];
+        EXPECT_NEAR(p[0], r.colour.r, r.tolerance);
+        EXPECT_NEAR(p[1], r.colour.g, r.tolerance);
+        EXPECT_NEAR(p[2], r.colour.b, r.tolerance);
+        EXPECT_EQ(p[3], 255);
     }
 }
 
 TEST(Image, RefusesWrongFlagNonImagesAndBrokenData) {
     std::vector<uint8_t> png = encodePng(3, 3, solidPixels(3, 3, 1, 2, 3));
-    std::vector<uint8_t> jpeg = encodeJpeg(3, 3, solidPixels(3, 3, 1, 2, 3));
+    std::vector<uint8_t> jpeg = devSetJpeg();
     std::vector<uint8_t> truncatedPng(png.begin(), png.begin() + 30);
     std::vector<uint8_t> html = {'<', 'h', 't', 'm', 'l', '>', 'n', 'o', 't', ' ', 'f', 'o', 'u', 'n', 'd'};
     std::vector<uint8_t> pngSignatureOnly = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

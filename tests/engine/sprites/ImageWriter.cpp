@@ -1,5 +1,9 @@
 #include "ImageWriter.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #if defined(__GNUC__)
@@ -26,10 +30,9 @@ std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgba) {
     return out;
 }
 
-std::vector<uint8_t> encodeJpeg(int w, int h, const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> out;
-    stbi_write_jpg_to_func(append, &out, w, h, 4, rgba.data(), 95);
-    return out;
+std::vector<uint8_t> devSetJpeg() {
+    std::ifstream in(std::string(TEST_BINARY_DIR) + "/assets/quorbelimg/login/background.jpg", std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<uint8_t> solidPixels(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
 #include "ImageWriter.h"
 #include "engine/sprites/ProtectedTexture.h"
 

@@ -110,11 +110,13 @@ TEST_F(SpriteFrameCacheTest, BrokenDescriptionsLogClearlyAndAddNothing) {
         std::string stored;
         const char* log;
     } rows[] = {
-        {"wrong password", scrambled(xml, "87654321"), "unreadable (wrong resource password or damaged file)"},
+        {"wrong password", scrambled(xml, "87654321"),
+         "unreadable (wrong resource password or damaged file)"},
         {"not scrambled", xml, "unreadable (wrong resource password or damaged file)"},
         {"cut short", scrambled(xml.substr(0, xml.size() / 2), kPassword), "unreadable"},
         {"empty", "", "refused: description of 0 bytes"},
-        {"no frames", scrambled("<plist><dict/></plist>", kPassword), "unreadable (wrong resource password or damaged file): no \"frames\""},
+        {"no frames", scrambled("<plist><dict/></plist>", kPassword),
+         "unreadable (wrong resource password or damaged file): no \"frames\""},
     };
     dir.write("quorbelimg/s.png", png);
     for (const Row& r : rows) {
@@ -123,7 +125,7 @@ TEST_F(SpriteFrameCacheTest, BrokenDescriptionsLogClearlyAndAddNothing) {
         EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("s")) << r.what;
         EXPECT_EQ(SpriteFrameCache::getInstance()->getFrameCount(), 0u) << r.what;
         EXPECT_EQ(log.count(std::string("SpriteFrameCache: sheet s.plist ") + r.log), 1) << r.what << "\n"
-                                                                                           << log.all();
+                                                                                         << log.all();
     }
     LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelnone"));
@@ -151,7 +153,8 @@ TEST_F(SpriteFrameCacheTest, ProtectedTextureOpensOnlyWithTheKey) {
     {
         LogCapture log;
         ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame5"));
-        EXPECT_TRUE(SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png")->isPlaceholder());
+        EXPECT_TRUE(
+            SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png")->isPlaceholder());
         EXPECT_EQ(log.count("no texture key set"), 1) << log.all();
     }
     resetSpriteEngine();
@@ -198,7 +201,8 @@ TEST_F(SpriteFrameCacheTest, SpriteByNameTriesFrameThenFileThenPlaceholderLogged
             EXPECT_EQ(d, r.describe);
         }
     }
-    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: game/text/dangXem.png"), 1) << log.all();
+    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: game/text/dangXem.png"), 1)
+        << log.all();
     EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: nowhere/x.png"), 1);
     EXPECT_EQ(log.lines.size(), 2u) << log.all();
     // The placeholder is flat colour from the manifest.

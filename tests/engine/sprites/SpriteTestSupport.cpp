@@ -39,7 +39,9 @@ LogCapture::LogCapture() {
     eng::setLogSink([this](eng::LogLevel, const std::string& l) { lines.push_back(l); });
 }
 
-LogCapture::~LogCapture() { eng::setLogSink(nullptr); }
+LogCapture::~LogCapture() {
+    eng::setLogSink(nullptr);
+}
 
 int LogCapture::count(const std::string& part) const {
     int n = 0;

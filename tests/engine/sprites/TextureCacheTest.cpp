@@ -38,7 +38,7 @@ TEST_F(TextureCacheTest, FilesAreCachedByPathAndReloadKeepsIdentity) {
 
 TEST_F(TextureCacheTest, UndecodableDownloadStoresNothing) {
     TextureCache* cache = TextureCache::getInstance();
-    std::vector<uint8_t> jpeg = encodeJpeg(3, 3, solidPixels(3, 3, 0, 255, 0));
+    std::vector<uint8_t> jpeg = devSetJpeg();
     const std::string url = "http://127.0.0.1/avatar/1.jpg";
     ASSERT_NE(cache->addImageFromMemory(jpeg.data(), jpeg.size(), Image::Format::JPEG, url), nullptr);
     EXPECT_NE(cache->textureForKey(url), nullptr);
