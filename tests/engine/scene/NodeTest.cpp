@@ -99,7 +99,7 @@ TEST_F(NodeTest, NodesMayRemoveThemselvesOrSiblingsDuringVisit) {
     parent->addChild(victim);
     scene->addChild(parent);
     self->onVisit = [self] { self->removeFromParent(); };
-    killer->onVisit = [parent] { parent->removeChildByTag(3); };
+    killer->onVisit = [parent, victim] { parent->removeChild(victim, true); };
     frame();
     frame();
     EXPECT_EQ(drawn, (std::vector<int>{0, 2, 0, 2}));

@@ -1,0 +1,507 @@
+#include "com/security/network/SocketEV.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "com/security/network/DisconnectDetector.h"
+#include "com/security/network/PacketFactory.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr size_t kReadChunk = 5000;
+SocketEV* g_instance = nullptr;
+}  // namespace
+
+// An open descriptor, closed when the last holder lets go: the main thread may still be writing
+// to it while the network thread ends the connection.
+struct SocketEV::Connection {
+    explicit Connection(int f) : fd(f) {}
+    ~Connection() { ::close(fd); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    const int fd;
+};
+
+SocketEV* SocketEV::getInstance() {
+    if (!g_instance) {
+        g_instance = new SocketEV();
+        eng::Director::getInstance()->getScheduler()->schedule(
+            g_instance, schedule_selector(SocketEV::dispatchResponseCallbacks), 0);
+    }
+    return g_instance;
+}
+
+void SocketEV::destroyInstance() {
+    if (!g_instance) return;
+    SocketEV* s = g_instance;
+    g_instance = nullptr;
+    eng::Director::getInstance()->getScheduler()->unschedule(
+        schedule_selector(SocketEV::dispatchResponseCallbacks), s);
+    s->release();
+}
+
+SocketEV::SocketEV() {
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        ENG_LOGE("SocketEV: wake pipe failed: %s", strerror(errno));
+    m_thread = std::thread([this] { networkLoop(); });
+}
+
+SocketEV::~SocketEV() {
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_stop = true;
+        ++m_attempt;
+    }
+    m_stateChanged.notify_all();
+    wake();
+    if (m_thread.joinable()) m_thread.join();
+    if (m_wake[0] >= 0) ::close(m_wake[0]);
+    if (m_wake[1] >= 0) ::close(m_wake[1]);
+    m_retired.clear();
+}
+
+// ---------------------------------------------------------------- main thread
+
+void SocketEV::connect(const std::string& host, int port) {
+    showCover();
+    setEndPoint(host, port);
+}
+
+void SocketEV::setEndPoint(const std::string& host, int port) {
+    if (m_phase != Phase::Idle) return;
+    m_requestedHost = host;
+    m_requestedPort = port;
+    m_phase = Phase::Connecting;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_mainAttempt = ++m_attempt;
+        m_request = Request{host, port, m_mainAttempt, true};
+    }
+    m_stateChanged.notify_all();
+    wake();
+}
+
+bool SocketEV::closeCurrent() {
+    if (m_phase == Phase::Idle) return false;
+    m_phase = Phase::Idle;
+    m_mainAttempt = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        ++m_attempt;  // the network thread sees its attempt is over
+        m_request.pending = false;
+    }
+    m_stateChanged.notify_all();
+    wake();
+    return true;
+}
+
+void SocketEV::disconnect() {
+    if (!closeCurrent()) return;
+    clearSendQueue();
+    dropListeners();
+    m_gameId.clear();
+}
+
+void SocketEV::actionDisconnect() {
+    closeCurrent();
+    clearSendQueue();
+    dropListeners();
+    m_gameId.clear();
+}
+
+void SocketEV::onDisconnected(int code) {
+    // A keep-alive time-out or a failed send: the socket goes too, so the next connect can start.
+    closeCurrent();
+    m_gameId.clear();
+    clearSendQueue();
+    ClientListener* lobby = m_listener.get();
+    ClientListener* game = m_clientListener.get();
+    ++m_delivering;
+    if (m_listener) m_listener->onDisconnected(code);
+    if (m_clientListener && m_clientListener.get() == game) m_clientListener->onDisconnected(code);
+    --m_delivering;
+    if (!lobby && !game) hideCover();
+    // A listener may have installed a new pair for the next connection: keep that one.
+    if (m_listener.get() == lobby) retire(std::move(m_listener));
+    if (m_clientListener.get() == game) retire(std::move(m_clientListener));
+    if (m_delivering == 0) m_retired.clear();
+}
+
+void SocketEV::setListener(ClientListener* lobby, ClientListener* game) {
+    if (m_listener.get() != lobby) {
+        retire(std::move(m_listener));
+        m_listener.reset(lobby);
+    }
+    if (m_clientListener.get() != game) {
+        retire(std::move(m_clientListener));
+        m_clientListener.reset(game);
+    }
+    if (m_delivering == 0) m_retired.clear();
+}
+
+void SocketEV::removeAllListener() {
+    dropListeners();
+    if (m_delivering == 0) m_retired.clear();
+}
+
+void SocketEV::retire(std::unique_ptr<ClientListener> listener) {
+    if (listener) m_retired.push_back(std::move(listener));
+}
+
+void SocketEV::dropListeners() {
+    retire(std::move(m_listener));
+    retire(std::move(m_clientListener));
+    if (m_delivering == 0) m_retired.clear();
+}
+
+void SocketEV::reconnect() {
+    if (!isDoConnection()) return;
+    std::string host = m_requestedHost;
+    int port = m_requestedPort;
+    closeCurrent();
+    connect(host, port);
+}
+
+void SocketEV::send(CPacket* packet) {
+    if (!packet) return;
+    if (m_phase != Phase::Connected) {
+        ENG_LOGW("SocketEV: send dropped: command %d: no connection", packet->commandId);
+        return;
+    }
+    std::vector<char> frame = PacketFactory::packPacket(*packet);
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_sendQueue.push_back(std::move(frame));
+    }
+    flushSendQueue();
+}
+
+void SocketEV::flushSendQueue() {
+    std::shared_ptr<Connection> conn;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_connectionAttempt == m_mainAttempt) conn = m_connection;
+    }
+    if (!conn) {
+        // Lost on the network thread; its status follows on a later frame.
+        ENG_LOGW("SocketEV: send dropped: connection already closed");
+        clearSendQueue();
+        return;
+    }
+    for (;;) {
+        std::vector<char> frame;
+        {
+            std::lock_guard<std::mutex> lock(m_sendMutex);
+            if (m_sendQueue.empty()) return;
+            frame = std::move(m_sendQueue.front());
+            m_sendQueue.pop_front();
+        }
+        size_t done = 0;
+        while (done < frame.size()) {
+            ssize_t n = ::send(conn->fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ENG_LOGW("SocketEV: write failed: %s", n < 0 ? strerror(errno) : "nothing written");
+                conn.reset();
+                onDisconnected(0);
+                return;
+            }
+            done += static_cast<size_t>(n);
+        }
+    }
+}
+
+void SocketEV::clearSendQueue() {
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    m_sendQueue.clear();
+}
+
+void SocketEV::dispatchResponseCallbacks(float) {
+    ++m_delivering;
+    bool haveStatus = false;
+    Status status{StatusKind::Closed, 0};
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        if (!m_statusQueue.empty()) {
+            status = m_statusQueue.front();
+            m_statusQueue.pop_front();
+            haveStatus = true;
+        }
+    }
+    if (haveStatus) deliverStatus(status);
+
+    std::unique_ptr<CPacket> packet;
+    size_t stale = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        while (!m_receiveQueue.empty() && !packet) {
+            Received& r = m_receiveQueue.front();
+            // Packets wait for their connection's status; those of a closed attempt are dropped.
+            if (r.attempt == m_mainAttempt && m_phase != Phase::Connected) break;
+            if (r.attempt == m_mainAttempt)
+                packet = std::move(r.packet);
+            else
+                ++stale;
+            m_receiveQueue.pop_front();
+        }
+    }
+    if (stale) ENG_LOGD("SocketEV: %zu packets of a closed connection dropped", stale);
+    if (packet) deliverPacket(packet.get());
+    --m_delivering;
+    if (m_delivering == 0) m_retired.clear();
+}
+
+void SocketEV::deliverStatus(const Status& status) {
+    if (status.attempt != m_mainAttempt) {
+        // The end of a connection the main thread already closed: it reaches no listener.
+        if ((status.kind == StatusKind::Lost || status.kind == StatusKind::Closed) &&
+            m_phase == Phase::Idle && !m_listener && !m_clientListener)
+            hideCover();
+        return;
+    }
+    switch (status.kind) {
+        case StatusKind::Connected: {
+            m_phase = Phase::Connected;
+            ENG_LOGI("SocketEV: EV_STATUS_CONNECT_SUCCESS");
+            ClientListener* game = m_clientListener.get();
+            if (m_listener) m_listener->onFinishConnect(true);
+            if (m_clientListener && m_clientListener.get() == game && m_phase == Phase::Connected)
+                m_clientListener->onFinishConnect(true);
+            if (m_clientListener) lastGameKey.clear();
+            break;
+        }
+        case StatusKind::Failed: {
+            m_phase = Phase::Idle;
+            m_mainAttempt = 0;
+            ClientListener* game = m_clientListener.get();
+            if (m_listener) m_listener->onFinishConnect(false);
+            if (m_clientListener && m_clientListener.get() == game) m_clientListener->onFinishConnect(false);
+            break;
+        }
+        case StatusKind::Lost:
+        case StatusKind::Closed:
+            onDisconnected(3);
+            break;
+    }
+}
+
+void SocketEV::deliverPacket(CPacket* packet) {
+    const uint64_t attempt = m_mainAttempt;
+    DisconnectDetector::getInstance()->rewind();
+    ClientListener* game = m_clientListener.get();
+    if (m_listener) m_listener->onReceived(packet);
+    // The lobby listener may have closed the connection or installed another pair.
+    if (m_clientListener && m_clientListener.get() == game && m_mainAttempt == attempt)
+        m_clientListener->onReceived(packet);
+}
+
+void SocketEV::setConnectTimeout(float seconds) {
+    m_connectTimeoutMs = static_cast<int>(seconds * 1000.0f);
+}
+
+void SocketEV::setWaitingCoverHooks(std::function<void()> show, std::function<void()> hide) {
+    m_showCover = std::move(show);
+    m_hideCover = std::move(hide);
+}
+
+void SocketEV::showCover() {
+    if (m_showCover) m_showCover();
+}
+
+void SocketEV::hideCover() {
+    if (m_hideCover) m_hideCover();
+}
+
+void SocketEV::wake() {
+    char b = 1;
+    if (m_wake[1] >= 0) (void)!::write(m_wake[1], &b, 1);
+}
+
+std::string SocketEV::char_2_str(const char* bytes, int n) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        s += digits[b >> 4];
+        s += digits[b & 15];
+        s += ' ';
+    }
+    return s;
+}
+
+void logPacketDropped(const char* who, const CPacket& packet) {
+    ENG_LOGW("%s: packet dropped: command %d, body %d bytes", who, packet.commandId, packet.getCapacity());
+}
+
+// ---------------------------------------------------------------- network thread
+
+void SocketEV::drainWake() {
+    char buf[64];
+    while (::read(m_wake[0], buf, sizeof buf) > 0) {
+    }
+}
+
+bool SocketEV::cancelled(uint64_t attempt) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    drainWake();
+    return m_stop || m_attempt != attempt;
+}
+
+void SocketEV::pushStatus(StatusKind kind, uint64_t attempt) {
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    m_statusQueue.push_back(Status{kind, attempt});
+}
+
+void SocketEV::networkLoop() {
+    for (;;) {
+        Request req;
+        {
+            std::unique_lock<std::mutex> lock(m_stateMutex);
+            m_stateChanged.wait(lock, [this] { return m_stop || m_request.pending; });
+            if (m_stop) break;
+            drainWake();
+            req = m_request;
+            m_request.pending = false;
+        }
+        std::string why;
+        int fd = openSocket(req, why);
+        std::shared_ptr<Connection> conn;
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (m_stop || m_attempt != req.attempt) {
+                if (fd >= 0) ::close(fd);
+                continue;  // closed or switched while connecting: nobody waits for this one
+            }
+            if (fd >= 0) {
+                conn = std::make_shared<Connection>(fd);
+                m_connection = conn;
+                m_connectionAttempt = req.attempt;
+            }
+        }
+        if (!conn) {
+            ENG_LOGW("SocketEV: connect to %s:%d failed: %s", eng::logEscape(req.host).c_str(), req.port,
+                     why.c_str());
+            pushStatus(StatusKind::Failed, req.attempt);
+            continue;
+        }
+        ENG_LOGI("SocketEV: connected to %s:%d", eng::logEscape(req.host).c_str(), req.port);
+        pushStatus(StatusKind::Connected, req.attempt);
+        const bool lost = readLoop(conn, req.attempt);
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (m_connection == conn) m_connection.reset();
+        }
+        ::shutdown(conn->fd, SHUT_RDWR);
+        conn.reset();
+        pushStatus(lost ? StatusKind::Lost : StatusKind::Closed, req.attempt);
+    }
+}
+
+int SocketEV::openSocket(const Request& req, std::string& why) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(req.port);
+    int rc = ::getaddrinfo(req.host.c_str(), service.c_str(), &hints, &found);
+    if (rc != 0 || !found) {
+        why = std::string("host lookup: ") + gai_strerror(rc);
+        return -1;
+    }
+    sockaddr_in addr;
+    std::memcpy(&addr, found->ai_addr, sizeof addr);
+    ::freeaddrinfo(found);
+
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        why = strerror(errno);
+        return -1;
+    }
+    auto failWith = [&](const std::string& w) {
+        why = w;
+        ::close(fd);
+        return -1;
+    };
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (errno != EINPROGRESS) return failWith(strerror(errno));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(m_connectTimeoutMs.load());
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return failWith("timed out");
+            pollfd fds[2] = {{fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
+            int n = ::poll(fds, 2, static_cast<int>(left.count()));
+            if (n < 0 && errno != EINTR) return failWith(strerror(errno));
+            if (n > 0 && fds[1].revents && cancelled(req.attempt)) return failWith("cancelled");
+            if (n > 0 && fds[0].revents) break;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
+        if (err != 0) return failWith(strerror(err));
+    }
+    // Reads wait in poll; writes on the main thread block as on any stream socket.
+    int flags = ::fcntl(fd, F_GETFL, 0);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attempt) {
+    FrameAccumulator accumulator;  // each connection starts empty
+    std::vector<char> buf(kReadChunk);
+    std::vector<char> frame;
+    for (;;) {
+        pollfd fds[2] = {{conn->fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        int n = ::poll(fds, 2, -1);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ENG_LOGW("SocketEV: read error: %s", strerror(errno));
+            return true;
+        }
+        if (fds[1].revents && cancelled(attempt)) return false;
+        if (!fds[0].revents) continue;
+        ssize_t got = ::recv(conn->fd, buf.data(), buf.size(), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) {
+            ENG_LOGI("SocketEV: read error: %s", got == 0 ? "closed by the server" : strerror(errno));
+            return true;
+        }
+        accumulator.append(buf.data(), static_cast<size_t>(got));
+        for (;;) {
+            FrameAccumulator::Next next = accumulator.next(frame);
+            if (next == FrameAccumulator::Next::NeedMore) break;
+            if (next == FrameAccumulator::Next::Invalid) {
+                ENG_LOGW("SocketEV: read error: frame length out of range");
+                return true;
+            }
+            PacketFactory::FrameError error = PacketFactory::FrameError::None;
+            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(frame.data(), frame.size(), &error);
+            if (!packet) {
+                if (error == PacketFactory::FrameError::Inflate) {
+                    ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate",
+                             frame.size());
+                    return true;
+                }
+                ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frame.size());
+                continue;
+            }
+            std::lock_guard<std::mutex> lock(m_receiveMutex);
+            m_receiveQueue.push_back(Received{attempt, std::move(packet)});
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Scenario.h"
+
+namespace devserver {
+
+// A frame the client sent.
+struct ClientFrame {
+    int connection = 0;  // 1 for the first connection accepted, then 2, ...
+    int controller = 0;
+    int16_t command = 0;
+    std::vector<char> payload;
+};
+
+// A game server for development and tests: listens on 127.0.0.1 only, speaks the frame format,
+// answers the client's frames from a scenario, and takes orders from a test (send a frame,
+// bytes in pieces, garbage, drop the connection, go silent). One thread; every public
+// operation may be called from any thread.
+class DevServer {
+public:
+    explicit DevServer(Scenario scenario = Scenario::lobby());
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Port 0 picks a free one.
+    bool start(uint16_t port = 0);
+    void stop();
+    uint16_t port() const { return m_port; }
+
+    // Runs an action on the newest open connection; false when it does not parse.
+    bool run(const std::string& actionText);
+    void run(const Action& action);
+    // Writes bytes as they stand, in pieces of `pieceSize` bytes when it is not 0.
+    void sendRaw(std::vector<char> bytes, size_t pieceSize = 0);
+
+    std::vector<ClientFrame> received() const;
+    size_t countReceived(int16_t command) const;
+    int connectionsAccepted() const;
+    int openConnections() const;
+    // Bounded waits on real I/O.
+    bool waitForCommand(int16_t command, size_t count = 1,
+                        std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+    bool waitForConnections(int accepted,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+    // Waits until no connection is open (the client closed its side).
+    bool waitForNoConnection(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+
+private:
+    struct Connection {
+        int fd = -1;
+        int id = 0;
+        bool silent = false;
+        std::vector<char> in;
+    };
+    struct Order {
+        Action action;
+        std::vector<char> raw;
+        bool isRaw = false;
+    };
+
+    void loop();
+    void accept();
+    bool readFrom(Connection& c);
+    void onFrame(Connection& c, ClientFrame frame);
+    void perform(Connection& c, const Action& a);
+    void writeAll(Connection& c, const std::vector<char>& bytes, size_t pieceSize);
+    void closeConnection(Connection& c);
+    void wake();
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
+
+    Scenario m_scenario;
+    int m_listenFd = -1;
+    int m_wake[2] = {-1, -1};
+    uint16_t m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+
+    // Server thread only.
+    std::vector<Connection> m_connections;
+
+    mutable std::mutex m_mutex;  // guards everything below
+    mutable std::condition_variable m_changed;
+    std::deque<Order> m_orders;
+    std::vector<ClientFrame> m_received;
+    int m_accepted = 0;
+    int m_open = 0;
+};
+
+// A loopback listener that never accepts, with its backlog filled, so that a further connect
+// to it neither succeeds nor is refused: it hangs until the connector gives up.
+class StalledListener {
+public:
+    StalledListener() = default;
+    ~StalledListener();
+    StalledListener(const StalledListener&) = delete;
+    StalledListener& operator=(const StalledListener&) = delete;
+
+    bool start();
+    uint16_t port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    uint16_t m_port = 0;
+    std::vector<int> m_fillers;
+};
+
+}  // namespace devserver

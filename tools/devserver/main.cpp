@@ -1,0 +1,66 @@
+// Dev game server: devserver [--port N] [--no-lobby] [SCENARIO_FILE...]
+// Listens on 127.0.0.1 only and runs until interrupted.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DevServer.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) {
+    g_stop = 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint16_t port = 0;
+    bool lobby = true;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--port") && i + 1 < argc) {
+            port = static_cast<uint16_t>(std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--no-lobby")) {
+            lobby = false;
+        } else if (argv[i][0] == '-') {
+            std::fprintf(stderr, "usage: devserver [--port N] [--no-lobby] [SCENARIO_FILE...]\n");
+            return 2;
+        } else {
+            files.emplace_back(argv[i]);
+        }
+    }
+    devserver::Scenario scenario = lobby ? devserver::Scenario::lobby() : devserver::Scenario();
+    for (const auto& f : files) {
+        std::ifstream in(f);
+        if (!in) {
+            std::fprintf(stderr, "devserver: cannot read %s\n", f.c_str());
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!scenario.add(text.str(), &error)) {
+            std::fprintf(stderr, "devserver: %s: %s\n", f.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    devserver::DevServer server(std::move(scenario));
+    if (!server.start(port)) {
+        std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::printf("devserver: listening on 127.0.0.1:%u\n", server.port());
+    std::fflush(stdout);
+    while (!g_stop) pause();
+    server.stop();
+    return 0;
+}
