@@ -16,7 +16,7 @@ struct Scheduler::Timer {
     float delay = 0;
     bool useDelay = false;
     unsigned runsLeft = 0;  // kRepeatForever = endless
-    float elapsed = 0;
+    double elapsed = 0;     // double, so sixty 1/60 s ticks make a whole second
     uint64_t addedTick = 0;
     uint64_t generation = 0;
     bool removed = false;
@@ -334,12 +334,12 @@ void Scheduler::update(float dt) {
         float fireDt;
         if (t->useDelay) {
             if (t->elapsed < t->delay) continue;
-            fireDt = t->elapsed;
+            fireDt = static_cast<float>(t->elapsed);
             t->elapsed -= t->delay;
             t->useDelay = false;
         } else {
             if (t->elapsed < t->interval) continue;
-            fireDt = t->elapsed;
+            fireDt = static_cast<float>(t->elapsed);
             t->elapsed = 0;
         }
         const uint64_t generation = t->generation;

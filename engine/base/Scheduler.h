@@ -41,6 +41,11 @@ public:
     // and restarts it. `paused` applies only when the target has nothing scheduled yet.
     void schedule(Ref* target, SEL_SCHEDULE selector, float interval, unsigned repeat = kRepeatForever,
                   float delay = 0, bool paused = false);
+    // Same, selector first.
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat = kRepeatForever,
+                  float delay = 0, bool paused = false) {
+        schedule(target, selector, interval, repeat, delay, paused);
+    }
     void scheduleOnce(Ref* target, SEL_SCHEDULE selector, float delay);
     // Lambda timer keyed by (target, key). A Ref target is retained; any other pointer is only a key.
     void schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat,

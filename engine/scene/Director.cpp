@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
@@ -317,14 +318,17 @@ void Director::stepFrame(float dt) {
 }
 
 void Director::advance(float seconds, float dt) {
-    if (!(dt > 0)) return;
-    float left = seconds;
-    // Tolerance so 1.0 s of 1/60 s frames is 60 frames despite rounding.
-    while (left > dt * 1e-3f && !m_ended) {
-        const float step = std::min(dt, left);
-        stepFrame(step);
-        left -= step;
+    if (!(dt > 0) || !(seconds > 0)) return;
+    // Whole frames of exactly dt; a remainder (beyond rounding noise) gets one shorter frame.
+    const double ratio = static_cast<double>(seconds) / dt;
+    long frames = std::lround(ratio);
+    double rest = 0;
+    if (std::fabs(ratio - static_cast<double>(frames)) >= 1e-3) {
+        frames = static_cast<long>(std::floor(ratio));
+        rest = static_cast<double>(seconds) - static_cast<double>(frames) * dt;
     }
+    for (long i = 0; i < frames && !m_ended; ++i) stepFrame(dt);
+    if (rest > 0 && !m_ended) stepFrame(static_cast<float>(rest));
 }
 
 // ---------------------------------------------------------------- rendering and reload

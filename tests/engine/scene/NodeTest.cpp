@@ -99,7 +99,7 @@ TEST_F(NodeTest, NodesMayRemoveThemselvesOrSiblingsDuringVisit) {
     parent->addChild(victim);
     scene->addChild(parent);
     self->onVisit = [self] { self->removeFromParent(); };
-    killer->onVisit = [parent, victim] { parent->removeChild(victim, true); };
+    killer->onVisit = [parent] { parent->removeChildByTag(3); };
     frame();
     frame();
     EXPECT_EQ(drawn, (std::vector<int>{0, 2, 0, 2}));

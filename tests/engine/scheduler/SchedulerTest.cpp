@@ -278,3 +278,17 @@ TEST_F(SchedulerTest, LambdaTimerRemovingItselfKeepsItsCaptureAliveDuringTheCall
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(SchedulerClockTest, SixtyFramesOfASixtiethMakeOneSecond) {
+    Scheduler s;
+    int target = 0, fires = 0;
+    s.schedule([&](float) { ++fires; }, &target, 1.0f, Scheduler::kRepeatForever, 0, false, "sec");
+    for (int i = 0; i < 600; ++i) s.update(1.0f / 60);
+    EXPECT_EQ(fires, 10);
+}
+
+}  // namespace
+}  // namespace eng
