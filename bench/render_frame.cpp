@@ -1,11 +1,13 @@
-// One frame of a card-table sized scene (about 300 sprites and 40 text boxes) through the GLES2
+// One frame of a card-table sized scene (about 300 sprites and 40 labels) through the GLES2
 // renderer off-screen and through the null renderer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -36,7 +38,7 @@ RefPtr<Texture2D> solidTexture(int w, int h, Color4B c) {
 }
 
 // Table background, 250 cards from one sheet, 50 chips and avatars from five textures, and 40
-// text boxes each with its own texture (as rendered labels have).
+// labels (names, balances, bets), each with its own texture.
 Scene* buildTable() {
     Random48 rng;
     rng.seed(7);
@@ -61,7 +63,8 @@ Scene* buildTable() {
         scene->addChild(s);
     }
     for (int i = 0; i < 40; ++i) {
-        Sprite* text = Sprite::createWithTexture(solidTexture(160, 28, Color4B(255, 255, 255, 255)).get());
+        Label* text = Label::create("Player " + std::to_string(i) + ": 1,250,000",
+                                    "fonts/UTMNeoSansIntel.ttf", float(15 + i % 16));
         text->setPosition(80 + rand(1120), 30 + rand(660));
         scene->addChild(text);
     }
@@ -92,6 +95,7 @@ void BM_FrameGLES2(benchmark::State& state) {
     }
     state.counters["quads"] = gl->lastFrameStats().quads;
     state.counters["drawCalls"] = gl->lastFrameStats().drawCalls;
+    state.counters["uploads"] = gl->lastFrameStats().textureUploads;
     state.counters["glErrors"] = gl->glErrorCount();
     d->setRenderer(nullptr);
     d->purge();

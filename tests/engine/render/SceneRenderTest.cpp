@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kW = 160;
 constexpr int kH = 120;
+constexpr int kLabelTag = 7;
 
 // Shows its children only inside its stencil node (drawn in this node's space).
 class ClipTestNode : public Node {
@@ -32,7 +34,7 @@ public:
     }
 };
 
-// A small table-like scene: background, a coloured panel, three sprites and a clipped panel.
+// A small table-like scene: background, a coloured panel, three sprites, a label and a clipped panel.
 Scene* buildScene() {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
@@ -55,6 +57,12 @@ Scene* buildScene() {
     faded->setPosition(40, 90);
     faded->setOpacity(128);
     scene->addChild(faded);
+
+    Label* label = Label::create("HHHH", "fonts/UTMNeoSansIntel.ttf", 24);
+    label->setColor(Color3B(255, 255, 0));
+    label->setPosition(40, 62);
+    label->setTag(kLabelTag);
+    scene->addChild(label);
 
     ClipTestNode* clip = new ClipTestNode();
     clip->autorelease();
@@ -86,7 +94,7 @@ TEST_F(SceneRender, NullRendererSeesEveryDrawOfTheScene) {
     director->runWithScene(buildScene());
     director->stepFrame(1 / 60.f);
     const NullRenderer::Counters& frame = director->getNullRenderer()->lastFrame();
-    EXPECT_EQ(frame.quads, 6);
+    EXPECT_EQ(frame.quads, 7);
     EXPECT_EQ(frame.stencilQuads, 1);
     EXPECT_EQ(frame.clips, 1);
     EXPECT_EQ(director->getNullRenderer()->clipDepth(), 0);
@@ -151,6 +159,18 @@ TEST_F(SceneRender, GLES2FrameShowsSpritesPanelsAndClipInThePng) {
         SCOPED_TRACE(p.what);
         EXPECT_TRUE(colorNear(png.at(p.x, p.y), p.expected));
     }
+    // The label's glyphs in its colour, inside its box only.
+    const Rect box = director->getRunningScene()->getChildByTag(kLabelTag)->boundingBox();
+    ASSERT_GT(box.size.width, 20);
+    auto isLabelColour = [](Color4B c) { return c.r > 180 && c.g > 180 && c.b < 100; };
+    int inside = 0, beside = 0;
+    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) inside += isLabelColour(png.at(x, y));
+        for (int x : {int(box.getMinX()) - 4, int(box.getMaxX()) + 3}) beside += isLabelColour(png.at(x, y));
+    }
+    EXPECT_GT(inside, int(box.size.width * box.size.height / 10));
+    EXPECT_EQ(beside, 0);
+
     EXPECT_EQ(gl->lastFrameStats().clips, 1);
     EXPECT_EQ(gl->glErrorCount(), 0);
     std::remove(path.c_str());
