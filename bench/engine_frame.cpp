@@ -30,8 +30,9 @@ Scene* buildTree() {
             if (actions < 200 && i < 4) {
                 Action* a = (actions % 2)
                                 ? static_cast<Action*>(RepeatForever::create(RotateBy::create(1.0f, 90)))
-                                : static_cast<Action*>(RepeatForever::create(Sequence::create(
-                                      MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)), nullptr)));
+                                : static_cast<Action*>(RepeatForever::create(
+                                      Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                                                       MoveBy::create(0.5f, Vec2(-10, 0)), nullptr)));
                 n->runAction(a);
                 ++actions;
             }

@@ -56,7 +56,9 @@ void releaseLater(Ref* ref) {
 }  // namespace
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() { unscheduleAll(); }
+Scheduler::~Scheduler() {
+    unscheduleAll();
+}
 
 void Scheduler::addTargetEntry(void* target, bool paused) {
     auto it = m_targets.find(target);
@@ -277,7 +279,9 @@ void Scheduler::resumeTarget(void* target) {
     if (it != m_targets.end()) it->second.paused = false;
 }
 
-bool Scheduler::isTargetPaused(void* target) const { return targetPaused(target); }
+bool Scheduler::isTargetPaused(void* target) const {
+    return targetPaused(target);
+}
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
     return findTimer(target, selector, nullptr) != nullptr;
@@ -289,14 +293,16 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
     if (m_targets.find(target) == m_targets.end()) return false;
-    auto live = [target](const std::unique_ptr<UpdateEntry>& u) { return !u->removed && u->target == target; };
+    auto live = [target](const std::unique_ptr<UpdateEntry>& u) {
+        return !u->removed && u->target == target;
+    };
     return std::any_of(m_updates.begin(), m_updates.end(), live) ||
            std::any_of(m_pendingUpdates.begin(), m_pendingUpdates.end(), live);
 }
 
 size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_timers.begin(), m_timers.end(), [](const std::unique_ptr<Timer>& t) { return !t->removed; }));
+    return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(),
+                                             [](const std::unique_ptr<Timer>& t) { return !t->removed; }));
 }
 
 void Scheduler::compact() {

@@ -116,7 +116,9 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     if (m_depth == 0) endDispatch();
 }
 
-bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const { return find(delegate) != nullptr; }
+bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
+    return find(delegate) != nullptr;
+}
 
 int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
     const Handler* h = find(delegate);
@@ -148,9 +150,10 @@ void TouchDispatcher::endDispatch() {
             h->reprioritised = false;
         }
     }
-    std::stable_sort(all.begin(), all.end(), [](const std::unique_ptr<Handler>& a, const std::unique_ptr<Handler>& b) {
-        return dispatchesBefore(a->priority, a->seq, b->priority, b->seq);
-    });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const std::unique_ptr<Handler>& a, const std::unique_ptr<Handler>& b) {
+                         return dispatchesBefore(a->priority, a->seq, b->priority, b->seq);
+                     });
     m_handlers = std::move(all);
 }
 
@@ -186,9 +189,15 @@ void TouchDispatcher::dispatchFollowUp(Touch* touch, Phase phase) {
         {
             DelegateGuard guard(h->delegate);
             switch (phase) {
-                case Phase::Moved: h->delegate->onTouchMoved(touch); break;
-                case Phase::Ended: h->delegate->onTouchEnded(touch); break;
-                case Phase::Cancelled: h->delegate->onTouchCancelled(touch); break;
+                case Phase::Moved:
+                    h->delegate->onTouchMoved(touch);
+                    break;
+                case Phase::Ended:
+                    h->delegate->onTouchEnded(touch);
+                    break;
+                case Phase::Cancelled:
+                    h->delegate->onTouchCancelled(touch);
+                    break;
             }
         }
         if (h->swallows) break;
@@ -196,8 +205,14 @@ void TouchDispatcher::dispatchFollowUp(Touch* touch, Phase phase) {
     if (--m_depth == 0) endDispatch();
 }
 
-void TouchDispatcher::touchMoved(Touch* touch) { dispatchFollowUp(touch, Phase::Moved); }
-void TouchDispatcher::touchEnded(Touch* touch) { dispatchFollowUp(touch, Phase::Ended); }
-void TouchDispatcher::touchCancelled(Touch* touch) { dispatchFollowUp(touch, Phase::Cancelled); }
+void TouchDispatcher::touchMoved(Touch* touch) {
+    dispatchFollowUp(touch, Phase::Moved);
+}
+void TouchDispatcher::touchEnded(Touch* touch) {
+    dispatchFollowUp(touch, Phase::Ended);
+}
+void TouchDispatcher::touchCancelled(Touch* touch) {
+    dispatchFollowUp(touch, Phase::Cancelled);
+}
 
 }  // namespace eng

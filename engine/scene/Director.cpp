@@ -54,7 +54,8 @@ void Director::init() {
 // ---------------------------------------------------------------- scene stack
 
 bool Director::inStack(const Scene* scene) const {
-    return std::any_of(m_stack.begin(), m_stack.end(), [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
+    return std::any_of(m_stack.begin(), m_stack.end(),
+                       [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -128,9 +129,13 @@ void Director::popToSceneStackLevel(int level) {
     m_changePending = true;
 }
 
-Scene* Director::getRunningScene() const { return m_running.get(); }
+Scene* Director::getRunningScene() const {
+    return m_running.get();
+}
 
-TransitionScene* Director::getRunningTransition() const { return m_transition.get(); }
+TransitionScene* Director::getRunningTransition() const {
+    return m_transition.get();
+}
 
 void Director::transitionFinished(TransitionScene* transition) {
     if (transition && transition == m_transition.get()) m_transitionDone = true;
@@ -237,7 +242,8 @@ void Director::setFrameSize(float width, float height) {
 
 void Director::setDesignResolutionSize(float width, float height) {
     if (!(width > 0) || !(height > 0)) {
-        ENG_LOGW("Director: design resolution %gx%g ignored", static_cast<double>(width), static_cast<double>(height));
+        ENG_LOGW("Director: design resolution %gx%g ignored", static_cast<double>(width),
+                 static_cast<double>(height));
         return;
     }
     m_designSize = Size(width, height);
@@ -269,7 +275,9 @@ Vec2 Director::convertPixelsToDesign(Vec2 pixels) const {
 
 // ---------------------------------------------------------------- pacing and frames
 
-void Director::stopAnimation() { m_animating = false; }
+void Director::stopAnimation() {
+    m_animating = false;
+}
 
 void Director::startAnimation() {
     if (m_animating) return;
@@ -333,7 +341,9 @@ void Director::advance(float seconds, float dt) {
 
 // ---------------------------------------------------------------- rendering and reload
 
-void Director::setRenderer(Renderer* renderer) { m_renderer = renderer ? renderer : m_nullRenderer.get(); }
+void Director::setRenderer(Renderer* renderer) {
+    m_renderer = renderer ? renderer : m_nullRenderer.get();
+}
 
 void Director::reloadGLContext() {
     const auto hooks = m_reloadHooks;
@@ -393,7 +403,9 @@ void Director::applyTouch(TouchPhase phase, int id, Vec2 design) {
     RefPtr<Touch> touch = it->second;
     touch->moveTo(design, m_totalTime);
     switch (phase) {
-        case TouchPhase::Moved: m_touchDispatcher->touchMoved(touch.get()); break;
+        case TouchPhase::Moved:
+            m_touchDispatcher->touchMoved(touch.get());
+            break;
         case TouchPhase::Ended:
             m_touches.erase(id);
             m_touchDispatcher->touchEnded(touch.get());
@@ -402,7 +414,8 @@ void Director::applyTouch(TouchPhase phase, int id, Vec2 design) {
             m_touches.erase(id);
             m_touchDispatcher->touchCancelled(touch.get());
             break;
-        case TouchPhase::Began: break;
+        case TouchPhase::Began:
+            break;
     }
 }
 

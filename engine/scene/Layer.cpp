@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Layer* Layer::create() { return createRef<Layer>(); }
+Layer* Layer::create() {
+    return createRef<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) return false;
@@ -19,7 +21,8 @@ bool Layer::init() {
 void Layer::describe(std::string& out) const {
     char buf[64];
     if (m_touchEnabled) {
-        std::snprintf(buf, sizeof buf, " priority=%d swallows=%d", m_touchPriority, m_swallowsTouches ? 1 : 0);
+        std::snprintf(buf, sizeof buf, " priority=%d swallows=%d", m_touchPriority,
+                      m_swallowsTouches ? 1 : 0);
         out += buf;
     }
     if (m_keypadEnabled) out += " keypad=1";
@@ -43,10 +46,13 @@ void Layer::setTouchPriority(int priority) {
 }
 
 void Layer::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
+    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority,
+                                                                       m_swallowsTouches);
 }
 
-void Layer::unregisterWithTouchDispatcher() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
+void Layer::unregisterWithTouchDispatcher() {
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+}
 
 void Layer::setKeypadEnabled(bool enabled) {
     if (m_keypadEnabled == enabled) return;
@@ -59,7 +65,9 @@ void Layer::setKeypadEnabled(bool enabled) {
         keys->removeDelegate(this);
 }
 
-bool Layer::onTouchBegan(Touch* /*touch*/) { return false; }
+bool Layer::onTouchBegan(Touch* /*touch*/) {
+    return false;
+}
 void Layer::onTouchMoved(Touch* /*touch*/) {}
 void Layer::onTouchEnded(Touch* /*touch*/) {}
 void Layer::onTouchCancelled(Touch* /*touch*/) {}

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-LayerColor* LayerColor::create() { return createRef<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createRef<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* layer = new LayerColor();
@@ -27,7 +29,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return layer;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
@@ -42,9 +46,15 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float w) { setContentSize(Size(w, getContentSize().height)); }
-void LayerColor::changeHeight(float h) { setContentSize(Size(getContentSize().width, h)); }
-void LayerColor::changeWidthAndHeight(float w, float h) { setContentSize(Size(w, h)); }
+void LayerColor::changeWidth(float w) {
+    setContentSize(Size(w, getContentSize().height));
+}
+void LayerColor::changeHeight(float h) {
+    setContentSize(Size(getContentSize().width, h));
+}
+void LayerColor::changeWidthAndHeight(float w, float h) {
+    setContentSize(Size(w, h));
+}
 
 void LayerColor::cornerColors(Color4B out[4]) const {
     const Color3B& c = getDisplayedColor();

@@ -16,15 +16,23 @@ namespace {
 
 uint64_t g_orderOfArrival = 0;
 
-uint8_t mul255(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); }
+uint8_t mul255(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
+}
 
-float tanDegrees(float deg) { return std::tan(deg * static_cast<float>(M_PI) / 180.0f); }
+float tanDegrees(float deg) {
+    return std::tan(deg * static_cast<float>(M_PI) / 180.0f);
+}
 
 }  // namespace
 
-Node* Node::create() { return createRef<Node>(); }
+Node* Node::create() {
+    return createRef<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::Node() = default;
 
@@ -35,8 +43,12 @@ Node::~Node() {
     }
 }
 
-Scheduler* Node::scheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::actionManager() const { return Director::getInstance()->getActionManager(); }
+Scheduler* Node::scheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::actionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
 // ---------------------------------------------------------------- properties
 
@@ -94,9 +106,13 @@ void Node::setSkewY(float degrees) {
     markTransformDirty();
 }
 
-void Node::setWidthFactor(float factor) { m_widthFactor = factor; }
+void Node::setWidthFactor(float factor) {
+    m_widthFactor = factor;
+}
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    m_visible = visible;
+}
 
 void Node::setZOrder(int z) {
     if (m_parent)
@@ -282,19 +298,28 @@ const AffineTransform& Node::nodeToParentTransform() const {
     return m_transform;
 }
 
-AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().invert(); }
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().invert();
+}
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) t = AffineTransform::concat(t, p->nodeToParentTransform());
+    for (const Node* p = m_parent; p; p = p->m_parent)
+        t = AffineTransform::concat(t, p->nodeToParentTransform());
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().invert(); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().invert();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().applyToPoint(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return worldToNodeTransform().applyToPoint(world);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().applyToPoint(local); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return nodeToWorldTransform().applyToPoint(local);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
     return convertToNodeSpace(world) - getAnchorPointInPoints();
@@ -404,11 +429,17 @@ void Node::stopAction(Action* action) {
     if (action) actionManager()->removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager()->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) { return actionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) {
+    return actionManager()->getActionByTag(tag, this);
+}
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager()->removeAllActionsFromTarget(this);
+}
 
 unsigned Node::getNumberOfRunningActions() const {
     return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
@@ -416,7 +447,9 @@ unsigned Node::getNumberOfRunningActions() const {
 
 // ---------------------------------------------------------------- timers
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, Scheduler::kRepeatForever, 0); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0, Scheduler::kRepeatForever, 0);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval) {
     schedule(selector, interval, Scheduler::kRepeatForever, 0);
@@ -426,30 +459,43 @@ void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, floa
     scheduler()->schedule(static_cast<Ref*>(this), selector, interval, repeat, delay, !m_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0, 0, delay);
+}
 
-void Node::unschedule(SEL_SCHEDULE selector) { scheduler()->unschedule(selector, static_cast<Ref*>(this)); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler()->unschedule(selector, static_cast<Ref*>(this));
+}
 
-void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
-                    float delay) {
-    scheduler()->schedule(std::move(callback), static_cast<Ref*>(this), interval, repeat, delay, !m_running, key);
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
+    scheduler()->schedule(std::move(callback), static_cast<Ref*>(this), interval, repeat, delay, !m_running,
+                          key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
     schedule(std::move(callback), key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, static_cast<Ref*>(this)); }
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(key, static_cast<Ref*>(this));
+}
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler()->isScheduled(selector, this); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler()->isScheduled(selector, this);
+}
 
-void Node::unscheduleAllSelectors() { scheduler()->unscheduleAllForTarget(static_cast<Ref*>(this)); }
+void Node::unscheduleAllSelectors() {
+    scheduler()->unscheduleAllForTarget(static_cast<Ref*>(this));
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     scheduler()->scheduleUpdate(static_cast<Ref*>(this), priority, !m_running);
 }
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(static_cast<Ref*>(this)); }
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdate(static_cast<Ref*>(this));
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler()->pauseTarget(static_cast<Ref*>(this));

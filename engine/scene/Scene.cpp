@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Scene* Scene::create() { return createRef<Scene>(); }
+Scene* Scene::create() {
+    return createRef<Scene>();
+}
 
 bool Scene::init() {
     if (!Node::init()) return false;

@@ -19,9 +19,13 @@ void TransitionScene::start(Scene* incoming, Scene* outgoing) {
     scheduleOnce(schedule_selector(TransitionScene::finishTimer), m_duration);
 }
 
-void TransitionScene::finishTimer(float /*dt*/) { finish(); }
+void TransitionScene::finishTimer(float /*dt*/) {
+    finish();
+}
 
-void TransitionScene::finish() { Director::getInstance()->transitionFinished(this); }
+void TransitionScene::finish() {
+    Director::getInstance()->transitionFinished(this);
+}
 
 void TransitionScene::complete() {
     onTransitionFinish();

@@ -17,7 +17,9 @@ void dumpInto(const Node* node, int depth, std::vector<std::string>& out) {
     for (const Node* child : node->getChildren()) dumpInto(child, depth + 1, out);
 }
 
-double d(float v) { return static_cast<double>(v); }
+double d(float v) {
+    return static_cast<double>(v);
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ Node* findByTagPath(Node* root, const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
             char* end = nullptr;
             const long v = std::strtol(part.c_str(), &end, 10);

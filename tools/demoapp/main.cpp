@@ -48,8 +48,8 @@ int main() {
     card->setPosition(100, 300);
     scene->addChild(card);
     bool arrived = false;
-    card->runAction(Sequence::create(MoveTo::create(2.0f, Vec2(600, 300)), CallFunc::create([&arrived] { arrived = true; }),
-                                     nullptr));
+    card->runAction(Sequence::create(MoveTo::create(2.0f, Vec2(600, 300)),
+                                     CallFunc::create([&arrived] { arrived = true; }), nullptr));
 
     director->runWithScene(scene);
     director->stepFrame(0);  // the scene enters in this frame's scene-change step

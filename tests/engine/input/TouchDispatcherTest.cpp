@@ -1,5 +1,3 @@
-#include "engine/input/TouchDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace eng {
 namespace {

@@ -44,10 +44,8 @@ TEST_F(DirectorTest, TouchPixelsBecomeDesignUnitsWithYFlipped) {
         Vec2 pixels, design;
     };
     const std::vector<Case> cases = {
-        {{1920, 1080}, {0, 0}, {0, 720}},
-        {{1920, 1080}, {960, 540}, {640, 360}},
-        {{1920, 1080}, {1920, 1080}, {1280, 0}},
-        {{2400, 1080}, {0, 0}, {0, 648}},  // top of the visible part
+        {{1920, 1080}, {0, 0}, {0, 720}},        {{1920, 1080}, {960, 540}, {640, 360}},
+        {{1920, 1080}, {1920, 1080}, {1280, 0}}, {{2400, 1080}, {0, 0}, {0, 648}},  // top of the visible part
         {{2400, 1080}, {1200, 1080}, {640, 72}},
     };
     for (const Case& c : cases) {

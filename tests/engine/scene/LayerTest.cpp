@@ -150,9 +150,10 @@ TEST_F(LayerTest, SceneDumpAndQueries) {
     EXPECT_EQ(lines[1],
               "  Node tag=4 z=0 pos=(10,20) anchor=(0,0) size=(0,0) scale=(1,1) rot=0 visible=1 opacity=255 "
               "color=(255,255,255) actions=0");
-    EXPECT_EQ(lines[3],
-              "    Node tag=12 z=3 pos=(0,0) anchor=(0,0) size=(30,40) scale=(1,1) rot=0 visible=1 opacity=100 "
-              "color=(255,255,255) actions=0");
+    EXPECT_EQ(
+        lines[3],
+        "    Node tag=12 z=3 pos=(0,0) anchor=(0,0) size=(30,40) scale=(1,1) rot=0 visible=1 opacity=100 "
+        "color=(255,255,255) actions=0");
     EXPECT_NE(lines[2].find("priority=-128 swallows=1"), std::string::npos);
     EXPECT_EQ(findByTagPath(scene, "4/12"), item);
     EXPECT_EQ(findByTagPath(scene, std::vector<int>{4, 99}), nullptr);

@@ -67,10 +67,12 @@ TEST_F(SceneStackTest, PopToLevelReleasesEverySceneAbove) {
     };
     const std::vector<Case> cases = {
         {1,
-         {"D:exitStart", "D:exit", "D:cleanup", "C:cleanup", "B:cleanup", "D:dtor", "C:dtor", "B:dtor", "A:enter",
-          "A:enterDone"},
+         {"D:exitStart", "D:exit", "D:cleanup", "C:cleanup", "B:cleanup", "D:dtor", "C:dtor", "B:dtor",
+          "A:enter", "A:enterDone"},
          1},
-        {2, {"D:exitStart", "D:exit", "D:cleanup", "C:cleanup", "D:dtor", "C:dtor", "B:enter", "B:enterDone"}, 2},
+        {2,
+         {"D:exitStart", "D:exit", "D:cleanup", "C:cleanup", "D:dtor", "C:dtor", "B:enter", "B:enterDone"},
+         2},
         {4, {}, 4},
         {9, {}, 4},
         {0, {}, 4},  // the last scene is never popped

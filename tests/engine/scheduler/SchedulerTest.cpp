@@ -1,11 +1,11 @@
-#include "engine/base/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/base/Scheduler.h"
 
 namespace eng {
 namespace {
@@ -68,11 +68,20 @@ struct FiringCase {
 TEST_F(SchedulerTest, FiresOnTheVirtualClock) {
     const unsigned forever = Scheduler::kRepeatForever;
     const std::vector<FiringCase> cases = {
-        {"interval 0 fires every tick with dt", 0, forever, 0, {0.016f, 0.02f, 0.016f}, {0.016f, 0.02f, 0.016f}},
+        {"interval 0 fires every tick with dt",
+         0,
+         forever,
+         0,
+         {0.016f, 0.02f, 0.016f},
+         {0.016f, 0.02f, 0.016f}},
         {"elapsed accumulates, then resets to 0", 1, forever, 0, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, {1.2f}},
         {"a dt spanning several periods fires once", 1, forever, 0, {3.5f, 0.5f, 0.5f}, {3.5f, 1.0f}},
         {"exactly the interval fires", 0.5f, forever, 0, {0.5f, 0.25f, 0.25f}, {0.5f, 0.5f}},
-        {"delay passes elapsed including the delay", 0.5f, forever, 1, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f},
+        {"delay passes elapsed including the delay",
+         0.5f,
+         forever,
+         1,
+         {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f},
          {1.2f, 0.6f, 0.8f}},
         {"repeat 2 runs three times", 0, 2, 0, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}},
         {"repeat 0 runs once", 1, 0, 0, {0.6f, 0.6f, 0.6f, 0.6f}, {1.2f}},
@@ -109,7 +118,9 @@ TEST_F(SchedulerTest, ScheduleOnceFiresOnceAfterTheDelay) {
 TEST_F(SchedulerTest, TimerAddedDuringATickFirstFiresAtTheNextTick) {
     RefPtr<Probe> a = probe("a");
     RefPtr<Probe> b = probe("b");
-    a->onTick = [&] { s.schedule(b.get(), schedule_selector(Probe::tick), 0, Scheduler::kRepeatForever, 0, false); };
+    a->onTick = [&] {
+        s.schedule(b.get(), schedule_selector(Probe::tick), 0, Scheduler::kRepeatForever, 0, false);
+    };
     s.scheduleOnce(a.get(), schedule_selector(Probe::tick), 0);
     s.update(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"a:tick"}));
