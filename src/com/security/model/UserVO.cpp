@@ -2,6 +2,7 @@
 
 #include "com/security/model/EmailVO.h"
 #include "com/security/model/NewsVO.h"
+#include "com/security/network/DisconnectDetector.h"
 #include "engine/base/SettingsStore.h"
 
 int UserVO::userId = 0;
@@ -95,6 +96,7 @@ void UserVO::logout() {
     EmailVO::logout();
     avatarURL.clear();
     enableDT = false;
+    DisconnectDetector::getInstance()->stop();
 }
 
 void UserVO::setLand(int n) {

@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/TaiXiuVO.h"
+#include "com/security/network/DisconnectDetector.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -49,8 +51,13 @@ TEST_F(UserVOTest, LogoutForgetsTheSession) {
     NewsVO::isRequestListNotify = true;
     EmailVO::emailData.push_back(st_emaildata());
     EmailVO::isRequestListEmail = true;
+    DisconnectDetector::getInstance()->start();
 
     UserVO::logout();
+
+    EXPECT_FALSE(DisconnectDetector::getInstance()->isRunning());
+    DisconnectDetector::destroyInstance();
+    eng::Director::getInstance()->purge();
 
     EXPECT_EQ(UserVO::getToken(), "");
     restart();
