@@ -70,6 +70,13 @@ bool Sprite::initWithFile(const std::string& name) {
         setDisplayFrame(frame);
         return true;
     }
+    // A picture stored under a key (a download by URL) before a file of that name.
+    if (Texture2D* keyed = TextureCache::getInstance()->textureForKey(name)) {
+        initWithTexture(keyed, Rect(0, 0, keyed->getContentSize().width, keyed->getContentSize().height),
+                        false);
+        m_displayName = name;
+        return true;
+    }
     if (FileUtils::getInstance()->isFileExist(name)) {
         Texture2D* tex = TextureCache::getInstance()->addImage(name);
         initWithTexture(tex, Rect(0, 0, tex->getContentSize().width, tex->getContentSize().height), false);

@@ -17,8 +17,9 @@ class Sprite : public Node, public FrameDisplayTarget, public FlipTarget {
 public:
     // Nothing drawn, zero size.
     static Sprite* create();
-    // The frame of that name, else the image file through the search paths, else a labelled
-    // placeholder of the size the asset manifest knows (the miss logged once).
+    // The frame of that name, else a texture cached under that key, else the image file through
+    // the search paths, else a labelled placeholder of the size the asset manifest knows (the
+    // miss logged once).
     static Sprite* create(const std::string& name);
     // The cached frame; a missing frame gives the labelled placeholder.
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
