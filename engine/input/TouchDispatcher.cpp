@@ -46,8 +46,9 @@ TouchDelegate::~TouchDelegate() {
 TouchDispatcher::TouchDispatcher() = default;
 
 TouchDispatcher::~TouchDispatcher() {
-    for (auto& h : m_handlers) h->delegate->m_touchDispatcher = nullptr;
-    for (auto& h : m_pending) h->delegate->m_touchDispatcher = nullptr;
+    for (auto* list : {&m_handlers, &m_pending})
+        for (auto& h : *list)
+            if (!h->removed) h->delegate->m_touchDispatcher = nullptr;
 }
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const {
