@@ -193,7 +193,8 @@ TLMNLogic::CardSet TLMNLogic::GetListThoiCard(const CardSet& cards) {
 
     GroupList fours;
     for (std::size_t i = 0; i + 3 < n;) {
-        if (!isTwo(sorted[i]) && num(i + 1) == num(i) && num(i + 2) == num(i) && num(i + 3) == num(i)) {
+        if (isCardId(sorted[i]) && !isTwo(sorted[i]) && num(i + 1) == num(i) && num(i + 2) == num(i) &&
+            num(i + 3) == num(i)) {
             fours.push_back(CardSet(sorted.begin() + i, sorted.begin() + i + 4));
             i += 4;
         } else {

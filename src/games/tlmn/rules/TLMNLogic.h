@@ -87,9 +87,13 @@ public:
     static bool HasSixPair(const CardSet& set);
 
     // Touch suggestion. lastPlay is the play on the table, selected the selection in the order it was
-    // made, hand the hand in display order. The result lists the cards to add to the selection.
+    // made, hand the hand in display order. The result lists the cards to add to the selection (each
+    // card not yet selected is appended, in result order). The hand asks after each newly selected
+    // card: nothing when the last play is one card and one card is selected, else OnTurnPlay against a
+    // play and CheckGroup on an empty table.
 
     // Completes the first selected card into a play that beats lastPlay (not empty), or a cut of it.
+    // Offers nothing when the selection it would make fails the play check.
     static CardSet OnTurnPlay(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
     // On an empty table completes two or three selected cards into a run, a four or a pair run.
     static CardSet CheckGroup(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);

@@ -113,6 +113,7 @@ TEST(SAMLogicTest, PenaltyCardsAreTheTwosThenTheFours) {
     const std::pair<const char*, const char*> rows[] = {
         {"", ""},
         {"9s Kd", ""},
+        {"?? ?? ?? ?? 9s", ""},
         {"2s 2h 7s 7c 7d 7h", "2s 2h 7s 7c 7d 7h"},
         {"7h 2h 7s 7c 9d 7d 2s", "2h 2s 7s 7c 7d 7h"},
         {"2s 2c 2d 2h", "2s 2c 2d 2h"},

@@ -122,6 +122,7 @@ TEST(TLMNLogicTest, PenaltyCardsOfARemainingHand) {
     const std::pair<const char*, const char*> rows[] = {
         {"", ""},
         {"Kd 9c", ""},
+        {"?? ?? ?? ?? 9s", ""},
         {"Kd 2h 9c 2s", "2h 2s"},
         {"2s 3s 3c 3d 3h Kd", "2s 3s 3c 3d 3h"},
         {"9d 5c 3s 4c 3c 5s 4s", "3s 3c 4s 4c 5s 5c"},
