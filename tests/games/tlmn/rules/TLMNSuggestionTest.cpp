@@ -51,6 +51,9 @@ TEST(TLMNSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         {"10s 10h 4c", "9s 9d", "10s", "10s 10h"},
         {"8s 8c 8h 3d", "6s 6c 6d", "8c", "8s 8c 8h"},
         {"7s 7c 7d 7h 3c", "5s 5c 5d 5h", "7d", "7s 7c 7d 7h"},
+        // Against a four: a higher four, or from a lower card a four-pair run.
+        {"Ks 4s 4c 5s 5c 6s 6c 7s 7c", "9s 9c 9d 9h", "5c", "4s 4c 5s 5c 6s 6c 7s 7c"},
+        {"Ks 4s 4c 5s 5c 6s 6c 7s 7c", "9s 9c 9d 9h", "Ks", "Ks"},
         {"2c 2h 5s", "2s 2d", "2c", "2c 2h"},
         {"4s 4c 5s 5c 6s 6c 7s 7c Kd", "2s 2h", "5c", "4s 4c 5s 5c 6s 6c 7s 7c"},
         // Against a single 2 with two cards touched: the pair run, or the four, of the first one.
