@@ -64,9 +64,10 @@ int main() {
                 arrived ? "finished" : "running", clock->seconds, r->totals().quads);
     std::printf("%s", dumpTree(scene).c_str());
 
+    const int seconds = clock->seconds;  // end() releases the scene and everything in it
     director->end();
     director->stepFrame(1.0f / 60);
     std::printf("demo: ended=%d\n", director->isEnded() ? 1 : 0);
-    const bool ok = arrived && clock->seconds == 5 && director->isEnded();
+    const bool ok = arrived && seconds == 5 && director->isEnded();
     return ok ? 0 : 1;
 }
