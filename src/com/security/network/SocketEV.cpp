@@ -47,6 +47,8 @@ void SocketEV::destroyInstance() {
     if (!g_instance) return;
     SocketEV* s = g_instance;
     g_instance = nullptr;
+    // The scheduler may let go of its reference only at its next tick: stop everything now.
+    s->shutdown();
     eng::Director::getInstance()->getScheduler()->unschedule(
         schedule_selector(SocketEV::dispatchResponseCallbacks), s);
     s->release();
@@ -59,6 +61,10 @@ SocketEV::SocketEV() {
 }
 
 SocketEV::~SocketEV() {
+    shutdown();
+}
+
+void SocketEV::shutdown() {
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_stop = true;
@@ -69,7 +75,16 @@ SocketEV::~SocketEV() {
     if (m_thread.joinable()) m_thread.join();
     if (m_wake[0] >= 0) ::close(m_wake[0]);
     if (m_wake[1] >= 0) ::close(m_wake[1]);
+    m_wake[0] = m_wake[1] = -1;
+    m_phase = Phase::Idle;
+    m_mainAttempt = 0;
+    m_listener.reset();
+    m_clientListener.reset();
     m_retired.clear();
+    clearSendQueue();
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    m_statusQueue.clear();
+    m_receiveQueue.clear();
 }
 
 // ---------------------------------------------------------------- main thread
@@ -128,9 +143,11 @@ void SocketEV::onDisconnected(int code) {
     clearSendQueue();
     ClientListener* lobby = m_listener.get();
     ClientListener* game = m_clientListener.get();
+    // Both hear of the loss even when the first installs the pair of the next connection; a
+    // replaced listener lives until the delivery returns.
     ++m_delivering;
-    if (m_listener) m_listener->onDisconnected(code);
-    if (m_clientListener && m_clientListener.get() == game) m_clientListener->onDisconnected(code);
+    if (lobby) lobby->onDisconnected(code);
+    if (game) game->onDisconnected(code);
     --m_delivering;
     if (!lobby && !game) hideCover();
     // A listener may have installed a new pair for the next connection: keep that one.

@@ -115,6 +115,9 @@ private:
     SocketEV();
     ~SocketEV() override;
 
+    // Ends the network thread and frees the listeners without notice.
+    void shutdown();
+
     // Network thread.
     void networkLoop();
     int openSocket(const Request& req, std::string& why);
