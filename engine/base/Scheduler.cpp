@@ -279,7 +279,7 @@ void Scheduler::resumeTarget(void* target) {
     if (it != m_targets.end()) it->second.paused = false;
 }
 
-bool Scheduler::isTargetPaused(void* target) const {
+bool Scheduler::isTargetPaused(const void* target) const {
     return targetPaused(target);
 }
 

@@ -67,11 +67,25 @@ public:
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);
-    bool isTargetPaused(void* target) const;
+    bool isTargetPaused(const void* target) const;
 
     bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
     bool isScheduled(const std::string& key, const void* target) const;
     bool isUpdateScheduled(const void* target) const;
+
+    // Ref targets are keyed by their Ref base, whatever pointer type the caller holds.
+    void unschedule(const std::string& key, Ref* target) { unschedule(key, static_cast<void*>(target)); }
+    void unscheduleAllForTarget(Ref* target) { unscheduleAllForTarget(static_cast<void*>(target)); }
+    void unscheduleUpdate(Ref* target) { unscheduleUpdate(static_cast<void*>(target)); }
+    void pauseTarget(Ref* target) { pauseTarget(static_cast<void*>(target)); }
+    void resumeTarget(Ref* target) { resumeTarget(static_cast<void*>(target)); }
+    bool isTargetPaused(Ref* target) const { return isTargetPaused(static_cast<void*>(target)); }
+    bool isScheduled(const std::string& key, const Ref* target) const {
+        return isScheduled(key, static_cast<const void*>(target));
+    }
+    bool isUpdateScheduled(const Ref* target) const {
+        return isUpdateScheduled(static_cast<const void*>(target));
+    }
     // Number of live timers (updates excluded).
     size_t timerCount() const;
 

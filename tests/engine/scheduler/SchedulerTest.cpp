@@ -303,3 +303,37 @@ TEST(SchedulerClockTest, SixtyFramesOfASixtiethMakeOneSecond) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A Ref that is not the first base: its Ref address differs from its own.
+struct Listener {
+    virtual ~Listener() = default;
+    int pad = 0;
+};
+struct Mixed : Listener, Ref {
+    int fires = 0;
+};
+
+TEST(SchedulerKeyTest, RefTargetsMatchWhateverPointerTypeIsUsed) {
+    Scheduler s;
+    RefPtr<Mixed> m(new Mixed());
+    m->release();
+    Mixed* raw = m.get();
+    s.schedule([raw](float) { ++raw->fires; }, static_cast<Ref*>(raw), 0, Scheduler::kRepeatForever, 0, false,
+               "k");
+    EXPECT_TRUE(s.isScheduled("k", raw));
+    s.pauseTarget(raw);
+    s.update(0.1f);
+    EXPECT_EQ(m->fires, 0);
+    s.resumeTarget(raw);
+    s.update(0.1f);
+    EXPECT_EQ(m->fires, 1);
+    s.unscheduleAllForTarget(raw);
+    EXPECT_EQ(s.timerCount(), 0u);
+    AutoreleasePool::current().drain();
+}
+
+}  // namespace
+}  // namespace eng
