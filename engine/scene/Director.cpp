@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/KeyDispatcher.h"
@@ -225,6 +226,8 @@ void Director::teardownScenes() {
 
 void Director::applyEnd() {
     m_endRequested = false;
+    // Answers to requests still in flight would reach released screens.
+    HttpClient::getInstance()->cancelAll();
     teardownScenes();
     m_touches.clear();
     AutoreleasePool::current().drain();
