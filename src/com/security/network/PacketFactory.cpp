@@ -96,7 +96,8 @@ bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<ch
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
     zs.next_in = const_cast<Bytef*>(in);
     size_t consumed = 0;
-    size_t chunk = kInflateFirstChunk;
+    // Small bodies are the common case: start near their likely size, not at a full chunk.
+    size_t chunk = std::min(kInflateFirstChunk, std::max<size_t>(256, length * 4));
     bool ok = false;
     for (;;) {
         // Feed the input in pieces zlib's 32-bit counters can take.
