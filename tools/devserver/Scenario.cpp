@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -216,7 +217,8 @@ std::vector<char> compress(const std::vector<char>& data, Compression c) {
 Scenario Scenario::lobby() {
     Scenario s;
     std::string error;
-    s.add(kLobbyScenario, &error);
+    if (!s.add(kLobbyScenario, &error))
+        std::fprintf(stderr, "devserver: lobby scenario: %s\n", error.c_str());
     return s;
 }
 
