@@ -1,0 +1,27 @@
+#pragma once
+
+#include <climits>
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+// One row of a table view: a node that knows its index.
+class TableViewCell : public Node {
+public:
+    static constexpr unsigned kInvalidIndex = UINT_MAX;
+
+    static TableViewCell* create() { return createRef<TableViewCell>(); }
+    const char* typeName() const override { return "TableViewCell"; }
+    void describe(std::string& out) const override;
+
+    unsigned getIdx() const { return m_idx; }
+    void setIdx(unsigned idx) { m_idx = idx; }
+    // Called when the cell is recycled: forgets its index.
+    virtual void reset() { m_idx = kInvalidIndex; }
+
+private:
+    unsigned m_idx = kInvalidIndex;
+};
+
+}  // namespace eng
