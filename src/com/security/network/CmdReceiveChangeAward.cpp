@@ -1,0 +1,8 @@
+#include "com/security/network/CmdReceiveChangeAward.h"
+
+bool CmdReceiveChangeAward::readData() {
+    parseHeader();
+    message = buffer.getString();
+    gold = buffer.getLong();
+    return !readFailed();
+}

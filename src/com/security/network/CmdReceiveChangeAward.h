@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 8900: result of a prize exchange.
+class CmdReceiveChangeAward : public CPacket {
+public:
+    static constexpr int kCommand = 8900;
+    CmdReceiveChangeAward(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early.
+    bool readData();
+
+    std::string message;  // worded by the server
+    int64_t gold = 0;
+};

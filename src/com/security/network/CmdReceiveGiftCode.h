@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 8889: result of a gift code.
+class CmdReceiveGiftCode : public CPacket {
+public:
+    static constexpr int kCommand = 8889;
+    CmdReceiveGiftCode(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early.
+    bool readData();
+
+    std::string message;  // worded by the server
+    int64_t gold = 0;
+};

@@ -1,0 +1,9 @@
+#include "com/security/network/CmdReceivePayCard.h"
+
+bool CmdReceivePayCard::readData() {
+    parseHeader();
+    buffer.getInt();
+    message = buffer.getString();
+    gold = buffer.getLong();
+    return !readFailed();
+}

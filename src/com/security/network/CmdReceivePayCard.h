@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 8888: result of a scratch-card top-up.
+class CmdReceivePayCard : public CPacket {
+public:
+    static constexpr int kCommand = 8888;
+    CmdReceivePayCard(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early.
+    bool readData();
+
+    std::string message;  // worded by the server
+    int64_t gold = 0;
+};

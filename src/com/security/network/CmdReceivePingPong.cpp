@@ -1,0 +1,7 @@
+#include "com/security/network/CmdReceivePingPong.h"
+
+bool CmdReceivePingPong::readData() {
+    parseHeader();
+    text = buffer.getString();
+    return !readFailed();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 1001: asks for the player information, naming the stored display name and avatar.
+class CmdSendGetPlayerInfo : public CPacket {
+public:
+    static constexpr int kCommand = 1001;
+    CmdSendGetPlayerInfo(const std::string& userName, int32_t avatarId);
+    void putData();
+
+    std::string userName;
+    int32_t avatarId;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "com/security/network/CPacket.h"
+#include "minigames/taixiu/TXChatItem.h"
+
+// 8513: Tai Xiu chat lines.
+class TX_NotifyChatFromServer : public CPacket {
+public:
+    static constexpr int kCommand = 8513;
+    TX_NotifyChatFromServer(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early or the count is out of range.
+    bool readData();
+
+    std::vector<st_taixiuchatitem> lines;
+};
