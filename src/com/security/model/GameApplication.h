@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+// The module's application object: start-up, background and foreground.
+class GameApplication : public eng::Application {
+public:
+    GameApplication() = default;
+    ~GameApplication() override = default;
+
+    // Start-up: design resolution, resource folders and keys, the login sheet, sound, then the
+    // loading scene.
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    static constexpr float kDesignWidth = 1280.0f;
+};
