@@ -278,8 +278,12 @@ void ScrollView::endTouch() {
     m_touch = nullptr;
 }
 
+void ScrollView::unregisterWithTouchDispatcher() {
+    endTouch();
+    Layer::unregisterWithTouchDispatcher();
+}
+
 void ScrollView::onExit() {
-    // The dispatcher drops the view without a cancel.
     endTouch();
     Layer::onExit();
 }

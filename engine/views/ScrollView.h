@@ -96,6 +96,8 @@ public:
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
 
+    // Also forgets the tracked finger: the dispatcher sends no cancel to a removed handler.
+    void unregisterWithTouchDispatcher() override;
     void onExit() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 

@@ -235,6 +235,12 @@ void TableView::forgetTouchedCell(bool unhighlight) {
     if (unhighlight && cell && m_tableDelegate) m_tableDelegate->tableCellUnhighlight(this, cell.get());
 }
 
+void TableView::unregisterWithTouchDispatcher() {
+    // Touch turned off under a finger: the cell gets its normal look back.
+    forgetTouchedCell(true);
+    ScrollView::unregisterWithTouchDispatcher();
+}
+
 void TableView::onExit() {
     forgetTouchedCell(false);
     ScrollView::onExit();

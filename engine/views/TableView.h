@@ -80,6 +80,7 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    void unregisterWithTouchDispatcher() override;
     void onExit() override;
 
 protected:

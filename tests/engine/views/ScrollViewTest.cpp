@@ -178,6 +178,17 @@ TEST_F(ScrollViewTest, SecondFingerIsIgnored) {
     EXPECT_TRUE(view->isDragging());
 }
 
+TEST_F(ScrollViewTest, TouchTurnedOffUnderAFingerFreesTheView) {
+    began(Vec2(200, 150));
+    view->setTouchEnabled(false);
+    ended(Vec2(200, 150));
+    EXPECT_FALSE(view->isDragging());
+    view->setTouchEnabled(true);
+    began(Vec2(200, 150));
+    moved(Vec2(200, 190));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -760));
+}
+
 TEST_F(ScrollViewTest, AnimatedOffsetReportsEveryFrameAndLandsOnTarget) {
     view->setContentOffsetInDuration(Vec2(0, -200), 0.5f);
     frames(30);
