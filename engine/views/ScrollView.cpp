@@ -201,6 +201,8 @@ void ScrollView::deaccelerateScrolling(float /*dt*/) {
         return;
     }
     applyOffset(getContentOffset() + m_scrollDistance);
+    // The delegate may have stopped the slide to move the view itself (a page view snapping).
+    if (!isScheduled(schedule_selector(ScrollView::deaccelerateScrolling))) return;
     m_scrollDistance = m_scrollDistance * kDeceleration;
     if (std::fabs(m_scrollDistance.x) <= kStopSpeed && std::fabs(m_scrollDistance.y) <= kStopSpeed) {
         unschedule(schedule_selector(ScrollView::deaccelerateScrolling));

@@ -117,6 +117,32 @@ TEST_F(ScrollViewTest, UnschedulingTheViewStopsTheSlide) {
     EXPECT_EQ(recorder.offsets.size(), calls);
 }
 
+// On the slide's last frame, stops it from inside the did-scroll and snaps the view itself.
+class Snapper : public ScrollViewDelegate {
+public:
+    void scrollViewDidScroll(ScrollView* view) override {
+        const float y = view->getContentOffset().y;
+        const float step = y - last;
+        last = y;
+        if (view->isDragging() || snapped || step <= 0 || step > 1.06f) return;
+        snapped = true;
+        view->unscheduleAllSelectors();
+        view->setContentOffsetInDuration(Vec2(0, -400), 0.3f);
+    }
+    float last = -800;
+    bool snapped = false;
+};
+
+TEST_F(ScrollViewTest, DelegateMayStopTheSlideAndMoveTheViewItself) {
+    Snapper snapper;
+    view->setDelegate(&snapper);
+    flickUp();
+    frames(120);
+    EXPECT_TRUE(snapper.snapped);
+    EXPECT_FALSE(sliding());
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+}
+
 TEST_F(ScrollViewTest, SmallWobbleIsNoDragAndDragStartsPastThreshold) {
     began(Vec2(200, 150));
     moved(Vec2(203, 154));  // 4 points along the scroll axis
