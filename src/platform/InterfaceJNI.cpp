@@ -18,7 +18,8 @@ jobject activityLocalRef(JNIEnv* env) {
 
 }  // namespace
 
-void InterfaceJNI::setJavaActiveObj(JNIEnv* env, jobject activity) {
+void InterfaceJNI::setJavaActiveObj(jobject activity) {
+    JNIEnv* env = JniHelper::getEnv();
     if (!env) return;
     jobject global = activity ? env->NewGlobalRef(activity) : nullptr;
     jobject old;

@@ -11,7 +11,7 @@ public:
 
     // Keeps a global reference to the host activity (replacing an earlier one) and caches its
     // class loader. Callable from any thread.
-    static void setJavaActiveObj(JNIEnv* env, jobject activity);
+    static void setJavaActiveObj(jobject activity);
     // Drops the reference (tests; process end).
     static void clearJavaActiveObj();
     static bool hasJavaActiveObj();

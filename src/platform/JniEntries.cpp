@@ -22,9 +22,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 // ---------------------------------------------------------------- host activity
 
-JNIEXPORT void JNICALL Java_com_dravik_card_CardActivity_nativeInitEnv(JNIEnv* env, jclass /*cls*/,
+JNIEXPORT void JNICALL Java_com_dravik_card_CardActivity_nativeInitEnv(JNIEnv* /*env*/, jclass /*cls*/,
                                                                        jobject activity) {
-    InterfaceJNI::setJavaActiveObj(env, activity);
+    InterfaceJNI::setJavaActiveObj(activity);
 }
 
 JNIEXPORT void JNICALL Java_com_dravik_card_CardActivity_nativeCallIn(JNIEnv* env, jclass /*cls*/, jint type,
