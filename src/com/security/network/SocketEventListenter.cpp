@@ -1,0 +1,7 @@
+#include "com/security/network/SocketEventListenter.h"
+
+#include "com/security/network/SocketListener.h"
+
+SocketEventListenter::~SocketEventListenter() {
+    SocketListener::forgetObserver(this);
+}

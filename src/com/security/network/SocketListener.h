@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "com/security/network/ClientListener.h"
+#include "com/security/network/SocketEventListenter.h"
+
+// The lobby dispatcher: the first listener of every game-server connection. It answers the
+// server's hello with the login, starts and stops the keep-alive, frees the open table's
+// controller and remembers its game for a rejoin when the connection is lost, handles every
+// lobby-level command (player, configuration, bet levels, chat, notices, leaving, mini-games,
+// payments) and tells the lobby screens through its observers, in registration order.
+// One lives for one connection; the socket manager owns it.
+class SocketListener : public ClientListener {
+public:
+    SocketListener();
+    ~SocketListener() override;
+    SocketListener(const SocketListener&) = delete;
+    SocketListener& operator=(const SocketListener&) = delete;
+
+    // The dispatcher the socket manager holds now, or null.
+    static SocketListener* getCurrent();
+    // An observer that goes away leaves every dispatcher.
+    static void forgetObserver(SocketEventListenter* observer);
+
+    // Appends o; an observer added twice is told twice.
+    void addListener(SocketEventListenter* o);
+    // Removes the first occurrence of o.
+    void removeEventListener(SocketEventListenter* o);
+    // Observers registered now.
+    std::vector<SocketEventListenter*> getObservers() const;
+
+    void onFinishConnect(bool connected) override;
+    void onDisconnected(int code) override;
+    void onReceived(CPacket* packet) override;
+
+private:
+    // Calls a notification on every observer in registration order. An observer removed while
+    // the notification runs is not called afterwards.
+    template <typename Fn>
+    void fireEvent(Fn notify);
+    void clearObservers();
+    void compactObservers();
+
+    void onHello();
+    void onLoginResult(const CPacket& packet);
+    void onPlayerInfo(CPacket& packet);
+    void onGameConfig(CPacket& packet);
+    void onUserScore(CPacket& packet);
+    void onBetConfig(CPacket& packet);
+    void onGoldFromMiniGame(CPacket& packet);
+    void onServerClosing(const CPacket& packet);
+    void onServerNotice(CPacket& packet);
+    void onLeftTable();
+    void onPlayingElsewhere();
+    void onLobbyChat(CPacket& packet);
+    void onLobbyChatHistory(CPacket& packet);
+    void onJackpotTotal(CPacket& packet);
+    void onNotices(CPacket& packet);
+    void onPing(CPacket& packet);
+    // Mini-game commands.
+    bool onMiniGame(CPacket& packet);
+    // Payment results.
+    bool onPayment(CPacket& packet);
+    void applyGameConfig(const std::string& json);
+
+    std::vector<SocketEventListenter*> m_observers;
+    int m_firing = 0;
+    // The socket's game key while connected: the socket forgets it before a loss is told.
+    std::string m_gameKey;
+};
