@@ -235,8 +235,8 @@ void SocketListener::onDisconnected(int code) {
 
 void SocketListener::onReceived(CPacket* packet) {
     if (!packet) return;
+    // The header fields are filled already; the body is read through copies.
     CPacket& p = *packet;
-    p.parseHeader();
     switch (p.commandId) {
         case 0:
             onHello();
