@@ -1,0 +1,9 @@
+#include "ui/OnTopObjectUtil.h"
+
+OnTopObjectUtil* OnTopObjectUtil::create() {
+    return eng::createRef<OnTopObjectUtil>();
+}
+
+bool OnTopObjectUtil::onTouchBegan(eng::Touch* /*touch*/) {
+    return true;
+}

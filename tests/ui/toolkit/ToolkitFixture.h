@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/label/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/test/SceneDump.h"
+
+namespace toolkit_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The generated dev resource set under <build>/assets, loaded once per process: the pictures
+// the set has are real frames, the others placeholders.
+inline void useDevAssets() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    const std::string root = std::string(TEST_BINARY_DIR) + "/assets/";
+    std::ifstream args(root + "assetgen.args");
+    std::string line, password;
+    while (std::getline(args, line))
+        if (line.rfind("password=", 0) == 0) password = line.substr(9);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(root);
+    files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
+    files->setResourcePassword(password);
+    for (const char* sheet : {"quorbellogin", "quorbelingame2"})
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+}
+
+// A clean director with one running scene, deterministic label metrics and a 1280x720 window.
+class ToolkitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Label::setDeterministicMetrics(true);
+        useDevAssets();
+        director()->purge();
+        director()->setFrameSize(1280, 720);
+        director()->setDesignResolutionSize(1280, 720);
+        scene = eng::Scene::create();
+        director()->runWithScene(scene.get());
+        frame();
+    }
+    void TearDown() override {
+        scene.reset();
+        director()->purge();
+        eng::Label::setDeterministicMetrics(false);
+    }
+
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static void frame(float dt = kFrame) { director()->stepFrame(dt); }
+    static void advance(float seconds) { director()->advance(seconds, kFrame); }
+
+    template <class T>
+    std::vector<T*> all() const {
+        return eng::findAllOfType<T>(scene.get());
+    }
+
+    eng::RefPtr<eng::Scene> scene;
+};
+
+}  // namespace toolkit_test
