@@ -105,7 +105,7 @@ TEST_F(DispatcherSocketTest, LoginReceivesTheConfigurationThroughTheDispatcher) 
     ASSERT_EQ(services.lastNotices.size(), 1u);
     EXPECT_EQ(services.lastNotices[0].formatText, "Welcome to the dev server");
     // The session token never reaches the log.
-    for (const auto& line : logLines) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    for (const auto& line : logLines()) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
 }
 
 struct LoginCase {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,11 @@ protected:
                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
         std::remove(m_settingsPath.c_str());
         eng::SettingsStore::getInstance()->setPath(m_settingsPath);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { logLines.push_back(line); });
+        // The network thread logs too.
+        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_logMutex);
+            m_logLines.push_back(line);
+        });
         SocketListenerServices::set(&services);
         resetValues();
     }
@@ -171,18 +176,23 @@ protected:
         director->stepFrame(0);
     }
 
-    bool logContains(const std::string& needle) const {
-        for (const auto& l : logLines)
+    bool logContains(const std::string& needle) {
+        for (const auto& l : logLines())
             if (l.find(needle) != std::string::npos) return true;
         return false;
+    }
+    std::vector<std::string> logLines() {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        return m_logLines;
     }
 
     Events events;
     RecordingServices services{events};
-    std::vector<std::string> logLines;
 
 private:
     std::string m_settingsPath;
+    std::mutex m_logMutex;
+    std::vector<std::string> m_logLines;
 };
 
 }  // namespace disptest
