@@ -2,6 +2,7 @@
 
 #include "com/security/network/CmdReceiveNotifiText.h"
 #include "engine/base/Log.h"
+#include "ui/MessageTipUtil.h"
 
 namespace {
 SocketListenerServices g_default;
@@ -32,7 +33,7 @@ void SocketListenerServices::showMessageDialog(const std::string& text) {
 }
 
 void SocketListenerServices::showMessageTip(const std::string& text) {
-    ENG_LOGI("SocketListenerServices: tip: %s", eng::logEscape(text).c_str());
+    MessageTipUtil::showMessage(text);
 }
 
 std::string SocketListenerServices::text(const std::string& key) {
