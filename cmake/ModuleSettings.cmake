@@ -14,6 +14,14 @@ set(MODULE_PORTAL_WEB_HOST "127.0.0.1:18080" CACHE STRING
     "Portal web host (host[:port]) of the remote configuration and the plain portal pages")
 set(MODULE_BACKUP_CONFIG_HOST "127.0.0.1:18081" CACHE STRING
     "Built-in backup host of the remote configuration, used while none is stored")
+set(MODULE_PORTAL_ACCOUNT_HOST "127.0.0.1:18080" CACHE STRING
+    "Built-in host[:port] of the portal's account service, until the remote configuration names one (\"ad\")")
+set(MODULE_PORTAL_PAYMENT_HOST "127.0.0.1:18080" CACHE STRING
+    "Built-in host[:port] of the portal's payment service, until the remote configuration names one (\"pd\")")
+set(MODULE_PORTAL_SERVICES_HOST "127.0.0.1:18080" CACHE STRING
+    "Built-in host[:port] of the portal's other services, until the remote configuration names one (\"md\")")
+set(MODULE_MOBILE_LANDING_HOST "127.0.0.1:18080" CACHE STRING
+    "host[:port] of the portal's mobile landing endpoint that takes the batched host calls")
 set(MODULE_APPLICATION_KEY "dEvApPkEy2024x16" CACHE STRING
     "Application key of the signed portal requests: 16 letters and digits, shared with the portal")
 set(MODULE_HOST_KEY "4eec37f0631106c2cd1c5bfef837b578" CACHE STRING
@@ -41,6 +49,10 @@ _module_setting_check(MODULE_PURCHASE_KEY "^[0-9a-fA-F]+$" "32 hexadecimal digit
 _module_setting_check(MODULE_PUBLIC_KEY "^[A-Za-z0-9+/]+=*$" "one line of Base64")
 _module_setting_check(MODULE_PORTAL_WEB_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 _module_setting_check(MODULE_BACKUP_CONFIG_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
+_module_setting_check(MODULE_PORTAL_ACCOUNT_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
+_module_setting_check(MODULE_PORTAL_PAYMENT_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
+_module_setting_check(MODULE_PORTAL_SERVICES_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
+_module_setting_check(MODULE_MOBILE_LANDING_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 foreach(_pair MODULE_CONFIG_KEY:16 MODULE_APPLICATION_KEY:16 MODULE_HOST_KEY:32 MODULE_PURCHASE_KEY:32
         MODULE_PUBLIC_KEY:392)
   string(REPLACE ":" ";" _pair ${_pair})

@@ -7,6 +7,8 @@
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/network/ApiAuthen.h"
+#include "com/security/network/ApiPortal.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/HttpRequest.h"
@@ -306,6 +308,9 @@ void ConfigLoader::takeValues(const rapidjson::Value& root) {
     if (member(root, "pay_new")) c.pay_new = readFlag(root, "pay_new");
 
     PaymentVO::domain = c.pd;
+    ApiAuthen::domain = c.ad;
+    ApiPortal::domain = c.md;
+    ApiPortal::domainApi = c.apid;
 }
 
 // ---- kept objects -----------------------------------------------------------------------------

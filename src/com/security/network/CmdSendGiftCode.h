@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 8889: a gift code, as typed.
+class CmdSendGiftCode : public CPacket {
+public:
+    static constexpr int kCommand = 8889;
+    explicit CmdSendGiftCode(const std::string& c);
+    void putData();
+
+    std::string code;
+};

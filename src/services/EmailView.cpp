@@ -1,0 +1,5 @@
+#include "services/EmailView.h"
+
+EmailView* EmailView::create(HeaderLayout*) {
+    return eng::createRef<EmailView>();
+}

@@ -1,0 +1,5 @@
+#include "services/GiftCard.h"
+
+GiftCard* GiftCard::create() {
+    return eng::createRef<GiftCard>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/views/TableView.h"
+#include "engine/views/TableViewCell.h"
+
+namespace eng {
+class Label;
+}
+struct st_History;
+
+// One exchange-history row: created time, prize and status; the detail button is kept for the
+// card rows (status 1).
+class HistoryItem : public eng::TableViewCell {
+public:
+    static HistoryItem* create(const eng::Size& size);
+    bool init(const eng::Size& size);
+    const char* typeName() const override { return "HistoryItem"; }
+
+    void setData(const st_History& row);
+
+    eng::Label* getCreatedLabel() const { return m_created; }
+    eng::Label* getPrizeLabel() const { return m_prize; }
+    eng::Label* getStatusLabel() const { return m_status; }
+    // Whether the row offers its card detail.
+    bool hasDetail() const { return m_hasDetail; }
+
+private:
+    eng::Label* m_created = nullptr;
+    eng::Label* m_prize = nullptr;
+    eng::Label* m_status = nullptr;
+    bool m_hasDetail = false;
+};
+
+// The exchange-history list: one row per HistoryVO::data entry. The history answer finds it by
+// its tag in the running scene and reloads it.
+class HistoryView : public eng::Layer, public eng::TableViewDataSource {
+public:
+    static constexpr int kTag = 10102;
+
+    static HistoryView* create();
+    bool init() override;
+    const char* typeName() const override { return "HistoryView"; }
+
+    // Plays the show-window sound.
+    void show();
+    // Rebuilds the rows from HistoryVO::data.
+    void reloadData();
+    void closeOnClick(eng::Ref* sender);
+
+    eng::TableView* getTable() const { return m_table; }
+
+    eng::Size cellSizeForTable(eng::TableView* table) override;
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(eng::TableView* table) override;
+
+private:
+    eng::TableView* m_table = nullptr;
+    eng::Size m_cellSize;
+};

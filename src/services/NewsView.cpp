@@ -1,0 +1,5 @@
+#include "services/NewsView.h"
+
+NewsView* NewsView::create(HeaderLayout*) {
+    return eng::createRef<NewsView>();
+}

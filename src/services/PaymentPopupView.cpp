@@ -1,0 +1,5 @@
+#include "services/PaymentPopupView.h"
+
+PaymentPopupView* PaymentPopupView::create() {
+    return eng::createRef<PaymentPopupView>();
+}

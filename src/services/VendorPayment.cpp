@@ -1,0 +1,5 @@
+#include "services/VendorPayment.h"
+
+VendorPayment* VendorPayment::create() {
+    return eng::createRef<VendorPayment>();
+}

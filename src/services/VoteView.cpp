@@ -1,0 +1,5 @@
+#include "services/VoteView.h"
+
+VoteView* VoteView::create(HeaderLayout*) {
+    return eng::createRef<VoteView>();
+}

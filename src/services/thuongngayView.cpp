@@ -1,0 +1,5 @@
+#include "services/thuongngayView.h"
+
+thuongngayView* thuongngayView::create() {
+    return eng::createRef<thuongngayView>();
+}
