@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "com/security/model/GameApplication.h"
+#include "com/security/model/SoundManager.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -76,5 +77,6 @@ void NativeApp::shutdown() {
     eng::Director::getInstance()->purge();
     s_app.reset();
     s_view.reset();
+    SoundManager::destroySoundSystem();
     s_editBoxHandler = nullptr;
 }

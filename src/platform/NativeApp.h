@@ -26,7 +26,7 @@ public:
     static void setEditBoxResultHandler(std::function<void(const std::string&)> handler);
 
     static bool hasApplication();
-    // Frees the application and the view and purges the director (tests).
+    // Frees the application, the view and the sound system and purges the director (tests).
     static void shutdown();
 
     static constexpr const char* kForegroundNotification = "event_come_to_foreground";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <cstdlib>
 
 // The JVM handles its own SEGVs (null checks, safepoints); leaks inside libjvm are not ours.
 extern "C" const char* __asan_default_options() {
@@ -92,6 +93,8 @@ jclass registerClass(const char* name, const std::vector<NativeDecl>& natives) {
 class JvmEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // The application opens a sound device at start-up; the tests play nothing aloud.
+        setenv("ALSOFT_DRIVERS", "null", 1);
         std::string classPath = std::string("-Djava.class.path=") + HOST_CLASSES_DIR;
         JavaVMOption options[] = {
             {const_cast<char*>(classPath.c_str()), nullptr},

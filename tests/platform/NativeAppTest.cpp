@@ -9,6 +9,7 @@
 #include "com/security/model/EncryptContent.h"
 #include "com/security/model/GameApplication.h"
 #include "com/security/model/LoadingScene.h"
+#include "com/security/model/SoundManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/GLView.h"
 #include "engine/base/FileUtils.h"
@@ -122,6 +123,12 @@ TEST_F(NativeAppTest, FirstInitRunsTheStartUpAndEndsWithTheLoadingSceneRunning) 
     EXPECT_NE(files->fullPathForFilename("quorbellogin.plist").find("/quorbelimg/quorbellogin.plist"),
               std::string::npos);
     EXPECT_DOUBLE_EQ(Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    // The build's resource password opens the login sheet; its texture key the protected sheets.
+    EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->isSheetLoaded("quorbellogin"));
+    eng::Texture2D* sealed = eng::TextureCache::getInstance()->addImage("quorbelimg/quorbelingame5.qtex");
+    EXPECT_EQ(dynamic_cast<eng::PlaceholderTexture*>(sealed), nullptr);
+    EXPECT_NE(SoundManager::openALSoundSystem, nullptr);
+    EXPECT_NE(SoundManager::sound, nullptr);
 
     render();
     auto* scene = dynamic_cast<LoadingScene*>(Director::getInstance()->getRunningScene());

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "com/security/model/BackgroundController.h"
+#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/EncryptContent.h"
 #include "com/security/model/LoadingScene.h"
+#include "com/security/model/ModuleSettings.h"
+#include "com/security/model/SoundManager.h"
 #include "engine/app/GLView.h"
 #include "engine/base/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -15,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/sprites/TextureCache.h"
 
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
@@ -23,6 +27,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     if (eng::GLView* view = eng::GLView::getCurrent()) view->attachToDirector();
     const eng::Size frame = director->getFrameSize();
+
+    ConfigLoader::getInstance()->setSDVersion(false);
 
     EncryptContent content;
     const std::vector<std::string> searchPaths = EncryptContent::folderRes;
@@ -34,9 +40,14 @@ bool GameApplication::applicationDidFinishLaunching() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths(searchPaths);
     // Misses are logged once by the file layer; it shows no notices.
+    files->setResourcePassword(ModuleSettings::kResourcePassword);
+    eng::TextureCache::setProtectedTextureKey(ModuleSettings::kTextureKey);
 
     for (const std::string& sheet : EncryptContent::packListLoading)
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+
+    // Without a device or context the effects stay silent; start-up goes on.
+    SoundManager::createSoundSystem();
 
     director->setAnimationInterval(1.0 / 60.0);
 

@@ -1,10 +1,27 @@
 #include "com/security/model/ModelLocator.h"
 
 #include "engine/base/Log.h"
+#include "platform/InterfaceJNI.h"
 
 ModelLocator* ModelLocator::getInstance() {
     static ModelLocator* instance = new ModelLocator();
     return instance;
+}
+
+std::string ModelLocator::getVersionCode() {
+    return InterfaceJNI::getVersionCode();
+}
+
+std::string ModelLocator::getDeviceName() {
+    return InterfaceJNI::getDeviceName();
+}
+
+std::string ModelLocator::getVersionOS() {
+    return InterfaceJNI::getVersionOS();
+}
+
+std::string ModelLocator::getDeviceId() {
+    return InterfaceJNI::getDeviceId();
 }
 
 void ModelLocator::callOutCallback(int type, const std::string& text) {

@@ -10,6 +10,12 @@ class ModelLocator : public eng::Ref {
 public:
     static ModelLocator* getInstance();
 
+    // The host's texts (InterfaceJNI, with its fallbacks).
+    static std::string getVersionCode();
+    static std::string getDeviceName();
+    static std::string getVersionOS();
+    static std::string getDeviceId();
+
     // An answer of the host (type, UTF-8 JSON text). GL thread.
     void callOutCallback(int type, const std::string& text);
 

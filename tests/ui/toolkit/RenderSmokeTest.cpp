@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "ToolkitFixture.h"
+#include "engine/render/GLES2Renderer.h"
+#include "ui/DialogUtil.h"
+#include "ui/MessageTipUtil.h"
+#include "ui/NumberLabelUtil.h"
+
+using namespace eng;
+
+namespace {
+
+// One screen with a dialog, a toast and a counting label drawn off-screen to a PNG.
+class RenderSmokeTest : public toolkit_test::ToolkitTest {
+protected:
+    void SetUp() override {
+        renderer = GLES2Renderer::create(1280, 720);
+        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
+        ToolkitTest::SetUp();
+        Label::setDeterministicMetrics(false);  // real glyphs in the picture
+        director()->setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        if (!renderer) return;
+        director()->setRenderer(nullptr);
+        ToolkitTest::TearDown();
+        EXPECT_EQ(renderer->glErrorCount(), 0);
+        renderer.reset();
+    }
+    std::unique_ptr<GLES2Renderer> renderer;
+};
+
+TEST_F(RenderSmokeTest, DialogToastAndCountingLabel) {
+    NumberLabelUtil* gold = NumberLabelUtil::create(0, 40);
+    gold->setPosition(40, 660);
+    gold->setAnchorPoint(Vec2(0, 0.5f));
+    gold->setAnimationTime(0.75f);
+    scene->addChild(gold);
+    gold->setNumber(2500000000LL);
+    DialogUtil::showConfirmDialog("Leave the table?", nullptr, nullptr, nullptr);
+    MessageTipUtil::showMessage("Connection restored", Vec2(640, 120));
+    advance(0.5f);
+
+    const std::string path = std::string(TEST_BINARY_DIR) + "/ui_toolkit_smoke.png";
+    std::remove(path.c_str());
+    frame();
+    ASSERT_TRUE(renderer->saveFrame(path));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char sig[8] = {};
+    EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(sig[1], 'P');
+
+    // Something was drawn: the frame is not one flat colour.
+    const std::vector<uint8_t> pixels = renderer->readPixels();
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
+        colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+    EXPECT_GE(colours.size(), 3u);
+}
+
+}  // namespace
