@@ -318,4 +318,19 @@ TEST_F(EffectsTest, StringTipJumpsAtOnce) {
     EXPECT_TRUE(all<Label>().empty());
 }
 
+TEST_F(EffectsTest, NoticeBannerSlidesDownStaysAndLeaves) {
+    OnOffMessage::getIns()->onNotifyMessage("", "", "Maintenance at 22:00");
+    ASSERT_EQ(overlays().size(), 1u);
+    Node* banner = overlays()[0]->getEffectNode();
+    EXPECT_EQ(banner->getContentSize(), Size(1280, 61));
+    EXPECT_EQ(banner->getPosition(), Vec2(640, 720 + 30.5f));
+    EXPECT_EQ(findByDescription(banner, "text=\"Maintenance at 22:00\"").size(), 1u);
+    advance(0.55f);
+    EXPECT_EQ(banner->getPosition(), Vec2(640, 720 - 30.5f));
+    advance(5.4f);
+    EXPECT_EQ(overlays().size(), 1u);
+    advance(0.1f);
+    EXPECT_TRUE(overlays().empty());
+}
+
 }  // namespace
