@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AppFixture.h"
 #include "JvmEnvironment.h"
 #include "com/security/model/BackgroundController.h"
 #include "engine/base/AudioEngine.h"
@@ -86,18 +87,17 @@ TEST(BackgroundController, AScreenMayUnregisterWhileItIsCalled) {
     EXPECT_TRUE(log.empty());
 }
 
-class PauseResumeTest : public ::testing::Test {
+class PauseResumeTest : public AppFixture {
 protected:
     void SetUp() override {
-        NativeApp::shutdown();
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(TEST_BINARY_DIR) + "/assets");
-        hostjvm::callStatic(hostjvm::rendererClass(), "nativeInit", "(II)V", jint(1280), jint(720));
+        AppFixture::SetUp();
+        init(1280, 720);
         BackgroundController::getIns()->registerItem(&screen);
         eng::AudioEngine::getInstance()->clearCalls();
     }
     void TearDown() override {
         BackgroundController::getIns()->unRegisterItem(&screen);
-        NativeApp::shutdown();
+        AppFixture::TearDown();
     }
     std::vector<std::string> audio() const { return eng::AudioEngine::getInstance()->calls(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppFixture.h"
 #include "JvmEnvironment.h"
 #include "com/security/model/EncryptContent.h"
 #include "com/security/model/GameApplication.h"
@@ -26,8 +27,6 @@
 namespace {
 
 using eng::Director;
-
-const std::string kAssets = std::string(TEST_BINARY_DIR) + "/assets";
 
 class ForegroundObserver : public eng::Ref {
 public:
@@ -64,26 +63,17 @@ bool copyFile(const std::string& from, const std::string& to) {
     return in.good() && out.good();
 }
 
-class NativeAppTest : public ::testing::Test {
+class NativeAppTest : public AppFixture {
 protected:
     void SetUp() override {
-        NativeApp::shutdown();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::FileUtils::getInstance()->setResourceRoot(kAssets);
+        AppFixture::SetUp();
         Director::getInstance()->setFrameClock([this] { return clock; });
     }
     void TearDown() override {
-        NativeApp::shutdown();
         eng::Application::setCloseHandler(nullptr);
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
+        AppFixture::TearDown();
     }
 
-    void init(int width, int height) {
-        hostjvm::callStatic(hostjvm::rendererClass(), "nativeInit", "(II)V", jint(width), jint(height));
-    }
     void render() {
         hostjvm::callStatic(hostjvm::rendererClass(), "nativeRender", "()V");
         clock += 1 / 60.0;
