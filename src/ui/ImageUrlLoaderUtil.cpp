@@ -1,0 +1,3 @@
+#include "ui/ImageUrlLoaderUtil.h"
+
+void ImageUrlLoaderUtil::releaseImgLoaded() {}
