@@ -63,7 +63,7 @@ namespace {
 
 constexpr const char* kWho = "SocketListener";
 constexpr int kLobbyStackLevel = 2;
-constexpr float kSocketCoverTimeout = 10.0f;
+constexpr int kSocketCoverTimeout = 10;
 
 // Every dispatcher alive, so that an observer that goes away can leave them all.
 std::vector<SocketListener*>& liveDispatchers() {

@@ -1,8 +1,13 @@
 #include "com/security/network/SocketListenerServices.h"
 
+#include "com/security/model/ConfigLoader.h"
+#include "com/security/model/SoundManager.h"
+#include "com/security/network/ApiAuthen.h"
 #include "com/security/network/CmdReceiveNotifiText.h"
 #include "engine/base/Log.h"
+#include "ui/DialogUtil.h"
 #include "ui/MessageTipUtil.h"
+#include "ui/WaitingScreen.h"
 
 namespace {
 SocketListenerServices g_default;
@@ -17,19 +22,19 @@ void SocketListenerServices::set(SocketListenerServices* services) {
     g_installed = services;
 }
 
-// The defaults stand in until the screens and services they reach are built; each logs what
-// it would have done.
+// Where the screen or service a call reaches is not built yet, the default logs what it would
+// have done.
 
-void SocketListenerServices::startWaitingScreen(float timeout) {
-    ENG_LOGD("SocketListenerServices: waiting cover: %.0f s", static_cast<double>(timeout));
+void SocketListenerServices::startWaitingScreen(int seconds) {
+    WaitingScreen::startWaitingScreen(seconds);
 }
 
 void SocketListenerServices::stopWaitingScreen() {
-    ENG_LOGD("SocketListenerServices: waiting cover stopped");
+    WaitingScreen::stopWaitingScreen();
 }
 
 void SocketListenerServices::showMessageDialog(const std::string& text) {
-    ENG_LOGI("SocketListenerServices: message dialog: %s", eng::logEscape(text).c_str());
+    DialogUtil::showMessageDialog(text);
 }
 
 void SocketListenerServices::showMessageTip(const std::string& text) {
@@ -37,23 +42,24 @@ void SocketListenerServices::showMessageTip(const std::string& text) {
 }
 
 std::string SocketListenerServices::text(const std::string& key) {
-    return key;
+    return ConfigLoader::getInstance()->CFS(key);
 }
 
 void SocketListenerServices::loadSocketConfig(const std::string& json) {
-    ENG_LOGD("SocketListenerServices: game configuration: %zu bytes", json.size());
+    ConfigLoader::getInstance()->loadSocketConfig(json);
 }
 
 bool SocketListenerServices::isSingleGameMode() {
-    return false;
+    return ConfigLoader::getInstance()->getRemoteConfig().off_gamelist;
 }
 
 std::vector<std::string> SocketListenerServices::getServerAddr(const std::string& gameId) {
-    ENG_LOGW("SocketListenerServices: no server address for %s", eng::logEscape(gameId).c_str());
-    return {};
+    return ConfigLoader::getInstance()->getServerAddr(gameId);
 }
 
-void SocketListenerServices::playerOutRoom() {}
+void SocketListenerServices::playerOutRoom() {
+    SoundManager::playerOutRoom();
+}
 
 void SocketListenerServices::setChipUser(int32_t userId, int64_t money, int32_t value) {
     ENG_LOGD("SocketListenerServices: seats of user %d: money %lld, %d", userId,
@@ -65,7 +71,8 @@ void SocketListenerServices::addNotices(std::vector<st_NotifyMessage2> notices) 
 }
 
 void SocketListenerServices::regetAccountInfo() {
-    ENG_LOGI("SocketListenerServices: account re-read");
+    // The request keeps itself alive until its answer.
+    ApiAuthen::create()->regetInfo();
 }
 
 void SocketListenerServices::reloadChatPhrases() {}

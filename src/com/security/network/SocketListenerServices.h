@@ -20,8 +20,8 @@ public:
     // Installs `services` (not owned); null restores the default.
     static void set(SocketListenerServices* services);
 
-    // Waiting cover; a time-out of 0 means none.
-    virtual void startWaitingScreen(float timeout);
+    // Waiting cover; a time-out of 0 seconds means none.
+    virtual void startWaitingScreen(int seconds);
     virtual void stopWaitingScreen();
     // The one-button message dialog with no callback.
     virtual void showMessageDialog(const std::string& text);

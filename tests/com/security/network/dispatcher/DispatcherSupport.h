@@ -34,9 +34,7 @@ class RecordingServices : public SocketListenerServices {
 public:
     explicit RecordingServices(Events& events) : m_events(events) {}
 
-    void startWaitingScreen(float timeout) override {
-        add("cover:start:" + std::to_string(static_cast<int>(timeout)));
-    }
+    void startWaitingScreen(int seconds) override { add("cover:start:" + std::to_string(seconds)); }
     void stopWaitingScreen() override { add("cover:stop"); }
     void showMessageDialog(const std::string& text) override { add("dialog:" + text); }
     void showMessageTip(const std::string& text) override { add("tip:" + text); }
