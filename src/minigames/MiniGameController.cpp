@@ -1,7 +1,6 @@
 #include "minigames/MiniGameController.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "com/security/model/RoomVO.h"
 #include "com/security/network/CPacket.h"
@@ -52,8 +51,8 @@ MiniGameController* MiniGameController::getInstance() {
 void MiniGameController::connectToServer(const std::string& gameId) {
     // An address the configuration does not give is refused as the lobby refuses it, before
     // anything of the current connection changes.
-    std::vector<std::string> addr = SocketListenerServices::get()->getServerAddr(gameId);
     SocketListenerServices* services = SocketListenerServices::get();
+    std::vector<std::string> addr = services->getServerAddr(gameId);
     if (addr.size() >= 1 && addr[0] == "__") {
         services->showMessageTip(services->text("t_m43"));
         return;
