@@ -26,7 +26,8 @@ ApiAuthen* ApiAuthen::create() {
 }
 
 std::string ApiAuthen::getUrl() {
-    return buildUrl(domain);
+    // A configuration without the host leaves the built-in one in use.
+    return buildUrl(domain.empty() ? std::string(ModuleSettings::kPortalAccountHost) : domain);
 }
 
 void ApiAuthen::regetInfo() {

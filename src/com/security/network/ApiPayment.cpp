@@ -18,7 +18,7 @@ ApiPayment* ApiPayment::create() {
 }
 
 std::string ApiPayment::getUrl() {
-    // Until the remote configuration names the payment host, the built-in one.
+    // A configuration without the host leaves the built-in one in use.
     return buildUrl(PaymentVO::domain.empty() ? std::string(ModuleSettings::kPortalPaymentHost)
                                               : PaymentVO::domain);
 }

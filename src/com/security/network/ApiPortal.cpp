@@ -93,7 +93,8 @@ std::string ApiPortal::buildUrl(const std::string& host) {
 }
 
 std::string ApiPortal::getUrl() {
-    return buildUrl(domain);
+    // A configuration without the host leaves the built-in one in use.
+    return buildUrl(domain.empty() ? std::string(ModuleSettings::kPortalServicesHost) : domain);
 }
 
 bool ApiPortal::isSecretKey(const std::string& key) {

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/ModuleSettings.h"
+#include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortal.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FakeHttpTransport.h"
@@ -35,7 +38,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A clean engine with a running scene, a scripted HTTP transport, no message table (a message
 // key then shows as itself), a signed-in player and a captured log.
 class PortalTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         char tmpl[] = "/tmp/portal_test_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -54,6 +57,9 @@ protected:
         fake = fakeTransport.get();
         eng::HttpClient::getInstance()->setTransport(std::move(fakeTransport));
 
+        ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
+        ApiPortal::domain = ModuleSettings::kPortalServicesHost;
+        PaymentVO::domain = ModuleSettings::kPortalPaymentHost;
         ApiPortal::hooks() = ApiPortalHooks();
         ApiPortal::hooks().reloadProfiles = [this] { ++profileReloads; };
         UserVO::setToken("tok");
@@ -69,6 +75,9 @@ protected:
 
     void TearDown() override {
         eng::setLogSink(nullptr);
+        // The captured log explains a failure.
+        if (HasFailure())
+            for (const auto& line : logLines()) std::fprintf(stderr, "log: %s\n", line.c_str());
         eng::HttpClient::destroyInstance();
         WaitingScreen::stopWaitingScreen();
         scene.reset();
