@@ -1,73 +1,160 @@
-// Runs the engine headless for a few hundred virtual frames and reports what it did.
-#include <cstdio>
+// Starts the dev portal on loopback, runs the module through its real start-up and loading gate
+// against it, headless, and reports what happened.
+//
+//   demo [--assets DIR]
+//
+// Exit status 0 when the gate handed over (lobby scene or login panel), 1 otherwise.
+#include <unistd.h>
 
-#include "engine/actions/Actions.h"
-#include "engine/base/Ref.h"
-#include "engine/base/Scheduler.h"
-#include "engine/render/NullRenderer.h"
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DevPortal.h"
+#include "com/security/model/ConfigLoader.h"
+#include "com/security/model/LoadingScene.h"
+#include "com/security/model/ModelLocator.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/HttpClient.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
-#include "engine/test/SceneDump.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "lobby/GameListScene.h"
+#include "lobby/LoadingLayer.h"
+#include "platform/NativeApp.h"
+#include "ui/DialogManager.h"
+#include "ui/DialogUtil.h"
+#include "ui/LabelUtil.h"
 
 namespace {
 
-using namespace eng;
+constexpr int kFrameWidth = 1920;
+constexpr int kFrameHeight = 1080;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kWallLimitSeconds = 15.0;
 
-// Counts seconds with a 1 s timer.
-class Clock : public Node {
-public:
-    static Clock* create() { return createRef<Clock>(); }
-    const char* typeName() const override { return "Clock"; }
-    void onEnter() override {
-        Node::onEnter();
-        schedule(schedule_selector(Clock::tick), 1.0f);
-    }
-    void tick(float dt) {
-        ++seconds;
-        std::printf("demo: timer fired after %.3f s (second %d)\n", static_cast<double>(dt), seconds);
-    }
-    int seconds = 0;
-};
+// "functionName" of a host request text, for the report (its parameters may carry keys).
+std::string functionNameOf(const std::string& json) {
+    const std::string key = "\"functionName\":";
+    const size_t at = json.find(key);
+    if (at == std::string::npos) return "?";
+    const size_t end = json.find(',', at);
+    return json.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+}
+
+LoadingLayer* loadingLayer() {
+    eng::Director* director = eng::Director::getInstance();
+    if (director->getSceneStackDepth() < 1) return nullptr;
+    auto* scene = dynamic_cast<LoadingScene*>(director->getRunningScene());
+    return scene ? scene->getLoadingLayer() : nullptr;
+}
 
 }  // namespace
 
-int main() {
-    Director* director = Director::getInstance();
-    director->setFrameSize(1920, 1080);
-    director->setDesignResolutionSize(1280, 720);
+int main(int argc, char** argv) {
+    std::string assets = DEMO_ASSETS_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) {
+            assets = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: demo [--assets DIR]\n");
+            return 2;
+        }
+    }
 
-    Scene* scene = Scene::create();
-    LayerColor* backdrop = LayerColor::create(Color4B(0, 40, 0, 255));
-    scene->addChild(backdrop, -1);
-    Clock* clock = Clock::create();
-    clock->setTag(1);
-    scene->addChild(clock);
-    LayerColor* card = LayerColor::create(Color4B(200, 200, 200, 255), 80, 120);
-    card->setTag(2);
-    card->setPosition(100, 300);
-    scene->addChild(card);
-    bool arrived = false;
-    card->runAction(Sequence::create(MoveTo::create(2.0f, Vec2(600, 300)),
-                                     CallFunc::create([&arrived] { arrived = true; }), nullptr));
+    devportal::DevPortal portal;
+    if (!portal.start(0)) {
+        std::fprintf(stderr, "demo: the dev portal did not start\n");
+        return 1;
+    }
+    std::printf("demo: dev portal on %s\n", portal.host().c_str());
 
-    director->runWithScene(scene);
-    director->stepFrame(0);  // the scene enters in this frame's scene-change step
-    director->advance(5.0f);
+    // Stored settings of this run only.
+    const std::string settingsPath = "/tmp/demo_settings_" + std::to_string(getpid()) + ".xml";
+    eng::SettingsStore::getInstance()->setPath(settingsPath);
 
-    const NullRenderer* r = director->getNullRenderer();
-    std::printf("demo: %llu frames, %.2f virtual s, scale %.2f\n",
-                static_cast<unsigned long long>(director->getTotalFrames()), director->getTotalTime(),
-                static_cast<double>(director->getScale()));
-    std::printf("demo: card at (%.1f, %.1f), move %s; timer fired %d times; %d quads drawn\n",
-                static_cast<double>(card->getPositionX()), static_cast<double>(card->getPositionY()),
-                arrived ? "finished" : "running", clock->seconds, r->totals().quads);
-    std::printf("%s", dumpTree(scene).c_str());
+    std::vector<std::string> hostCalls;
+    ModelLocator::getInstance()->setRequestObserver([&hostCalls](const std::string& json) {
+        hostCalls.push_back(json);
+        std::printf("demo: host call %s\n", functionNameOf(json).c_str());
+    });
+    ConfigLoader::getInstance()->setConfigHosts(portal.host(), portal.host());
+    eng::FileUtils::getInstance()->setResourceRoot(assets);
 
-    const int seconds = clock->seconds;  // end() releases the scene and everything in it
-    director->end();
-    director->stepFrame(1.0f / 60);
-    std::printf("demo: ended=%d\n", director->isEnded() ? 1 : 0);
-    const bool ok = arrived && seconds == 5 && director->isEnded();
-    return ok ? 0 : 1;
+    const auto started = std::chrono::steady_clock::now();
+    NativeApp::init(kFrameWidth, kFrameHeight);
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size design = director->getDesignResolutionSize();
+    std::printf("demo: native init %dx%d: design %gx%g, application %s\n", kFrameWidth, kFrameHeight,
+                static_cast<double>(design.width), static_cast<double>(design.height),
+                NativeApp::hasApplication() ? "running" : "missing");
+
+    bool handedOver = false;
+    eng::RefPtr<LoadingLayer> gate;
+    const char* outcome = "no hand-over in time";
+    uint64_t frames = 0;
+    while (std::chrono::steady_clock::now() - started < std::chrono::duration<double>(kWallLimitSeconds)) {
+        eng::HttpClient* http = eng::HttpClient::getInstance();
+        if (http->getPendingCount() > 0) http->waitForResponse(20);
+        director->stepFrame(kFrame);
+        ++frames;
+        if (!gate && loadingLayer()) {
+            gate = loadingLayer();
+            std::printf("demo: loading scene running after %.1f ms\n",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+        if (director->isEnded()) {
+            outcome = "the application ended";
+            break;
+        }
+        if (dynamic_cast<GameListScene*>(director->getRunningScene())) {
+            outcome = "lobby scene pushed over the loading scene";
+            handedOver = true;
+            break;
+        }
+        if (LoadingLayer* layer = loadingLayer()) {
+            if (layer->getLoginPanel()) {
+                outcome = "login panel shown on the loading screen";
+                handedOver = true;
+                break;
+            }
+            const std::vector<DialogUtil*>& dialogs = DialogManager::getIns()->getDialogs();
+            if (!dialogs.empty() && ConfigLoader::getInstance()->getAttemptCount() > 0) {
+                std::printf("demo: dialog: \"%s\"\n", dialogs.back()->getText().c_str());
+                outcome = "the gate stopped at a dialog";
+                break;
+            }
+        }
+    }
+
+    ConfigLoader* config = ConfigLoader::getInstance();
+    std::printf("demo: %s after %llu frames (%.2f virtual s)\n", outcome, static_cast<unsigned long long>(frames),
+                director->getTotalTime());
+    std::printf("demo: configuration %s after %d request(s); notice mode %d; support id %d\n",
+                config->isLoaded() ? "accepted" : "not accepted", config->getAttemptCount(),
+                config->getMaintainMode(), config->enable_support());
+    if (gate) {
+        std::printf("demo: loading screen at %.0f %%, status \"%s\", support button %s\n",
+                    static_cast<double>(gate->getProgressBar()->getPercentage()),
+                    gate->getStatusLabel()->getString().c_str(),
+                    gate->getSupportButton()->isVisible() ? "shown" : "hidden");
+    }
+    if (director->getSceneStackDepth() > 0) {
+        std::printf("demo: scene stack depth %d, running %s\n", director->getSceneStackDepth(),
+                    director->getRunningScene() ? director->getRunningScene()->typeName() : "none");
+    }
+    std::printf("demo: %zu host call(s), portal saw %zu configuration request(s)\n", hostCalls.size(),
+                portal.countRequests("/index.php"));
+
+    gate.reset();
+    NativeApp::shutdown();
+    eng::HttpClient::destroyInstance();
+    ModelLocator::getInstance()->setRequestObserver(nullptr);
+    portal.stop();
+    std::remove(settingsPath.c_str());
+    std::printf("demo: dev portal stopped\n");
+    return handedOver ? 0 : 1;
 }
