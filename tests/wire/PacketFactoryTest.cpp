@@ -122,7 +122,8 @@ TEST(PacketFactoryTest, AnalyzeReadsTheServerHeader) {
     EXPECT_EQ(p->controllerId, 1);
     EXPECT_EQ(p->commandId, 1001);
     EXPECT_EQ(p->errorCode, 5);
-    EXPECT_FALSE(p->isHeaderParsed());
+    EXPECT_TRUE(p->isHeaderParsed());
+    p->parseHeader();  // a receiver's own call must not take payload bytes for a header
     EXPECT_EQ(p->buffer.getPosition(), 4);
     EXPECT_EQ(p->getCapacity(), 6);
     EXPECT_EQ(p->buffer.getByte(), 0xAA);

@@ -153,10 +153,8 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* bytes, size_t le
     if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
 
     auto packet = std::make_unique<CPacket>(body, static_cast<int>(bodyLength));
-    MessageBuffer& b = packet->buffer;
-    packet->controllerId = b.getByte();
-    packet->commandId = b.getShort();
-    packet->errorCode = static_cast<uint8_t>(b.getByte());
+    // Receivers read the payload next; a later parseHeader() must not read it again.
+    packet->parseHeader();
     return packet;
 }
 
