@@ -14,6 +14,7 @@
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/scene/Director.h"
 #include "ui/WaitingScreen.h"
 
 // A fresh loader over the generated dev resource set, a settings file of its own and the log
@@ -39,6 +40,9 @@ protected:
         ConfigLoader::destroyInstance();
         eng::HttpClient::destroyInstance();
         WaitingScreen::stopWaitingScreen();
+        // No frame loop runs here: drop the cover's actions and what was autoreleased.
+        eng::Director::getInstance()->purge();
+        eng::AutoreleasePool::current().drain();
         eng::FileUtils::destroyInstance();
         eng::SettingsStore::destroyInstance();
         eng::setLogSink(nullptr);
