@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Calls into the host's social-login helper "util/FacebookHelper"; a missing method does nothing.
 // Answers come back through its native callback to PlatformInterface.
 class FacebookInterface {
@@ -9,4 +11,11 @@ public:
     static void login(int callbackId);
     static void logout(int callbackId);
     static void onRegister();
+
+    // Offered by the helper; nothing in the module calls them.
+    static void publish_photo(int callbackId, const std::string& text);
+    // "" when the helper has no status.
+    static std::string getStatus();
+    static void getFriendsList(int callbackId);
+    static void getMyProfile(int callbackId);
 };
