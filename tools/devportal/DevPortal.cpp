@@ -35,7 +35,8 @@ DevPortal::DevPortal(PortalOptions options) : m_options(std::move(options)), m_s
     m_server->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         serve("POST", req.path, req, res);
     });
-    addGet(kConfigPath, [this](const httplib::Request& req, httplib::Response& res) { serveConfig(req, res); });
+    addGet(kConfigPath,
+           [this](const httplib::Request& req, httplib::Response& res) { serveConfig(req, res); });
 }
 
 DevPortal::~DevPortal() {

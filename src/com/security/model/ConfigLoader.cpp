@@ -93,8 +93,8 @@ int nestingDepth(const std::string& text, int cap) {
 bool isPlainHost(const std::string& host) {
     if (host.empty()) return false;
     for (char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '-' || c == ':' || c == '[' || c == ']';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
         if (!ok) return false;
     }
     return true;
@@ -167,7 +167,8 @@ void ConfigLoader::loadRemoteConfig(eng::Ref* target, eng::SEL_CallFuncND select
 void ConfigLoader::sendConfigRequest() {
     std::string host = m_portalHost;
     if (m_attempts > 0) {
-        const std::string stored = eng::SettingsStore::getInstance()->getStringForKey(UserVO::kKeyBackupIp, "");
+        const std::string stored =
+            eng::SettingsStore::getInstance()->getStringForKey(UserVO::kKeyBackupIp, "");
         if (isPlainHost(stored)) {
             host = stored;
         } else {
@@ -339,7 +340,8 @@ std::vector<std::string> ConfigLoader::getServerAddr(const std::string& gameKey)
     // "__" is a server under maintenance whatever follows it.
     if (!pieces.empty() && pieces[0] == "__") return {"__", pieces.size() >= 3 ? pieces[2] : std::string()};
     if (pieces.size() < 3 || pieces[0].empty() || !isPort(pieces[2])) {
-        ENG_LOGW("ConfigLoader: server of %s is not host:x:port: not available", eng::logEscape(gameKey).c_str());
+        ENG_LOGW("ConfigLoader: server of %s is not host:x:port: not available",
+                 eng::logEscape(gameKey).c_str());
         return unavailable;
     }
     return {pieces[0], pieces[2]};
@@ -414,9 +416,11 @@ bool ConfigLoader::loadLookupData() {
         rapidjson::Document doc;
         if (!text.empty() && text[0] != '{') {
             // Plain JSON starts with '{'; anything else was scrambled with another password.
-            ENG_LOGE("ConfigLoader: message table unreadable: not JSON after unscrambling (resource password?)");
+            ENG_LOGE(
+                "ConfigLoader: message table unreadable: not JSON after unscrambling (resource password?)");
         } else if (!parseJson(text, kMaxConfigBytes, doc, "message table")) {
-            ENG_LOGE("ConfigLoader: message table unreadable: bad JSON after unscrambling (resource password?)");
+            ENG_LOGE(
+                "ConfigLoader: message table unreadable: bad JSON after unscrambling (resource password?)");
         } else {
             const rapidjson::Value* client = member(doc, "ConfigClient");
             if (client && client->IsObject()) {
@@ -467,7 +471,8 @@ void ConfigLoader::decryptionFunc2(char* text, size_t length) {
     decryptionFunc(text, length, std::string());
 }
 
-bool ConfigLoader::parseJson(const std::string& text, size_t cap, rapidjson::Document& doc, const char* what) {
+bool ConfigLoader::parseJson(const std::string& text, size_t cap, rapidjson::Document& doc,
+                             const char* what) {
     if (text.size() > cap) {
         ENG_LOGW("ConfigLoader: %s: bad JSON: %zu bytes, over the %zu byte cap", what, text.size(), cap);
         return false;

@@ -73,8 +73,8 @@ bool OpenALSoundSystem::GetOpenALBuffer(const std::string& name, ALuint* buffer)
                  name.c_str());
     } else {
         const ALenum format = pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-        alBufferData(id, format, pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)),
-                     pcm.sampleRate);
+        alBufferData(id, format, pcm.samples.data(),
+                     static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)), pcm.sampleRate);
         if (failed("alBufferData"))
             ENG_LOGW("OpenALSoundSystem: alBufferData failed for Ogg file, %s", name.c_str());
         else
@@ -92,7 +92,8 @@ bool OpenALSoundSystem::GetOpenALBuffer(const std::string& name, ALuint* buffer)
 
 void OpenALSoundSystem::PreloadSound(const std::string& name) {
     ALuint buffer = 0;
-    if (!GetOpenALBuffer(name, &buffer)) ENG_LOGW("OpenALSoundSystem: Could not get buffer (%s)", name.c_str());
+    if (!GetOpenALBuffer(name, &buffer))
+        ENG_LOGW("OpenALSoundSystem: Could not get buffer (%s)", name.c_str());
 }
 
 OpenALSound2D* OpenALSoundSystem::CreateSound2D() {
@@ -131,14 +132,15 @@ bool OpenALSoundSystem::decodeOgg(const uint8_t* data, size_t length, DecodedOgg
         std::vector<short> chunk(static_cast<size_t>(4096) * static_cast<size_t>(result.channels));
         for (;;) {
             const int frames = stb_vorbis_get_frame_short_interleaved(vorbis, result.channels, chunk.data(),
-                                                                       static_cast<int>(chunk.size()));
+                                                                      static_cast<int>(chunk.size()));
             if (frames <= 0) break;
             const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(result.channels);
             if (result.samples.size() + count > kMaxDecodedSamples) {
                 ok = false;
                 break;
             }
-            result.samples.insert(result.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+            result.samples.insert(result.samples.end(), chunk.begin(),
+                                  chunk.begin() + static_cast<std::ptrdiff_t>(count));
         }
     }
     stb_vorbis_close(vorbis);

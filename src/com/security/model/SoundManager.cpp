@@ -45,9 +45,9 @@ void SoundManager::destroySoundSystem() {
 
 const std::vector<std::string>& SoundManager::effectFiles() {
     static const std::vector<std::string> files = {
-        kArrangeCard, kButtonClick, kCloseWindow, kDealCard, kEatCard,  kEndGame, kGetCard,
-        kGetChip,     kMom,         kShowPhom,    kShowWindow, kSpendCard, kThrowCard, kTimeUp,
-        kU,           kWin,         kInRoom,      kOutRoom,  kDiceRolling, kWining,  kLost};
+        kArrangeCard, kButtonClick, kCloseWindow, kDealCard,   kEatCard,     kEndGame,   kGetCard,
+        kGetChip,     kMom,         kShowPhom,    kShowWindow, kSpendCard,   kThrowCard, kTimeUp,
+        kU,           kWin,         kInRoom,      kOutRoom,    kDiceRolling, kWining,    kLost};
     return files;
 }
 
@@ -60,24 +60,66 @@ void SoundManager::play(const char* file) {
     if (sound) sound->Play(file);
 }
 
-void SoundManager::playArrangeCard() { play(kArrangeCard); }
-void SoundManager::playButtonClick() { play(kButtonClick); }
-void SoundManager::playCloseWindow() { play(kCloseWindow); }
-void SoundManager::playDealCard() { play(kDealCard); }
-void SoundManager::playEatCard() { play(kEatCard); }
-void SoundManager::playEndGame() { play(kEndGame); }
-void SoundManager::playGetCard() { play(kGetCard); }
-void SoundManager::playGetChip() { play(kGetChip); }
-void SoundManager::playMom() { play(kMom); }
-void SoundManager::playShowPhom() { play(kShowPhom); }
-void SoundManager::playShowWindow() { play(kShowWindow); }
-void SoundManager::playSpendCard() { play(kSpendCard); }
-void SoundManager::playThrowCard() { play(kThrowCard); }
-void SoundManager::playTimeUp() { play(kTimeUp); }
-void SoundManager::playU() { play(kU); }
-void SoundManager::playWin() { play(kWin); }
-void SoundManager::playerInRoom() { play(kInRoom); }
-void SoundManager::playerOutRoom() { play(kOutRoom); }
-void SoundManager::playDiceRolling() { play(kDiceRolling); }
-void SoundManager::playWining() { play(kWining); }
-void SoundManager::playLost() { play(kLost); }
+void SoundManager::playArrangeCard() {
+    play(kArrangeCard);
+}
+void SoundManager::playButtonClick() {
+    play(kButtonClick);
+}
+void SoundManager::playCloseWindow() {
+    play(kCloseWindow);
+}
+void SoundManager::playDealCard() {
+    play(kDealCard);
+}
+void SoundManager::playEatCard() {
+    play(kEatCard);
+}
+void SoundManager::playEndGame() {
+    play(kEndGame);
+}
+void SoundManager::playGetCard() {
+    play(kGetCard);
+}
+void SoundManager::playGetChip() {
+    play(kGetChip);
+}
+void SoundManager::playMom() {
+    play(kMom);
+}
+void SoundManager::playShowPhom() {
+    play(kShowPhom);
+}
+void SoundManager::playShowWindow() {
+    play(kShowWindow);
+}
+void SoundManager::playSpendCard() {
+    play(kSpendCard);
+}
+void SoundManager::playThrowCard() {
+    play(kThrowCard);
+}
+void SoundManager::playTimeUp() {
+    play(kTimeUp);
+}
+void SoundManager::playU() {
+    play(kU);
+}
+void SoundManager::playWin() {
+    play(kWin);
+}
+void SoundManager::playerInRoom() {
+    play(kInRoom);
+}
+void SoundManager::playerOutRoom() {
+    play(kOutRoom);
+}
+void SoundManager::playDiceRolling() {
+    play(kDiceRolling);
+}
+void SoundManager::playWining() {
+    play(kWining);
+}
+void SoundManager::playLost() {
+    play(kLost);
+}

@@ -216,7 +216,8 @@ TEST_F(ConfigFetchTest, TheRetryGoesToTheStoredBackupHostWhenThereIsOne) {
         ASSERT_TRUE(pump(receiver));
         EXPECT_TRUE(receiver->ok);
         EXPECT_EQ(stored.countRequests("/index.php") - storedBefore, row.expected == &stored ? 1u : 0u);
-        EXPECT_EQ(backup_->countRequests("/index.php") - backupBefore, row.expected == backup_.get() ? 1u : 0u);
+        EXPECT_EQ(backup_->countRequests("/index.php") - backupBefore,
+                  row.expected == backup_.get() ? 1u : 0u);
     }
 }
 

@@ -29,10 +29,16 @@ std::string join(const std::vector<int>& values) {
 // Each key's value as text, so one table can hold every type.
 std::string field(const RemoteConfig& c, const std::string& key) {
     using Read = std::function<std::string(const RemoteConfig&)>;
-    auto i = [](int RemoteConfig::*m) { return Read([m](const RemoteConfig& c) { return std::to_string(c.*m); }); };
-    auto b = [](bool RemoteConfig::*m) { return Read([m](const RemoteConfig& c) { return std::string(c.*m ? "true" : "false"); }); };
+    auto i = [](int RemoteConfig::*m) {
+        return Read([m](const RemoteConfig& c) { return std::to_string(c.*m); });
+    };
+    auto b = [](bool RemoteConfig::*m) {
+        return Read([m](const RemoteConfig& c) { return std::string(c.*m ? "true" : "false"); });
+    };
     auto s = [](std::string RemoteConfig::*m) { return Read([m](const RemoteConfig& c) { return c.*m; }); };
-    auto l = [](std::vector<int> RemoteConfig::*m) { return Read([m](const RemoteConfig& c) { return join(c.*m); }); };
+    auto l = [](std::vector<int> RemoteConfig::*m) {
+        return Read([m](const RemoteConfig& c) { return join(c.*m); });
+    };
     static const std::map<std::string, Read> readers = {
         {"pd", s(&RemoteConfig::pd)},
         {"ad", s(&RemoteConfig::ad)},
@@ -139,20 +145,38 @@ TEST_F(ConfigKeysTest, EachKeyReadsItsTypeAndFallsBackToItsDefault) {
 // Keys marked optional are tested first, so a later answer without them keeps the earlier value;
 // every other key takes its default again.
 TEST_F(ConfigKeysTest, OnlyOptionalKeysKeepTheirValueWhenALaterAnswerLacksThem) {
-    const Members full = {{"off_dt", "2"},          {"enable_loginfb", "1"}, {"auto_chattx", "1"},
-                          {"off_chattx", "1"},      {"sims", "\"s\""},       {"tranfer_note", "\"t\""},
-                          {"off_gamelist", "1"},    {"pay_note", "\"n\""},   {"pay_new", "1"},
-                          {"dt_limit", "9"},        {"p", "1"},              {"tranfer_gold", "1"},
-                          {"phone", "\"1900\""},    {"iap", "[5]"}};
+    const Members full = {{"off_dt", "2"},
+                          {"enable_loginfb", "1"},
+                          {"auto_chattx", "1"},
+                          {"off_chattx", "1"},
+                          {"sims", "\"s\""},
+                          {"tranfer_note", "\"t\""},
+                          {"off_gamelist", "1"},
+                          {"pay_note", "\"n\""},
+                          {"pay_new", "1"},
+                          {"dt_limit", "9"},
+                          {"p", "1"},
+                          {"tranfer_gold", "1"},
+                          {"phone", "\"1900\""},
+                          {"iap", "[5]"}};
     ConfigLoader* loader = ConfigLoader::getInstance();
     ASSERT_TRUE(loader->applyRemoteConfig(object(full)));
     ASSERT_TRUE(loader->applyRemoteConfig("{}"));
 
-    const std::pair<const char*, const char*> expected[] = {
-        {"off_dt", "2"},        {"enable_loginfb", "1"}, {"auto_chattx", "true"}, {"off_chattx", "true"},
-        {"sims", "s"},          {"tranfer_note", "t"},   {"off_gamelist", "true"}, {"pay_note", "n"},
-        {"pay_new", "true"},    {"dt_limit", "0"},       {"p", "0"},               {"tranfer_gold", "false"},
-        {"phone", ""},          {"iap", ""}};
+    const std::pair<const char*, const char*> expected[] = {{"off_dt", "2"},
+                                                            {"enable_loginfb", "1"},
+                                                            {"auto_chattx", "true"},
+                                                            {"off_chattx", "true"},
+                                                            {"sims", "s"},
+                                                            {"tranfer_note", "t"},
+                                                            {"off_gamelist", "true"},
+                                                            {"pay_note", "n"},
+                                                            {"pay_new", "true"},
+                                                            {"dt_limit", "0"},
+                                                            {"p", "0"},
+                                                            {"tranfer_gold", "false"},
+                                                            {"phone", ""},
+                                                            {"iap", ""}};
     for (const auto& e : expected) EXPECT_EQ(field(loader->getRemoteConfig(), e.first), e.second) << e.first;
 }
 
@@ -168,9 +192,10 @@ TEST_F(ConfigKeysTest, MissingRequiredTextsReadEmptyAndAreNamedInTheLog) {
 }
 
 TEST_F(ConfigKeysTest, AnswerFeedsThePaymentCatalogueAndTheStoredBackupHost) {
-    const std::string json = object({{"pd", "\"pay.host:81\""},
-                                     {"bip", "\"backup.host:82\""},
-                                     {"pay_amount", "[{\"id\":1,\"amount\":[10000,20000]},{\"id\":2,\"amount\":[50000]}]"}});
+    const std::string json =
+        object({{"pd", "\"pay.host:81\""},
+                {"bip", "\"backup.host:82\""},
+                {"pay_amount", "[{\"id\":1,\"amount\":[10000,20000]},{\"id\":2,\"amount\":[50000]}]"}});
     ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(json));
     EXPECT_EQ(PaymentVO::domain, "pay.host:81");
     ASSERT_EQ(PaymentVO::listAmount.size(), 2u);
@@ -249,12 +274,15 @@ TEST(ConfigXorTest, RepeatingKeyXorAndThePortalFilter) {
         std::string plain;
         std::string key;
     };
-    const Row rows[] = {{"{\"a\":1}", "K"}, {"0123456789abcdefXYZ", "0123456789ABCDEF"}, {"", "abc"}, {"same", ""}};
+    const Row rows[] = {
+        {"{\"a\":1}", "K"}, {"0123456789abcdefXYZ", "0123456789ABCDEF"}, {"", "abc"}, {"same", ""}};
     for (const Row& row : rows) {
         std::string data = row.plain;
         ConfigLoader::decryptionFunc(&data[0], data.size(), row.key);
         for (size_t i = 0; i < data.size(); ++i)
-            EXPECT_EQ(data[i], row.key.empty() ? row.plain[i] : static_cast<char>(row.plain[i] ^ row.key[i % row.key.size()]));
+            EXPECT_EQ(data[i], row.key.empty()
+                                   ? row.plain[i]
+                                   : static_cast<char>(row.plain[i] ^ row.key[i % row.key.size()]));
         ConfigLoader::decryptionFunc(&data[0], data.size(), row.key);
         EXPECT_EQ(data, row.plain);
     }

@@ -22,7 +22,7 @@ protected:
 TEST_F(MessageTableTest, TheShippedTableHasATextForEveryKeyTheModuleUses) {
     ConfigLoader* loader = ConfigLoader::getInstance();
     ASSERT_TRUE(loader->loadLookupData());
-    const char* keys[] = {"c_m1015", "c_m120",  "c_m12a", "c_m3022",   "t_m43",  "t_m44",
+    const char* keys[] = {"c_m1015", "c_m120",   "c_m12a",  "c_m3022",   "t_m43",  "t_m44",
                           "t_m61",   "c_m500_8", "mp_4_10", "t_m_stt_3", "t_nh_4", "c_m1111_a_8"};
     for (const char* key : keys) {
         const std::string text = loader->CFS(key);
@@ -68,7 +68,8 @@ TEST_F(MessageTableTest, BrokenTablesLeaveNoTable) {
 }
 
 TEST_F(MessageTableTest, TextsAndNumbersOfATable) {
-    writeTable("{\"ConfigClient\":{\"c_m1\":\"Xin ch\u00e0o\",\"n\":2.5,\"c_m2\":3}}", ModuleSettings::kResourcePassword);
+    writeTable("{\"ConfigClient\":{\"c_m1\":\"Xin ch\u00e0o\",\"n\":2.5,\"c_m2\":3}}",
+               ModuleSettings::kResourcePassword);
     ConfigLoader* loader = ConfigLoader::getInstance();
     ASSERT_TRUE(loader->loadLookupData());
     EXPECT_EQ(loader->CFS("c_m1"), "Xin ch\u00e0o");

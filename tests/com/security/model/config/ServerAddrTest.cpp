@@ -67,8 +67,8 @@ TEST_F(ServerAddrTest, MiniGameSwitchesArePresentNonzeroNumbers) {
         bool enabled;
     };
     const Row rows[] = {
-        {"TaiXiu", "GameList", true}, {"TaiXiu", "Lieng", true},    {"TaiXiu", "Binh", true},
-        {"TaiXiu", "Poker", false},   {"TaiXiu", "BaCay", false},   {"TaiXiu", "Samloc", false},
+        {"TaiXiu", "GameList", true}, {"TaiXiu", "Lieng", true},        {"TaiXiu", "Binh", true},
+        {"TaiXiu", "Poker", false},   {"TaiXiu", "BaCay", false},       {"TaiXiu", "Samloc", false},
         {"TaiXiu", "XocXoc", false},  {"Minipoker", "GameList", false}, {"Chan", "GameList", false},
     };
     for (const Row& row : rows)

@@ -37,8 +37,10 @@ public:
         char tmpl[] = "/tmp/sound_test_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         s_dir = tmpl;
-        writeAll(s_dir + "/alsoft.conf", "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
-                                         "frequency = 22050\n[wave]\nfile = " + wavePath() + "\n");
+        writeAll(s_dir + "/alsoft.conf",
+                 "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
+                 "frequency = 22050\n[wave]\nfile = " +
+                     wavePath() + "\n");
         setenv("ALSOFT_CONF", (s_dir + "/alsoft.conf").c_str(), 1);
     }
     void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + s_dir + "'").c_str()), 0); }
@@ -229,7 +231,8 @@ TEST_F(SoundTest, BuffersHoldTwoBytesPerSampleAndChannel) {
     for (const char* name : {"pqNYllPW", "tlEWHCnl"}) {
         const std::string ogg = plainOgg(name);
         DecodedOgg pcm;
-        ASSERT_TRUE(OpenALSoundSystem::decodeOgg(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size(), pcm));
+        ASSERT_TRUE(
+            OpenALSoundSystem::decodeOgg(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size(), pcm));
         ALuint buffer = 0;
         ASSERT_TRUE(SoundManager::openALSoundSystem->GetOpenALBuffer(name, &buffer)) << name;
         ALint size = 0, channels = 0;
@@ -244,7 +247,8 @@ TEST_F(SoundTest, EveryShippedEffectDecodes) {
     for (const std::string& name : SoundManager::effectFiles()) {
         const std::string ogg = plainOgg(name);
         DecodedOgg pcm;
-        ASSERT_TRUE(OpenALSoundSystem::decodeOgg(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size(), pcm))
+        ASSERT_TRUE(
+            OpenALSoundSystem::decodeOgg(reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size(), pcm))
             << name;
         EXPECT_TRUE(pcm.channels == 1 || pcm.channels == 2) << name;
         EXPECT_GT(pcm.frames(), static_cast<size_t>(pcm.sampleRate) / 50) << name;  // at least 20 ms
