@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         if (!gate && loadingLayer()) {
             gate = loadingLayer();
             std::printf("demo: loading scene running after %.1f ms\n",
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                            .count());
         }
         if (director->isEnded()) {
             outcome = "the application ended";
@@ -131,8 +132,8 @@ int main(int argc, char** argv) {
     }
 
     ConfigLoader* config = ConfigLoader::getInstance();
-    std::printf("demo: %s after %llu frames (%.2f virtual s)\n", outcome, static_cast<unsigned long long>(frames),
-                director->getTotalTime());
+    std::printf("demo: %s after %llu frames (%.2f virtual s)\n", outcome,
+                static_cast<unsigned long long>(frames), director->getTotalTime());
     std::printf("demo: configuration %s after %d request(s); notice mode %d; support id %d\n",
                 config->isLoaded() ? "accepted" : "not accepted", config->getAttemptCount(),
                 config->getMaintainMode(), config->enable_support());

@@ -107,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoticeTest,
                                            NoticeCase{"UpdateCancel", 2, 1, DialogUtil::CONFIRM, true}),
                          [](const ::testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
+class UnusableNoticeTest : public GateTest, public ::testing::WithParamInterface<const char*> {};
+
+// Without a notice object carrying a known mode there is nothing to show: the gate goes on.
+TEST_P(UnusableNoticeTest, GoesOnToTheLobby) {
+    serveConfigWith(GetParam());
+    runGate();
+    ASSERT_TRUE(frameUntil(lobbyIsUp));
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, UnusableNoticeTest,
+                         ::testing::Values(R"({"m": null})", R"({"m": "1"})",
+                                           R"({"m": {"m": "1", "msg": "x"}})",
+                                           R"({"m": {"m": 3, "msg": "x"}})", R"({"m": {"msg": "x"}})"));
+
 struct SupportCase {
     const char* name;
     int mode;

@@ -60,8 +60,9 @@ TEST_F(StartupTest, NativeInitRunsTheStartUpThenTheGateHandsOverToTheLobby) {
     eng::Application* app = eng::Application::getInstance();
     eng::Scene* lobby = director()->getRunningScene();
     eng::RefPtr<ForegroundCounter> counter(eng::createRef<ForegroundCounter>());
-    eng::NotificationCenter::getInstance()->addObserver(
-        counter.get(), callfuncO_selector(ForegroundCounter::onForeground), NativeApp::kForegroundNotification);
+    eng::NotificationCenter::getInstance()->addObserver(counter.get(),
+                                                        callfuncO_selector(ForegroundCounter::onForeground),
+                                                        NativeApp::kForegroundNotification);
     NativeApp::init(1920, 1080);
     advance(1);
     EXPECT_EQ(counter->count, 1);
