@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
@@ -15,7 +16,6 @@
 #include "engine/base/HttpResponse.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
-#include "platform/InterfaceJNI.h"
 #include "ui/WaitingScreen.h"
 
 namespace {
@@ -178,7 +178,7 @@ void ConfigLoader::sendConfigRequest() {
         }
     }
     const std::string url = "http://" + host + "/index.php?os=1&dv=Android&v=" +
-                            eng::HttpClient::escape(InterfaceJNI::getVersionCode());
+                            eng::HttpClient::escape(ModelLocator::getVersionCode());
 
     eng::HttpRequest* request = eng::HttpRequest::create();
     request->setUrl(url);
@@ -363,7 +363,7 @@ std::string ConfigLoader::getTut(const std::string& game) const {
 bool ConfigLoader::mustUpdate() const {
     const rapidjson::Value* version = getVersionInfo();
     if (!version) return false;
-    const std::string host = InterfaceJNI::getVersionCode();
+    const std::string host = ModelLocator::getVersionCode();
     return std::atoi(host.c_str()) < readInt(*version, "v");
 }
 

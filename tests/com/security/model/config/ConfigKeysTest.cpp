@@ -5,6 +5,8 @@
 #include "ConfigFixture.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/network/ApiAuthen.h"
+#include "com/security/network/ApiPortal.h"
 
 namespace {
 
@@ -191,13 +193,19 @@ TEST_F(ConfigKeysTest, MissingRequiredTextsReadEmptyAndAreNamedInTheLog) {
     EXPECT_FALSE(logContains("lacks a text under \"pd\""));
 }
 
-TEST_F(ConfigKeysTest, AnswerFeedsThePaymentCatalogueAndTheStoredBackupHost) {
+TEST_F(ConfigKeysTest, AnswerFeedsTheApiHostsThePaymentCatalogueAndTheStoredBackupHost) {
     const std::string json =
         object({{"pd", "\"pay.host:81\""},
+                {"ad", "\"account.host:83\""},
+                {"md", "\"portal.host:84\""},
+                {"apid", "\"http://portal.host:84/n?sk=%s\""},
                 {"bip", "\"backup.host:82\""},
                 {"pay_amount", "[{\"id\":1,\"amount\":[10000,20000]},{\"id\":2,\"amount\":[50000]}]"}});
     ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(json));
     EXPECT_EQ(PaymentVO::domain, "pay.host:81");
+    EXPECT_EQ(ApiAuthen::domain, "account.host:83");
+    EXPECT_EQ(ApiPortal::domain, "portal.host:84");
+    EXPECT_EQ(ApiPortal::domainApi, "http://portal.host:84/n?sk=%s");
     ASSERT_EQ(PaymentVO::listAmount.size(), 2u);
     EXPECT_EQ(PaymentVO::listAmount[0].amounts, (std::vector<int>{10000, 20000}));
     EXPECT_EQ(eng::SettingsStore::getInstance()->getStringForKey(UserVO::kKeyBackupIp), "backup.host:82");
