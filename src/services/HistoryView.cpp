@@ -67,6 +67,8 @@ void HistoryView::show() {}
 
 void HistoryView::reloadData() {
     m_table->reloadData();
+    // The rows were replaced as a whole: show the first one, whatever the old list's offset.
+    m_table->setContentOffset(eng::Vec2(0, m_table->minContainerOffset().y));
 }
 
 void HistoryView::closeOnClick(eng::Ref*) {

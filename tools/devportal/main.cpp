@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DevPortal.h"
+#include "PortalServices.h"
 #include "com/security/model/ModuleSettings.h"
 
 namespace {
@@ -38,9 +39,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         bool ok = false;
-        if (flag == "--port") ok = readPort(argv[i + 1], port);
-        else if (flag == "--backup-port") ok = readPort(argv[i + 1], backupPort);
-        else if (flag == "--game-port") ok = readPort(argv[i + 1], options.gamePort);
+        if (flag == "--port")
+            ok = readPort(argv[i + 1], port);
+        else if (flag == "--backup-port")
+            ok = readPort(argv[i + 1], backupPort);
+        else if (flag == "--game-port")
+            ok = readPort(argv[i + 1], options.gamePort);
         if (!ok) {
             std::fprintf(stderr, "usage: devportal [--port N] [--backup-port N] [--game-port N]\n");
             return 2;
@@ -60,6 +64,10 @@ int main(int argc, char** argv) {
     options.backupHost = "127.0.0.1:" + std::to_string(backupPort);
     devportal::DevPortal portal(options);
     devportal::DevPortal backup(options);
+    // The signed services, with one dev account to log in with.
+    devportal::PortalServices services;
+    services.addAccount("demo", "demo123", 1000000);
+    services.install(portal);
     if (!portal.start(port) || !backup.start(backupPort)) {
         std::fprintf(stderr, "devportal: cannot listen on 127.0.0.1:%u and :%u\n", port, backupPort);
         return 1;

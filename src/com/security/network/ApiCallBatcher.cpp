@@ -17,6 +17,8 @@ eng::Scheduler* directorScheduler() {
 }
 }  // namespace
 
+std::string ApiCallBatcher::landingHost = ModuleSettings::kMobileLandingHost;
+
 ApiCallBatcher::ApiCallBatcher() {
     m_calls.SetArray();
 }
@@ -89,7 +91,7 @@ void ApiCallBatcher::runHttpClient(const rapidjson::Value& array) {
                  m_firstBatch, UserVO::os);
 
     eng::HttpRequest* request = eng::HttpRequest::create();
-    request->setUrl(std::string("http://") + ModuleSettings::kMobileLandingHost + kPath);
+    request->setUrl("http://" + landingHost + kPath);
     request->setRequestType(eng::HttpRequest::Type::POST);
     request->setRequestData(body.data(), body.size());
     request->setTag(std::to_string(m_sent.front().first));

@@ -25,6 +25,9 @@ public:
     static constexpr int kMaxPending = 10;
     static constexpr float kFlushDelay = 4.0f;
     static constexpr const char* kPath = "/mobile";
+    // host[:port] of the mobile landing endpoint: the build's setting (tests and dev tools point
+    // it elsewhere).
+    static std::string landingHost;
 
     // One call's callback, kept with it and never run.
     struct Callback {

@@ -13,7 +13,7 @@ namespace portaltest {
 namespace {
 
 std::string landingUrl() {
-    return std::string("http://") + ModuleSettings::kMobileLandingHost + ApiCallBatcher::kPath;
+    return "http://" + ApiCallBatcher::landingHost + ApiCallBatcher::kPath;
 }
 
 // Percent-decoding of one form value.

@@ -1,0 +1,481 @@
+#include "PortalServices.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "DevPortal.h"
+#include "com/security/model/ModuleSettings.h"
+
+namespace devportal {
+
+namespace {
+
+using rapidjson::Document;
+using rapidjson::Value;
+
+std::string write(const Value& v) {
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    v.Accept(writer);
+    return std::string(out.GetString(), out.GetSize());
+}
+
+// {"ec": ec, "msg": msg, "da": da}; `da` is moved out.
+void reply(httplib::Response& res, int ec, const std::string& msg, Document* da = nullptr) {
+    Document d;
+    d.SetObject();
+    auto& a = d.GetAllocator();
+    d.AddMember("ec", ec, a);
+    d.AddMember("msg", Value(msg.c_str(), a), a);
+    if (da) {
+        Value copy(*da, a);
+        d.AddMember("da", copy, a);
+    }
+    res.status = 200;
+    res.set_content(write(d), "application/json");
+}
+
+// A decimal number of a parameter; false when it is not one.
+bool number(const std::map<std::string, std::string>& params, const char* key, int64_t& out) {
+    auto it = params.find(key);
+    if (it == params.end() || it->second.empty()) return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(it->second.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    out = v;
+    return true;
+}
+
+std::string param(const std::map<std::string, std::string>& params, const char* key) {
+    auto it = params.find(key);
+    return it == params.end() ? std::string() : it->second;
+}
+
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+// The payment catalogue handed out with every login.
+const char* const kPaymentConf =
+    R"({"list":[{"p":10000,"g":12000},{"p":20000,"g":24000}],)"
+    R"("vendor":[{"t":1,"n":"Viettel"},{"t":2,"n":"Mobifone"}],)"
+    R"("award":[{"id":1,"p":50000,"g":60000}],"vendor_reward":[{"t":1,"n":"Viettel"}],)"
+    R"("event_reward":{"1":1000,"2":2000}})";
+
+}  // namespace
+
+PortalServices::PortalServices(std::string applicationKey)
+    : m_key(applicationKey.empty() ? std::string(ModuleSettings::kApplicationKey)
+                                   : std::move(applicationKey)) {}
+
+void PortalServices::install(DevPortal& portal) {
+    using httplib::Request;
+    using httplib::Response;
+    portal.addGet("/uKjMHMbKzl", [this](const Request& q, Response& r) { account(q, r); });
+    portal.addGet("/uFsLrOzldo", [this](const Request& q, Response& r) { events(q, r); });
+    portal.addGet("/DHryPimd5D", [this](const Request& q, Response& r) { mail(q, r); });
+    portal.addGet("/nngtqi4maV", [this](const Request& q, Response& r) { awards(q, r); });
+    portal.addGet("/htgaJizucX", [this](const Request& q, Response& r) { payment(q, r); });
+    portal.addGet("/paaxKloxhW", [this](const Request& q, Response& r) { cash(q, r); });
+    portal.addPost("/mobile", [this](const Request& q, Response& r) { batch(q, r); });
+}
+
+// ---- accounts ------------------------------------------------------------------------------
+
+int PortalServices::addAccount(const std::string& username, const std::string& password, int64_t gold,
+                               int64_t safe) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount a;
+    a.userId = m_nextUserId++;
+    a.username = username;
+    a.password = password;
+    a.displayName = username;
+    a.gold = gold;
+    a.safe = safe;
+    m_accounts.push_back(a);
+    return a.userId;
+}
+
+DevAccount PortalServices::account(int userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DevAccount& a : m_accounts)
+        if (a.userId == userId) return a;
+    return DevAccount();
+}
+
+DevAccount PortalServices::accountByName(const std::string& username) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DevAccount& a : m_accounts)
+        if (a.username == username) return a;
+    return DevAccount();
+}
+
+void PortalServices::setCurrentGame(int userId, const std::string& gameKey) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (DevAccount* a = byId(userId)) a->currentGame = gameKey;
+}
+
+void PortalServices::expireSessions() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (DevAccount& a : m_accounts) a.token.clear();
+}
+
+int PortalServices::badSignatures() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_badSignatures;
+}
+
+std::vector<std::string> PortalServices::batches() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_batches;
+}
+
+DevAccount* PortalServices::bySession(const std::string& token) {
+    if (token.empty()) return nullptr;
+    for (DevAccount& a : m_accounts)
+        if (a.token == token) return &a;
+    return nullptr;
+}
+
+DevAccount* PortalServices::byName(const std::string& username) {
+    for (DevAccount& a : m_accounts)
+        if (a.username == username) return &a;
+    return nullptr;
+}
+
+DevAccount* PortalServices::byId(int userId) {
+    for (DevAccount& a : m_accounts)
+        if (a.userId == userId) return &a;
+    return nullptr;
+}
+
+std::string PortalServices::newToken(DevAccount& a) {
+    a.token = "devsk" + std::to_string(a.userId) + "x" + std::to_string(m_nextToken++);
+    return a.token;
+}
+
+std::string PortalServices::sessionAnswer(const DevAccount& a) const {
+    Document da;
+    da.SetObject();
+    auto& al = da.GetAllocator();
+    Value info(rapidjson::kObjectType);
+    info.AddMember("avtId", a.avatarId, al);
+    info.AddMember("displayName", Value(a.displayName.c_str(), al), al);
+    info.AddMember("gold", static_cast<int64_t>(a.gold), al);
+    info.AddMember("goldkeeper", static_cast<int64_t>(a.safe), al);
+    info.AddMember("avtUrl", "", al);
+    info.AddMember("enableDT", true, al);
+    info.AddMember("dlogin", 1, al);
+    info.AddMember("dreceive", false, al);
+    info.AddMember("type", a.loginType, al);
+    info.AddMember("cid", Value(a.currentGame.c_str(), al), al);
+    Value session(rapidjson::kObjectType);
+    session.AddMember("user_id", a.userId, al);
+    session.AddMember("token", Value(a.token.c_str(), al), al);
+    da.AddMember("user_info", info, al);
+    da.AddMember("session", session, al);
+    da.AddMember("noti_ids", Value(rapidjson::kArrayType), al);
+    da.AddMember("event_rewards", Value(rapidjson::kObjectType), al);
+    Value news(rapidjson::kArrayType);
+    Value welcome(rapidjson::kObjectType);
+    welcome.AddMember("id", 1, al);
+    welcome.AddMember("status", 0, al);
+    news.PushBack(welcome, al);
+    da.AddMember("news", news, al);
+    da.AddMember("conf", Value(kPaymentConf, al), al);
+    da.AddMember("in", a.loginType == 2 ? 1 : 0, al);
+    return write(da);
+}
+
+// ---- signature -----------------------------------------------------------------------------
+
+std::string PortalServices::urlDecode(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> PortalServices::parseQuery(const std::string& query) {
+    std::map<std::string, std::string> out;
+    size_t pos = 0;
+    while (pos <= query.size()) {
+        size_t end = query.find('&', pos);
+        if (end == std::string::npos) end = query.size();
+        const std::string pair = query.substr(pos, end - pos);
+        if (!pair.empty()) {
+            const size_t eq = pair.find('=');
+            const std::string key = urlDecode(pair.substr(0, eq));
+            // The first of a repeated key counts.
+            out.emplace(key, eq == std::string::npos ? std::string() : urlDecode(pair.substr(eq + 1)));
+        }
+        pos = end + 1;
+    }
+    return out;
+}
+
+std::string PortalServices::signatureOf(const std::map<std::string, std::string>& params,
+                                        const std::string& key) {
+    std::map<std::string, std::string> all = params;
+    all.erase("sig");
+    all["k"] = key;
+    std::string text;
+    for (const auto& [k, v] : all) text += k + "=" + v;
+    return md5Hex(text);
+}
+
+bool PortalServices::checkSigned(const httplib::Request& req, httplib::Response& res, Params& params) {
+    const size_t q = req.target.find('?');
+    params = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+    const std::string sig = param(params, "sig");
+    if (sig.empty() || params.count("k") != 0 || sig != signatureOf(params, m_key)) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_badSignatures;
+        }
+        reply(res, -1, "Chữ ký không hợp lệ.");
+        return false;
+    }
+    return true;
+}
+
+// ---- services ------------------------------------------------------------------------------
+
+void PortalServices::account(const httplib::Request& req, httplib::Response& res) {
+    Params p;
+    if (!checkSigned(req, res, p)) return;
+    const std::string method = param(p, "method");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto session = [&](DevAccount& a) {
+        Document da;
+        da.Parse(sessionAnswer(a).c_str());
+        reply(res, 0, "", &da);
+    };
+    if (method == "login") {
+        const std::string type = param(p, "type");
+        if (type == "2") {
+            const std::string social = param(p, "token");
+            if (social.empty()) return reply(res, -24, "Đăng nhập mạng xã hội thất bại.");
+            DevAccount* a = byName("fb_" + social);
+            if (a == nullptr) {
+                DevAccount made;
+                made.userId = m_nextUserId++;
+                made.username = "fb_" + social;
+                made.displayName = made.username;
+                made.loginType = 2;
+                made.gold = 100000;
+                m_accounts.push_back(made);
+                a = &m_accounts.back();
+            }
+            a->gcm = param(p, "gcm");
+            newToken(*a);
+            return session(*a);
+        }
+        DevAccount* a = byName(param(p, "username"));
+        if (a == nullptr || a->password.empty() || a->password != param(p, "password"))
+            return reply(res, -2, "Sai tên đăng nhập hoặc mật khẩu.");
+        a->gcm = param(p, "gcm");
+        newToken(*a);
+        return session(*a);
+    }
+    if (method == "register") {
+        const std::string username = param(p, "username");
+        if (username.size() < 2 || param(p, "password").empty())
+            return reply(res, -3, "Thông tin không hợp lệ.");
+        if (byName(username) != nullptr) return reply(res, -23, "Tên đăng nhập đã tồn tại.");
+        DevAccount made;
+        made.userId = m_nextUserId++;
+        made.username = username;
+        made.password = param(p, "password");
+        made.displayName = username;
+        made.loginType = 1;
+        made.gold = 100000;
+        made.gcm = param(p, "gcm");
+        m_accounts.push_back(made);
+        newToken(m_accounts.back());
+        return session(m_accounts.back());
+    }
+    DevAccount* a = bySession(param(p, "sk"));
+    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    if (method == "get_info") return session(*a);
+    if (method == "logout") {
+        a->token.clear();
+        return reply(res, 0, "");
+    }
+    if (method == "update_gcm") {
+        a->gcm = param(p, "gcm");
+        return reply(res, 0, "");
+    }
+    if (method == "change_password") {
+        if (param(p, "curPass") != a->password) return reply(res, -4, "Mật khẩu hiện tại không đúng.");
+        if (param(p, "newPass").empty()) return reply(res, -3, "Mật khẩu mới không hợp lệ.");
+        a->password = param(p, "newPass");
+        Document da;
+        da.SetString(newToken(*a).c_str(), da.GetAllocator());
+        return reply(res, 0, "Đổi mật khẩu thành công.", &da);
+    }
+    reply(res, -100, "Không rõ yêu cầu.");
+}
+
+void PortalServices::events(const httplib::Request& req, httplib::Response& res) {
+    Params p;
+    if (!checkSigned(req, res, p)) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = bySession(param(p, "sk"));
+    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    if (param(p, "method") != "use_giftcode") return reply(res, -100, "Không rõ yêu cầu.");
+    if (param(p, "gcode") != kGiftCode) return reply(res, -2, "Mã quà tặng không đúng.");
+    if (m_giftTaken[a->userId]) return reply(res, -3, "Mã quà tặng đã được dùng.");
+    m_giftTaken[a->userId] = true;
+    a->gold += kGiftGold;
+    Document da;
+    da.SetObject();
+    da.AddMember("cgold", static_cast<int64_t>(a->gold), da.GetAllocator());
+    reply(res, 0, "Nhận quà thành công.", &da);
+}
+
+void PortalServices::mail(const httplib::Request& req, httplib::Response& res) {
+    Params p;
+    if (!checkSigned(req, res, p)) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (bySession(param(p, "sk")) == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    if (param(p, "method") != "get_news") return reply(res, -100, "Không rõ yêu cầu.");
+    Document da;
+    da.Parse(R"([{"id":1,"title":"Chào mừng","status":0},{"id":2,"title":"Quà tân thủ","status":-1}])");
+    reply(res, 0, "", &da);
+}
+
+void PortalServices::awards(const httplib::Request& req, httplib::Response& res) {
+    Params p;
+    if (!checkSigned(req, res, p)) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = bySession(param(p, "sk"));
+    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    const std::string method = param(p, "method");
+    if (method == "history") {
+        Document da;
+        da.Parse(
+            R"([{"id":1,"item_id":1,"vendor_id":1,"pin":"123456789012","serial":"SE0001","status":1,)"
+            R"("created_time":"2026-01-01 10:00","modified_time":"2026-01-01 10:05","expire":"2027-01-01"}])");
+        return reply(res, 0, "", &da);
+    }
+    if (method == "change_award") {
+        int64_t award = 0;
+        if (!number(p, "award_id", award) || award != kAwardId)
+            return reply(res, -2, "Phần thưởng không tồn tại.");
+        if (a->gold < kAwardGold) return reply(res, -3, "Không đủ vàng.");
+        a->gold -= kAwardGold;
+        Document da;
+        da.SetObject();
+        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
+        return reply(res, 0, "Đổi thưởng thành công.", &da);
+    }
+    reply(res, -100, "Không rõ yêu cầu.");
+}
+
+void PortalServices::payment(const httplib::Request& req, httplib::Response& res) {
+    Params p;
+    if (!checkSigned(req, res, p)) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = bySession(param(p, "sk"));
+    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    const std::string method = param(p, "method");
+    Document da;
+    da.SetObject();
+    if (method == "tranfer_gold") {
+        int64_t gold = 0;
+        int64_t uid = 0;
+        if (!number(p, "g", gold) || gold <= 0 || !number(p, "uid", uid))
+            return reply(res, -2, "Số vàng không hợp lệ.");
+        DevAccount* to = byId(static_cast<int>(uid));
+        if (to == nullptr || to == a) return reply(res, -3, "Người nhận không tồn tại.");
+        if (a->gold < gold) return reply(res, -4, "Không đủ vàng.");
+        a->gold -= gold;
+        to->gold += gold;
+        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
+        return reply(res, 0, "Chuyển vàng thành công.", &da);
+    }
+    if (method == "pay_card") {
+        if (param(p, "pin").empty() || param(p, "seri").empty()) return reply(res, -2, "Thẻ không hợp lệ.");
+        a->gold += kCardGold;
+        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
+        // The card top-up counts 1 as success.
+        return reply(res, 1, "Nạp thẻ thành công.", &da);
+    }
+    if (method == "iap") {
+        if (param(p, "iapToken").empty() || param(p, "sku").empty())
+            return reply(res, -2, "Giao dịch không hợp lệ.");
+        a->gold += kIapGold;
+        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
+        return reply(res, 0, "Mua gói thành công.", &da);
+    }
+    reply(res, -100, "Không rõ yêu cầu.");
+}
+
+void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
+    const size_t q = req.target.find('?');
+    const Params p = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = bySession(param(p, "sk"));
+    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    int64_t amount = 0;
+    if (!number(p, "amount", amount) || amount <= 0) return reply(res, -2, "Số vàng không hợp lệ.");
+    const std::string method = param(p, "method");
+    if (method == "cash_in") {
+        if (a->gold < amount) return reply(res, -3, "Không đủ vàng.");
+        a->gold -= amount;
+        a->safe += amount;
+    } else if (method == "cash_out") {
+        if (a->safe < amount) return reply(res, -3, "Két sắt không đủ vàng.");
+        a->safe -= amount;
+        a->gold += amount;
+    } else {
+        return reply(res, -100, "Không rõ yêu cầu.");
+    }
+    Document da;
+    da.SetObject();
+    da.AddMember("cgold", static_cast<int64_t>(a->gold), da.GetAllocator());
+    da.AddMember("kgold", static_cast<int64_t>(a->safe), da.GetAllocator());
+    reply(res, 0, "Thành công.", &da);
+}
+
+void PortalServices::batch(const httplib::Request& req, httplib::Response& res) {
+    const Params form = parseQuery(req.body);
+    Document calls;
+    calls.Parse(param(form, "p").c_str());
+    if (calls.HasParseError() || !calls.IsArray() || form.count("u") == 0 || form.count("r") == 0)
+        return reply(res, -2, "Dữ liệu không hợp lệ.");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_batches.push_back(param(form, "p"));
+    }
+    reply(res, 0, "");
+}
+
+}  // namespace devportal

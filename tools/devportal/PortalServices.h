@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devportal {
+
+class DevPortal;
+
+// A dev account, kept in memory.
+struct DevAccount {
+    int userId = 0;
+    std::string username;
+    std::string password;
+    std::string displayName;
+    int avatarId = 3;
+    int loginType = 3;  // 1 registered here, 2 social network, 3 password
+    int64_t gold = 0;
+    int64_t safe = 0;
+    std::string token;  // the session token; "" when logged out
+    std::string gcm;    // push-notification token
+    std::string currentGame;
+};
+
+// The portal's signed services on a DevPortal: account ("uKjMHMbKzl"), events ("uFsLrOzldo"),
+// mail ("DHryPimd5D"), awards ("nngtqi4maV") and payment ("htgaJizucX"), the plain safe-box GET
+// ("/paaxKloxhW") and the batched host calls (POST "/mobile"). Every signed request is checked:
+// a missing or wrong "sig" gets {"ec":-1}. A session token the portal does not know gets
+// {"ec":-7}. Every operation may be called from any thread.
+class PortalServices {
+public:
+    static constexpr const char* kGiftCode = "DEVGIFT";  // worth kGiftGold once per account
+    static constexpr int64_t kGiftGold = 5000;
+    static constexpr int64_t kCardGold = 12000;  // gold of any prepaid card
+    static constexpr int64_t kIapGold = 30000;   // gold of any in-app package
+    static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
+    static constexpr int64_t kAwardGold = 60000;
+
+    // "" uses the build's application key.
+    explicit PortalServices(std::string applicationKey = std::string());
+
+    // Adds the routes; the services must outlive the portal's run.
+    void install(DevPortal& portal);
+
+    // Adds an account (password login); its user id.
+    int addAccount(const std::string& username, const std::string& password, int64_t gold = 100000,
+                   int64_t safe = 0);
+    // A copy of the account (user id 0 when none).
+    DevAccount account(int userId) const;
+    DevAccount accountByName(const std::string& username) const;
+    // The game a re-read of the account names.
+    void setCurrentGame(int userId, const std::string& gameKey);
+    // Forgets every session token: later requests get -7.
+    void expireSessions();
+
+    // Requests refused for their signature.
+    int badSignatures() const;
+    // The "p" field of every batch posted, in order.
+    std::vector<std::string> batches() const;
+
+    // The signature the portal expects for a decoded query (every pair but "sig").
+    static std::string signatureOf(const std::map<std::string, std::string>& params, const std::string& key);
+    // The pairs of a raw query ("&a=1&b=%20"), decoded as a PHP portal decodes them.
+    static std::map<std::string, std::string> parseQuery(const std::string& query);
+    static std::string urlDecode(const std::string& text);
+
+private:
+    using Params = std::map<std::string, std::string>;
+
+    // A signed request: parses and checks; false (answer set) when refused.
+    bool checkSigned(const httplib::Request& req, httplib::Response& res, Params& params);
+    void account(const httplib::Request& req, httplib::Response& res);
+    void events(const httplib::Request& req, httplib::Response& res);
+    void mail(const httplib::Request& req, httplib::Response& res);
+    void awards(const httplib::Request& req, httplib::Response& res);
+    void payment(const httplib::Request& req, httplib::Response& res);
+    void cash(const httplib::Request& req, httplib::Response& res);
+    void batch(const httplib::Request& req, httplib::Response& res);
+
+    // Under the lock.
+    DevAccount* bySession(const std::string& token);
+    DevAccount* byName(const std::string& username);
+    DevAccount* byId(int userId);
+    std::string newToken(DevAccount& a);
+    std::string sessionAnswer(const DevAccount& a) const;
+
+    std::string m_key;
+    mutable std::mutex m_mutex;
+    std::vector<DevAccount> m_accounts;
+    std::map<int, bool> m_giftTaken;
+    std::vector<std::string> m_batches;
+    int m_badSignatures = 0;
+    int m_nextUserId = 1001;
+    uint64_t m_nextToken = 1;
+};
+
+}  // namespace devportal
