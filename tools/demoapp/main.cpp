@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "DevPortal.h"
+#include "PortalServices.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModelLocator.h"
+#include "com/security/model/UserVO.h"
+#include "com/security/model/VOJson.h"
+#include "com/security/network/ApiAuthen.h"
+#include "com/security/network/ApiPortalAnswer.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
@@ -51,6 +56,46 @@ LoadingLayer* loadingLayer() {
     return scene ? scene->getLoadingLayer() : nullptr;
 }
 
+// A password login at the portal with the dev account, as the login screen sends it; keeps the
+// session and prints the balance.
+bool portalLogin(const std::string& user, const std::string& password) {
+    eng::RefPtr<ApiAuthen> api;
+    api.reset(new ApiAuthen());
+    api->release();
+    api->setPath(ApiPortal::kPathAccount);
+    api->setMethodName("login");
+    api->putParams("username", user);
+    api->putParams("password", password);
+    api->putParams("type", "3");
+    bool done = false;
+    ApiPortalAnswer answer;
+    bool ok = false;
+    eng::HttpRequest* request = eng::HttpRequest::create();
+    request->setUrl(api->getUrl());
+    request->setResponseCallback([&](eng::HttpClient*, eng::HttpResponse* response) {
+        ok = answer.read(response, "demo: login") && answer.ec == 0;
+        done = true;
+    });
+    eng::HttpClient* http = eng::HttpClient::getInstance();
+    http->send(request);
+    const auto started = std::chrono::steady_clock::now();
+    while (!done && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        http->waitForResponse(20);
+        eng::Director::getInstance()->stepFrame(kFrame);
+    }
+    if (!ok) {
+        std::printf("demo: portal login failed%s\n", done ? "" : " (no answer in time)");
+        return false;
+    }
+    const rapidjson::Value* session = VOJson::object(answer.da(), "session");
+    const rapidjson::Value* info = VOJson::object(answer.da(), "user_info");
+    UserVO::userId = session ? VOJson::getInt(*session, "user_id") : 0;
+    UserVO::setToken(session ? VOJson::getString(*session, "token") : std::string());
+    std::printf("demo: logged in at the portal as %s (user id %d), gold %lld\n", user.c_str(), UserVO::userId,
+                static_cast<long long>(info ? VOJson::getInt64(*info, "gold") : 0));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +111,9 @@ int main(int argc, char** argv) {
     }
 
     devportal::DevPortal portal;
+    devportal::PortalServices services;
+    services.addAccount("demo", "demo123", 1000000);
+    services.install(portal);
     if (!portal.start(0)) {
         std::fprintf(stderr, "demo: the dev portal did not start\n");
         return 1;
@@ -149,6 +197,12 @@ int main(int argc, char** argv) {
     }
     std::printf("demo: %zu host call(s), portal saw %zu configuration request(s)\n", hostCalls.size(),
                 portal.countRequests("/index.php"));
+
+    if (handedOver) {
+        // The signed account service, on the host the configuration named: log in with the dev
+        // account.
+        handedOver = portalLogin("demo", "demo123");
+    }
 
     gate.reset();
     NativeApp::shutdown();
