@@ -1,5 +1,6 @@
 #include "com/security/model/TaiXiuVO.h"
 
+#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/VOJson.h"
 
 namespace {
@@ -47,11 +48,13 @@ void TaiXiuVO::reset() {
 }
 
 int TaiXiuVO::getBetTime() {
-    return 0;
+    const rapidjson::Value* miniGame = ConfigLoader::getInstance()->getMiniGame();
+    return miniGame ? readTime(*miniGame, 0) : 0;
 }
 
 int TaiXiuVO::getResultTime() {
-    return 0;
+    const rapidjson::Value* miniGame = ConfigLoader::getInstance()->getMiniGame();
+    return miniGame ? readTime(*miniGame, 1) : 0;
 }
 
 int TaiXiuVO::readTime(const rapidjson::Value& miniGame, int index) {

@@ -4,6 +4,7 @@
 
 #include "ConfigFixture.h"
 #include "com/security/model/PaymentVO.h"
+#include "com/security/model/TaiXiuVO.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortal.h"
@@ -297,4 +298,15 @@ TEST(ConfigXorTest, RepeatingKeyXorAndThePortalFilter) {
     std::string answer = "{\"ec\":0}";
     ConfigLoader::decryptionFunc2(answer);
     EXPECT_EQ(answer, "{\"ec\":0}");
+}
+
+TEST_F(ConfigKeysTest, TaiXiuTimesComeFromTheKeptMiniGameObject) {
+    ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(
+        object({{"info", R"({"MiniGame": {"TaiXiu": {"Time": [50, 15]}}})"}})));
+    EXPECT_EQ(TaiXiuVO::getBetTime(), 50);
+    EXPECT_EQ(TaiXiuVO::getResultTime(), 15);
+
+    ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig("{}"));
+    EXPECT_EQ(TaiXiuVO::getBetTime(), 0);
+    EXPECT_EQ(TaiXiuVO::getResultTime(), 0);
 }
