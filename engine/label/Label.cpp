@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/label/Font.h"
 #include "engine/render/NullRenderer.h"
 

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/base/Utf8.h"
 
 namespace eng {
-
-constexpr char32_t kReplacementChar = 0xFFFD;
-
-// Decodes UTF-8; every invalid, overlong, surrogate or truncated sequence becomes one U+FFFD.
-std::u32string utf8Decode(const std::string& text);
-std::string utf8Encode(const std::u32string& text);
 
 // What layout needs of a font at one size.
 class FontMetrics {

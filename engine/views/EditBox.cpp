@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/label/TextLayout.h"
@@ -100,7 +101,7 @@ const std::string& EditBox::getDisplayedText() const {
 void EditBox::refreshDisplay() {
     if (m_inputFlags & PASSWORD) {
         m_displayed.clear();
-        const size_t count = utf8Decode(m_text).size();
+        const size_t count = utf8Length(m_text);
         for (size_t i = 0; i < count; ++i) m_displayed += kPasswordMask;
     } else {
         m_displayed = m_text;
@@ -148,12 +149,9 @@ void EditBox::setInputFlag(InputFlag flag) {
 }
 
 std::string EditBox::capToMaxLength(const std::string& utf8, size_t alreadyUsed) const {
-    std::u32string points = utf8Decode(utf8);
-    if (m_maxLength > 0) {
-        const size_t room = alreadyUsed < size_t(m_maxLength) ? size_t(m_maxLength) - alreadyUsed : 0;
-        if (points.size() > room) points.resize(room);
-    }
-    return utf8Encode(points);
+    if (m_maxLength <= 0) return utf8Sanitize(utf8);
+    const size_t room = alreadyUsed < size_t(m_maxLength) ? size_t(m_maxLength) - alreadyUsed : 0;
+    return utf8Sanitize(utf8Cut(utf8, room));
 }
 
 // ---------------------------------------------------------------- editing
@@ -192,7 +190,7 @@ void EditBox::finishEditing(bool byReturn, const std::string* hostText) {
 
 void EditBox::typeText(const std::string& utf8) {
     if (s_focused != this) return;
-    const std::string added = capToMaxLength(utf8, utf8Decode(m_text).size());
+    const std::string added = capToMaxLength(utf8, utf8Length(m_text));
     if (added.empty()) return;
     setText(m_text + added);
     const std::string text = m_text;  // the delegate may change the box's text

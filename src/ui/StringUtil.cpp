@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Utf8.h"
+
 namespace {
 
 // Magnitude of a signed value without overflow at INT64_MIN.
@@ -81,21 +83,6 @@ uint64_t hundredthsOf(uint64_t v, uint64_t divisor) {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Byte offset where code point `index` (0-based) starts, or the text size.
-size_t codePointOffset(const std::string& text, size_t index) {
-    size_t seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (isContinuation(static_cast<unsigned char>(text[i]))) continue;
-        if (seen == index) return i;
-        ++seen;
-    }
-    return text.size();
 }
 
 struct Hms {
@@ -239,25 +226,21 @@ std::string StringUtil::cutStringNumber(Amount value, int power, int maxLength) 
 }
 
 size_t StringUtil::utf8Length(const std::string& text) {
-    size_t n = 0;
-    for (char c : text) {
-        if (!isContinuation(static_cast<unsigned char>(c))) ++n;
-    }
-    return n;
+    return eng::utf8Length(text);
 }
 
 std::string StringUtil::utf8substr(const std::string& text, int n) {
     if (n > 0 && text.size() < static_cast<size_t>(n)) return text;
     if (n > 0 && utf8Length(text) < static_cast<size_t>(n)) return text;
     if (n <= 1) return "...";
-    return text.substr(0, codePointOffset(text, static_cast<size_t>(n - 1))) + "...";
+    return eng::utf8Cut(text, static_cast<size_t>(n - 1)) + "...";
 }
 
 std::string StringUtil::cutString(const std::string& text, int n) {
     const size_t limit = n < 0 ? 0 : static_cast<size_t>(n);
     if (utf8Length(text) <= limit) return text;
     const size_t keep = limit >= 2 ? limit - 2 : 0;
-    return text.substr(0, codePointOffset(text, keep)) + "...";
+    return eng::utf8Cut(text, keep) + "...";
 }
 
 std::string StringUtil::convertTime(int64_t seconds) {

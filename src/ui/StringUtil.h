@@ -75,6 +75,6 @@ public:
     // False for "", "0" and "false"; true for anything else.
     static bool stringToBool(const std::string& text);
 
-    // Number of UTF-8 code points (bytes that are not continuation bytes).
+    // Number of UTF-8 code points; a malformed sequence counts as the one U+FFFD it shows as.
     static size_t utf8Length(const std::string& text);
 };
