@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Image.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/ClippingNode.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -20,19 +21,6 @@ namespace {
 constexpr int kW = 160;
 constexpr int kH = 120;
 constexpr int kLabelTag = 7;
-
-// Shows its children only inside its stencil node (drawn in this node's space).
-class ClipTestNode : public Node {
-public:
-    RefPtr<Node> stencil;
-    void visit(Renderer& renderer, const AffineTransform& parentTransform) override {
-        if (!isVisible()) return;
-        const AffineTransform world = worldTransformFor(parentTransform);
-        renderer.pushClip([&] { stencil->visit(renderer, world); }, 1, false);
-        visitChildrenAndDraw(renderer, world);
-        renderer.popClip();
-    }
-};
 
 // A small table-like scene: background, a coloured panel, three sprites, a label and a clipped panel.
 Scene* buildScene() {
@@ -64,10 +52,8 @@ Scene* buildScene() {
     label->setTag(kLabelTag);
     scene->addChild(label);
 
-    ClipTestNode* clip = new ClipTestNode();
-    clip->autorelease();
+    ClippingNode* clip = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 20, 20));
     clip->setPosition(100, 90);
-    clip->stencil = LayerColor::create(Color4B(255, 255, 255, 255), 20, 20);
     LayerColor* clipped = LayerColor::create(Color4B(0, 255, 0, 255), 60, 30);
     clipped->setPosition(-20, -5);
     clip->addChild(clipped);
