@@ -143,6 +143,15 @@ TEST_F(AgainstDevPortal, MoneyCallsMoveGoldAtThePortal) {
     EXPECT_EQ(UserVO::gold, services.account(alice).gold);
     EXPECT_EQ(openDialog(), "Nhận quà thành công.");
     EXPECT_FALSE(WaitingScreen::isDisableTouch);
+
+    // The safe box without a game server: the plain GET with the session token.
+    const int64_t before = services.account(alice).gold;
+    MoneyActions::cashAction(1000, true, nullptr, nullptr);
+    ASSERT_TRUE(deliverAll());
+    MoneyActions::cashAction(200, false, nullptr, nullptr);
+    ASSERT_TRUE(deliverAll());
+    EXPECT_EQ(services.account(alice).safe, 500 + 800);
+    EXPECT_EQ(services.account(alice).gold, before - 800);
     EXPECT_EQ(services.badSignatures(), 0);
 }
 
