@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "platform/InterfaceJNI.h"
 #include "ui/DialogUtil.h"
 #include "ui/WaitingScreen.h"
 
@@ -39,7 +39,7 @@ int64_t ApiPortal::callIdFor(int64_t wallMicros) {
 
 void ApiPortal::initHeaderParams() {
     putParams("k", ModuleSettings::kApplicationKey);
-    putParams("v", InterfaceJNI::getVersionCode());
+    putParams("v", ModelLocator::getVersionCode());
     putParams("os", "1");
     putParams("dv", UserVO::deviceId);
     putParams("sk", UserVO::getToken());

@@ -1,5 +1,6 @@
 #include "com/security/network/MoneyActions.h"
 
+#include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
@@ -13,7 +14,6 @@
 #include "com/security/network/SocketEV.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "platform/InterfaceJNI.h"
 #include "ui/StringUtil.h"
 #include "ui/WaitingScreen.h"
 
@@ -87,7 +87,7 @@ std::string MoneyActions::cashActionUrl(int32_t amount, bool deposit) {
         PaymentVO::domain.empty() ? std::string(ModuleSettings::kPortalPaymentHost) : PaymentVO::domain;
     return "http://" + host + kCashPath + "?method=" + (deposit ? "cash_in" : "cash_out") +
            "&sk=" + eng::HttpClient::escape(UserVO::getToken()) + "&amount=" + std::to_string(amount) +
-           "&os=1&v=" + eng::HttpClient::escape(InterfaceJNI::getVersionCode());
+           "&os=1&v=" + eng::HttpClient::escape(ModelLocator::getVersionCode());
 }
 
 MoneyActions::Path MoneyActions::cashAction(int32_t amount, bool deposit, eng::Ref* target,
