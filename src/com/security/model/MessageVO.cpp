@@ -7,6 +7,7 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
+#include "com/security/network/ApiPortal.h"
 #include "com/security/network/SocketEV.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
@@ -112,7 +113,7 @@ void MessageVO::onPollTick(float dt) {
 }
 
 void MessageVO::requestHttpHistoryMinipoker() {
-    const std::string& format = ConfigLoader::getInstance()->getRemoteConfig().apid;
+    const std::string& format = ApiPortal::domainApi;
     if (format.empty()) {
         ENG_LOGW("MessageVO: notice list not requested: no address");
         return;

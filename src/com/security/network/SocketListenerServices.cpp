@@ -1,6 +1,7 @@
 #include "com/security/network/SocketListenerServices.h"
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/MessageVO.h"
 #include "com/security/model/SoundManager.h"
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/CmdReceiveNotifiText.h"
@@ -68,6 +69,7 @@ void SocketListenerServices::setChipUser(int32_t userId, int64_t money, int32_t 
 
 void SocketListenerServices::addNotices(std::vector<st_NotifyMessage2> notices) {
     ENG_LOGD("SocketListenerServices: %zu notices", notices.size());
+    MessageVO::getInst()->addMessages(std::move(notices));
 }
 
 void SocketListenerServices::regetAccountInfo() {

@@ -6,6 +6,7 @@
 #include "BridgeFixture.h"
 #include "com/security/model/MessageVO.h"
 #include "com/security/network/ClientListener.h"
+#include "com/security/network/SocketListenerServices.h"
 
 namespace {
 
@@ -135,6 +136,12 @@ TEST_F(MessageVOTest, AnIdAlreadyRunningOrPreparedIsNotTakenTwice) {
     EXPECT_TRUE(vo->removeRunningMessage(vo->getRunningList()[0].get()));
     vo->addMessage(std::make_unique<st_NotifyMessage2>(notice(7)));
     EXPECT_EQ(ids(vo->getPreparedList()), (std::vector<int>{9, 10, 7}));
+}
+
+TEST_F(MessageVOTest, ServerNoticesOfTheDispatcherReachTheTicker) {
+    SocketListenerServices::get()->addNotices({notice(4), notice(5)});
+    EXPECT_EQ(ids(vo->getPreparedList()), (std::vector<int>{4, 5}));
+    EXPECT_EQ(recorder.loaded, 1);
 }
 
 TEST_F(MessageVOTest, ListAnswerBuildsNoticesInOrder) {
