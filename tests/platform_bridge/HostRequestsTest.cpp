@@ -21,6 +21,8 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "lobby/LoginDelegate.h"
+#include "lobby/LoginLogic.h"
 #include "platform/FacebookInterface.h"
 #include "platform/InterfaceJNI.h"
 #include "platform/JvmEnvironment.h"
@@ -317,6 +319,37 @@ TEST_F(HostRequestsTest, SocialHelperAnswersReachEveryDelegateOfTheirIdInOrder) 
     registry->unregisterDelegate(&a);
     registry->unregisterDelegate(&b);
     registry->unregisterDelegate(&c);
+}
+
+struct SocialScreen : LoginDelegate {
+    std::vector<std::string> calls;
+    void onLoginSuccess(int userId) override { calls.push_back("onLoginSuccess:" + std::to_string(userId)); }
+    void onTokenLoginSuccess(int) override { calls.push_back("onTokenLoginSuccess"); }
+    void onTokenLoginFailed() override { calls.push_back("onTokenLoginFailed"); }
+    void onFaceboolLogin() override { calls.push_back("onFaceboolLogin"); }
+    void onNetworkProblem() override { calls.push_back("onNetworkProblem"); }
+    void clearData() override { calls.push_back("clearData"); }
+};
+
+TEST_F(HostRequestsTest, SocialLoginRunsThroughTheHelperAndRegistersANewAccount) {
+    const std::string account = std::string("http://") + ApiAuthen::domain + "/" + ApiPortal::kPathAccount;
+    http->answerPrefix(account, 200,
+                       R"({"ec":0,"da":{"user_info":{"avtId":4,"displayName":"Fb","type":3},)"
+                       R"("session":{"user_id":31,"token":"fb-session"},"in":1}})");
+    SocialScreen screen;
+    eng::RefPtr<LoginLogic> logic = LoginLogic::create();
+    logic->setDelegate(&screen);
+    logic->onFacebookLogin();
+    frame();  // the helper's answer
+    ASSERT_EQ(httpRequests().size(), 1u);
+    EXPECT_NE(httpRequests()[0].url.find("&token=standin-social-token"), std::string::npos);
+    frame();  // the portal's answer
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"onLoginSuccess:31"}));
+    EXPECT_EQ(UserVO::loginType, 2);
+    EXPECT_EQ(helperCalls(), (std::vector<std::u16string>{u"login:2", u"onRegister"}));
+    EXPECT_FALSE(logHas("standin-social-token"));
+    EXPECT_FALSE(logHas("fb-session"));
+    logic->setDelegate(nullptr);
 }
 
 TEST_F(HostRequestsTest, DormantHelperCallsReachTheHelper) {
