@@ -114,6 +114,7 @@ TEST_F(MessageVOTest, TableOpenDiscardsNoticesAndHoldsThePollUntilItCloses) {
     vo->onScheduleNotiText();
     vo->setAllowNoti(false);
     vo->addMessages({notice(1), notice(2)});
+    vo->addMessage(std::make_unique<st_NotifyMessage2>(notice(3)));  // freed, not kept
     EXPECT_TRUE(vo->getPreparedList().empty());
     EXPECT_EQ(recorder.loaded, 0);
 
