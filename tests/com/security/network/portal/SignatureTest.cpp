@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "PortalTestSupport.h"
@@ -105,18 +104,18 @@ TEST_F(PortalUrl, QueryIsSortedEscapedAndSigned) {
     const std::string query = url.substr(url.find('?') + 1);
     // Keys in byte order, never k, the signature last.
     std::vector<std::string> keys;
-    std::smatch m;
-    std::string rest = query;
-    const std::regex pair("&([^=&]+)=([^&]*)");
-    while (std::regex_search(rest, m, pair)) {
-        keys.push_back(m[1]);
-        rest = m.suffix();
+    for (size_t at = query.find('&'); at != std::string::npos; at = query.find('&', at + 1)) {
+        const size_t eq = query.find('=', at);
+        ASSERT_NE(eq, std::string::npos) << query;
+        keys.push_back(query.substr(at + 1, eq - at - 1));
     }
     const std::vector<std::string> expected = {"call_id", "dv", "gcode", "method", "os", "sk", "v", "sig"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(queryValue(url, "gcode"), "a%20b%26c%C3%A9~-._");
     EXPECT_EQ(queryValue(url, "method"), "use_giftcode");
-    EXPECT_TRUE(std::regex_match(queryValue(url, "sig"), std::regex("[0-9a-f]{32}"))) << url;
+    const std::string sig = queryValue(url, "sig");
+    EXPECT_EQ(sig.size(), 32u) << url;
+    EXPECT_EQ(sig.find_first_not_of("0123456789abcdef"), std::string::npos) << url;
 
     // The signature covers the values unescaped, "k" included.
     std::map<std::string, std::string> signedParams = api->getParams();
