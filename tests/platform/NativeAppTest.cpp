@@ -19,6 +19,7 @@
 #include "engine/render/GLES2Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/sprites/Image.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/TextureCache.h"
 #include "lobby/LoadingLayer.h"
@@ -152,9 +153,13 @@ TEST_F(NativeAppTest, LaterInitOnlyReloadsAndPostsComeToForeground) {
 
     // The picture changed on disk while the context was lost: the reload reads it again.
     ASSERT_TRUE(copyFile(kAssets + "/quorbelimg/quorbelingame2.png", picture));
+    const std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getDataFromFile(picture);
+    eng::Image changed;
+    ASSERT_TRUE(changed.initWithImageData(bytes.data(), bytes.size()));
+    ASSERT_NE(changed.getWidth(), 777);
     init(1920, 1080);
     EXPECT_EQ(observer->count, 1);
-    EXPECT_EQ(texture->getPixelsWide(), 1436);
+    EXPECT_EQ(texture->getPixelsWide(), changed.getWidth());
     EXPECT_EQ(eng::Application::getInstance(), app);
     render();
     EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
