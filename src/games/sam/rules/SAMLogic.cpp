@@ -66,13 +66,6 @@ int SAMLogic::getTypeGroupCard(const CardSet& set) {
     return PLAIN;
 }
 
-bool SAMLogic::compareCard(int a, int b) {
-    const int na = cardNumber(a);
-    const int nb = cardNumber(b);
-    if (na != nb) return na > nb;
-    return cardSuit(a) >= cardSuit(b);
-}
-
 int SAMLogic::compareSequence(const CardSet& a, const CardSet& b) {
     if (a.empty() || b.empty()) return a.empty() ? (b.empty() ? 0 : -1) : 1;
     const bool aWraps = isTwo(a[0]);
@@ -88,11 +81,6 @@ int SAMLogic::compareSequence(const CardSet& a, const CardSet& b) {
     const int topB = cardNumber(b[0]);
     if (topA == topB) return 0;
     return topA > topB ? 1 : -1;
-}
-
-void SAMLogic::sortCards(CardSet& set, bool sort) {
-    if (!sort) return;
-    exchangeSort(set, [](int atP, int atI) { return compareCard(atP, atI); });
 }
 
 void SAMLogic::sortHighestFirst(CardSet& set) {
@@ -121,67 +109,8 @@ SAMLogic::CardSet SAMLogic::GetListThoiCard(const CardSet& cards) {
     return result;
 }
 
-int SAMLogic::GetType(const CardSet& set) {
-    int sum = 0;
-    for (int id : set) sum += cardSuit(id);
-    return sum;
-}
-
-int SAMLogic::GetMaxID(const CardSet& set) {
-    return set.empty() ? -1 : *std::max_element(set.begin(), set.end());
-}
-
-int SAMLogic::GetMinID(const CardSet& set) {
-    return set.empty() ? -1 : *std::min_element(set.begin(), set.end());
-}
-
-int SAMLogic::GetMaxNumber(const CardSet& set) {
-    int best = -1;
-    for (int id : set) best = std::max(best, cardNumber(id));
-    return best;
-}
-
-int SAMLogic::GetMinNumber(const CardSet& set) {
-    if (set.empty()) return -1;
-    int best = cardNumber(set[0]);
-    for (int id : set) best = std::min(best, cardNumber(id));
-    return best;
-}
-
-bool SAMLogic::IsTuQuy(const CardSet& set) {
-    if (set.size() != 4 || !isCardId(set[0])) return false;
-    const int first = cardNumber(set[0]);
-    return std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
-}
-
 bool SAMLogic::is2Last(const CardSet& set) {
     return !set.empty() && std::all_of(set.begin(), set.end(), isTwo);
-}
-
-bool SAMLogic::checkIn(int id, const CardSet& set) {
-    return std::find(set.begin(), set.end(), id) != set.end();
-}
-
-bool SAMLogic::CheckDoubleCard(const CardSet& set, int id) {
-    return checkIn(id, set);
-}
-
-bool SAMLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
-    return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
-}
-
-int SAMLogic::GetCountCard(const CardSet& set, int number) {
-    if (set.empty()) return -1;
-    return static_cast<int>(
-        std::count_if(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; }));
-}
-
-bool SAMLogic::Has3Spade(const CardSet& set) {
-    return checkIn(0, set);
-}
-
-bool SAMLogic::Has2(const CardSet& set) {
-    return std::any_of(set.begin(), set.end(), isTwo);
 }
 
 bool SAMLogic::HasTuQuy(const CardSet& set) {

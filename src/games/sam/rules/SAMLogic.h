@@ -1,10 +1,10 @@
 #pragma once
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/tlmn/rules/CardSetRules.h"
 
 // Rule core of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2),
 // comparisons and the penalty cards of a hand. Groups compare by number only; there are no pair runs.
-class SAMLogic {
+class SAMLogic : public cardrules::CardSetRules {
 public:
     using CardSet = cardrules::CardSet;
 
@@ -30,32 +30,15 @@ public:
     // The lowest number of a single, group or sequence (3 for a wrapping one); -1 for an invalid set.
     static int GetNumber(const CardSet& set);
     static int getTypeGroupCard(const CardSet& set);
-    // True when a is not lower than b (number first, then suit).
-    static bool compareCard(int a, int b);
     // 1 when sequence a beats b, 0 for a tie, -1 when it loses; both ordered highest number first.
     static int compareSequence(const CardSet& a, const CardSet& b);
-    // Ascending by number then suit; does nothing when sort is false.
-    static void sortCards(CardSet& set, bool sort = true);
     // Orders a classified set highest number first, as compareSequence takes it.
     static void sortHighestFirst(CardSet& set);
     // Penalty cards of the cards left in a hand: its 2s, then its fours of a kind.
     static CardSet GetListThoiCard(const CardSet& cards);
 
-    static int GetType(const CardSet& set);
-    static int GetMaxID(const CardSet& set);
-    static int GetMinID(const CardSet& set);
-    static int GetMaxNumber(const CardSet& set);
-    static int GetMinNumber(const CardSet& set);
-    static bool IsTuQuy(const CardSet& set);
     // True when the set is not empty and holds only 2s.
     static bool is2Last(const CardSet& set);
-    static bool checkIn(int id, const CardSet& set);
-    static bool CheckDoubleCard(const CardSet& set, int id);
-    static bool CheckDoubleCardNumber(const CardSet& set, int number);
-    // How many cards have the number; -1 for an empty set.
-    static int GetCountCard(const CardSet& set, int number);
-    static bool Has3Spade(const CardSet& set);
-    static bool Has2(const CardSet& set);
     static bool HasTuQuy(const CardSet& set);
     static bool HasSixPair(const CardSet& set);
     // Single: its suit; same-number group: its highest suit; else 0.

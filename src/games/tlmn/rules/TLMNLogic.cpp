@@ -37,18 +37,6 @@ bool isPairRun(const TLMNLogic::CardSet& set, std::size_t pairs) {
 
 }  // namespace
 
-bool TLMNLogic::compareCard(int a, int b) {
-    const int na = cardNumber(a);
-    const int nb = cardNumber(b);
-    if (na != nb) return na > nb;
-    return cardSuit(a) >= cardSuit(b);
-}
-
-void TLMNLogic::sortCards(CardSet& set, bool sort) {
-    if (!sort) return;
-    exchangeSort(set, [](int atP, int atI) { return compareCard(atP, atI); });
-}
-
 int TLMNLogic::GetGroupKind(CardSet& set) {
     const std::size_t n = set.size();
     if (n == 0) return INVALID;
@@ -118,18 +106,6 @@ int TLMNLogic::GetBiggestType(const CardSet& set) {
         default:
             return 0;
     }
-}
-
-int TLMNLogic::GetType(const CardSet& set) {
-    int sum = 0;
-    for (int id : set) sum += cardSuit(id);
-    return sum;
-}
-
-bool TLMNLogic::IsTuQuy(const CardSet& set) {
-    if (set.size() != 4 || !isCardId(set[0])) return false;
-    const int first = cardNumber(set[0]);
-    return std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
 }
 
 bool TLMNLogic::HasDoiThong(const CardSet& set) {
@@ -391,45 +367,6 @@ void TLMNLogic::scanGroupCardNormal(CardSet& hand) {
     scanGroupCardAuto(hand);
 }
 
-int TLMNLogic::GetMaxID(const CardSet& set) {
-    return set.empty() ? -1 : *std::max_element(set.begin(), set.end());
-}
-
-int TLMNLogic::GetMinID(const CardSet& set) {
-    return set.empty() ? -1 : *std::min_element(set.begin(), set.end());
-}
-
-int TLMNLogic::GetMaxNumber(const CardSet& set) {
-    int best = -1;
-    for (int id : set) best = std::max(best, cardNumber(id));
-    return best;
-}
-
-int TLMNLogic::GetMinNumber(const CardSet& set) {
-    if (set.empty()) return -1;
-    int best = cardNumber(set[0]);
-    for (int id : set) best = std::min(best, cardNumber(id));
-    return best;
-}
-
-bool TLMNLogic::checkIn(int id, const CardSet& set) {
-    return std::find(set.begin(), set.end(), id) != set.end();
-}
-
-bool TLMNLogic::CheckDoubleCard(const CardSet& set, int id) {
-    return checkIn(id, set);
-}
-
-bool TLMNLogic::CheckDoubleCardNumber(const CardSet& set, int number) {
-    return std::any_of(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; });
-}
-
-int TLMNLogic::GetCountCard(const CardSet& set, int number) {
-    if (set.empty()) return -1;
-    return static_cast<int>(
-        std::count_if(set.begin(), set.end(), [number](int id) { return cardNumber(id) == number; }));
-}
-
 TLMNLogic::CardSet TLMNLogic::GetCardNumber(const CardSet& hand, int number) {
     CardSet ids;
     for (int id : hand) {
@@ -450,14 +387,6 @@ std::vector<int> TLMNLogic::ArrayPair(const CardSet& hand) {
 
 bool TLMNLogic::CardInFour(const CardSet& hand, int number) {
     return GetCardNumber(hand, number).size() == 4;
-}
-
-bool TLMNLogic::Has3Spade(const CardSet& set) {
-    return checkIn(0, set);
-}
-
-bool TLMNLogic::Has2(const CardSet& set) {
-    return std::any_of(set.begin(), set.end(), isTwo);
 }
 
 bool TLMNLogic::HasTuQuy(const CardSet& set) {

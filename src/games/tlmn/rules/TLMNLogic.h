@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/tlmn/rules/CardSetRules.h"
 
 // Rules of Tien Len that the client applies by itself: card kinds, the strength figures the play check
 // compares, special plays, penalty cards, the order of card groups, the two hand arrangements and the
 // touch suggestion. Every operation works on card ids; nothing here keeps per-table state.
-class TLMNLogic {
+class TLMNLogic : public cardrules::CardSetRules {
 public:
     using CardSet = cardrules::CardSet;
     using GroupList = std::vector<CardSet>;
@@ -34,11 +34,6 @@ public:
     // 0 arranges in groups, 1 by number; the next scanGroupCardAuto uses it and flips it.
     static int CurrentArrangeMode;
 
-    // True when a is not lower than b (number first, then suit).
-    static bool compareCard(int a, int b);
-    // Ascending by number then suit; does nothing when sort is false.
-    static void sortCards(CardSet& set, bool sort = true);
-
     // Kind code of the set. Leaves the ids of the set in number order (the order the strength figures
     // below depend on).
     static int GetGroupKind(CardSet& set);
@@ -48,9 +43,6 @@ public:
     static int GetNumber(const CardSet& set);
     // The suit that breaks a tie between two plays of equal number; 0 for an empty or invalid set.
     static int GetBiggestType(const CardSet& set);
-    // Sum of the suits.
-    static int GetType(const CardSet& set);
-    static bool IsTuQuy(const CardSet& set);
     static bool HasDoiThong(const CardSet& set);
 
     // -1 when a goes before b in an arrangement, else 1.
@@ -67,22 +59,11 @@ public:
     static void scanGroupCardAuto(CardSet& hand);
     static void scanGroupCardNormal(CardSet& hand);
 
-    static int GetMaxID(const CardSet& set);
-    static int GetMinID(const CardSet& set);
-    static int GetMaxNumber(const CardSet& set);
-    static int GetMinNumber(const CardSet& set);
-    static bool checkIn(int id, const CardSet& set);
-    static bool CheckDoubleCard(const CardSet& set, int id);
-    static bool CheckDoubleCardNumber(const CardSet& set, int number);
-    // How many cards have the number; -1 for an empty set.
-    static int GetCountCard(const CardSet& set, int number);
     // Ids of the hand cards with the number, in hand order.
     static CardSet GetCardNumber(const CardSet& hand, int number);
     // Numbers other than 2 held two or more times, highest first, padded with zeros to 16; empty when none.
     static std::vector<int> ArrayPair(const CardSet& hand);
     static bool CardInFour(const CardSet& hand, int number);
-    static bool Has3Spade(const CardSet& set);
-    static bool Has2(const CardSet& set);
     static bool HasTuQuy(const CardSet& set);
     static bool HasSixPair(const CardSet& set);
 
