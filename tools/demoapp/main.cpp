@@ -1,9 +1,10 @@
-// Starts the dev portal on loopback, runs the module through its real start-up and loading gate
-// against it, headless, and reports what happened.
+// Starts the dev portal and the dev game server on loopback, runs the module through its real
+// start-up and loading gate against the portal, logs in there, then logs in to the game server
+// with the session token through the lobby dispatcher, headless, and reports what happened.
 //
 //   demo [--assets DIR]
 //
-// Exit status 0 when the gate handed over (lobby scene or login panel), 1 otherwise.
+// Exit status 0 when the gate handed over and both logins worked, 1 otherwise.
 #include <unistd.h>
 
 #include <chrono>
@@ -12,20 +13,26 @@
 #include <vector>
 
 #include "DevPortal.h"
+#include "DevServer.h"
 #include "PortalServices.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModelLocator.h"
+#include "com/security/model/RoomVO.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortalAnswer.h"
+#include "com/security/network/SocketEV.h"
+#include "com/security/network/SocketEventListenter.h"
+#include "com/security/network/SocketListener.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/tlmn/SocketListenerTLMN.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
 #include "platform/NativeApp.h"
@@ -94,6 +101,53 @@ bool portalLogin(const std::string& user, const std::string& password) {
     std::printf("demo: logged in at the portal as %s (user id %d), gold %lld\n", user.c_str(), UserVO::userId,
                 static_cast<long long>(info ? VOJson::getInt64(*info, "gold") : 0));
     return true;
+}
+
+// What the lobby screens hear of the game server during the demo.
+struct DemoObserver : SocketEventListenter {
+    bool connected = false, config = false;
+    void onConnected() override { connected = true; }
+    void onGetConfig() override { config = true; }
+    void updatePlayerInfo() override {
+        std::printf("demo: game server player info: %s, gold %lld\n", UserVO::name.c_str(),
+                    static_cast<long long>(UserVO::gold));
+    }
+};
+
+// Logs in to the dev game server with the portal's session token, as the lobby does for a game,
+// and waits for the game configuration to reach the lobby observers.
+bool gameServerLogin() {
+    devserver::Scenario scenario = devserver::Scenario::lobby();
+    scenario.tokens.push_back(UserVO::getToken());
+    devserver::DevServer server(scenario);
+    if (!server.start()) {
+        std::printf("demo: the dev game server did not start\n");
+        return false;
+    }
+    std::printf("demo: dev game server on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
+    SocketEV* socket = SocketEV::getInstance();
+    socket->setGameId("TienLenDL");
+    auto* dispatcher = new SocketListener();
+    socket->setListener(dispatcher, new SocketListenerTLMN());
+    DemoObserver observer;
+    dispatcher->addListener(&observer);
+    socket->connect("127.0.0.1", server.port());
+
+    const auto started = std::chrono::steady_clock::now();
+    while (!observer.config && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        eng::Director::getInstance()->stepFrame(kFrame);
+        usleep(1000);
+    }
+    std::printf("demo: game server %s, configuration %s (%zu channel(s)); frames sent by the client:",
+                observer.connected ? "connected" : "not connected",
+                observer.config ? "received through the dispatcher" : "not received",
+                RoomVO::channels.size());
+    for (const auto& frame : server.received()) std::printf(" %d", frame.command);
+    std::printf("\n");
+    socket->disconnect();
+    for (int i = 0; i < 5; ++i) eng::Director::getInstance()->stepFrame(kFrame);
+    server.stop();
+    return observer.config;
 }
 
 }  // namespace
@@ -201,10 +255,11 @@ int main(int argc, char** argv) {
     if (handedOver) {
         // The signed account service, on the host the configuration named: log in with the dev
         // account.
-        handedOver = portalLogin("demo", "demo123");
+        handedOver = portalLogin("demo", "demo123") && gameServerLogin();
     }
 
     gate.reset();
+    SocketEV::destroyInstance();
     NativeApp::shutdown();
     eng::HttpClient::destroyInstance();
     ModelLocator::getInstance()->setRequestObserver(nullptr);
