@@ -13,101 +13,16 @@
 #include "games/sam/rules/SAMRule.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
+#include "tests/games/tlmn/rules/Plays.h"
 
 namespace {
 
-using cardrules::cardNumber;
+using cardplays::samPlays;
+using cardplays::tienLenPlays;
 using cardrules::CardSet;
 
 constexpr int kHands = 10000;
 constexpr int kLastPlaysPerHand = 4;
-
-// Cards of each number in the hand.
-std::vector<CardSet> byNumber(const CardSet& hand) {
-    std::vector<CardSet> cardsOf(16);
-    for (int id : hand) cardsOf[cardNumber(id)].push_back(id);
-    return cardsOf;
-}
-
-std::vector<CardSet> choose(const CardSet& from, std::size_t count) {
-    std::vector<CardSet> result;
-    const unsigned n = static_cast<unsigned>(from.size());
-    for (unsigned mask = 0; mask < (1u << n); ++mask) {
-        CardSet pick;
-        for (unsigned i = 0; i < n; ++i) {
-            if (mask & (1u << i)) pick.push_back(from[i]);
-        }
-        if (pick.size() == count) result.push_back(pick);
-    }
-    return result;
-}
-
-// Every way to take `per` cards of each of the numbers in turn.
-void appendRuns(const std::vector<CardSet>& cardsOf, const std::vector<int>& numbers, std::size_t per,
-                std::vector<CardSet>& out) {
-    std::vector<CardSet> partial{CardSet{}};
-    for (int number : numbers) {
-        std::vector<CardSet> next;
-        for (const CardSet& head : partial) {
-            for (const CardSet& pick : choose(cardsOf[number], per)) {
-                CardSet grown = head;
-                grown.insert(grown.end(), pick.begin(), pick.end());
-                next.push_back(grown);
-            }
-        }
-        partial.swap(next);
-    }
-    out.insert(out.end(), partial.begin(), partial.end());
-}
-
-std::vector<int> numbersFrom(int low, int high) {
-    std::vector<int> numbers;
-    for (int n = low; n <= high; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-void appendGroups(const std::vector<CardSet>& cardsOf, std::vector<CardSet>& plays) {
-    for (int number = 3; number <= 15; ++number) {
-        for (std::size_t count = 1; count <= 4; ++count) {
-            for (const CardSet& pick : choose(cardsOf[number], count)) plays.push_back(pick);
-        }
-    }
-}
-
-// Tien Len: singles, groups, sequences without a 2, runs of 3 to 5 pairs.
-std::vector<CardSet> tienLenPlays(const CardSet& hand) {
-    const std::vector<CardSet> cardsOf = byNumber(hand);
-    std::vector<CardSet> plays;
-    appendGroups(cardsOf, plays);
-    for (int low = 3; low <= 14; ++low) {
-        for (int high = low + 2; high <= 14; ++high) appendRuns(cardsOf, numbersFrom(low, high), 1, plays);
-        for (int pairs = 3; pairs <= 5 && low + pairs - 1 <= 14; ++pairs) {
-            appendRuns(cardsOf, numbersFrom(low, low + pairs - 1), 2, plays);
-        }
-    }
-    return plays;
-}
-
-// Sam: singles, groups, sequences 3..A and the ones wrapping A-2-3... and 2-3-4...
-std::vector<CardSet> samPlays(const CardSet& hand) {
-    const std::vector<CardSet> cardsOf = byNumber(hand);
-    std::vector<CardSet> plays;
-    appendGroups(cardsOf, plays);
-    for (int low = 3; low <= 14; ++low) {
-        for (int high = low + 2; high <= 14; ++high) appendRuns(cardsOf, numbersFrom(low, high), 1, plays);
-    }
-    for (int high = 3; high <= 13; ++high) {
-        std::vector<int> aceTwo{14, 15};
-        std::vector<int> two{15};
-        for (int n = 3; n <= high; ++n) {
-            aceTwo.push_back(n);
-            two.push_back(n);
-        }
-        appendRuns(cardsOf, aceTwo, 1, plays);
-        if (high >= 4) appendRuns(cardsOf, two, 1, plays);
-    }
-    return plays;
-}
 
 struct Deal {
     CardSet hand;

@@ -6,6 +6,7 @@
 #include "games/sam/rules/SAMLogic.h"
 #include "games/sam/rules/SAMRule.h"
 #include "games/tlmn/rules/CardNames.h"
+#include "games/tlmn/rules/Plays.h"
 
 using cardnames::cards;
 using cardnames::names;
@@ -196,52 +197,6 @@ TEST(SAMRuleTest, MessageKeysOfTheRefusals) {
     EXPECT_STREQ(SAMRule::kNothingSelectedKey, "c_m3008");
 }
 
-// Sam plays built by shape: singles, groups, plain runs 3..A, and runs wrapping A-2-3... or 2-3-4...
-std::vector<CardSet> samPlays(const CardSet& hand) {
-    std::vector<CardSet> cardsOf(16);
-    for (int id : hand) cardsOf[cardNumber(id)].push_back(id);
-    std::vector<CardSet> plays;
-    for (const CardSet& sub : cardnames::subsets(hand)) {
-        const int first = cardNumber(sub[0]);
-        if (std::all_of(sub.begin(), sub.end(), [first](int id) { return cardNumber(id) == first; })) {
-            plays.push_back(sub);
-        }
-    }
-    auto runsOver = [&](const std::vector<int>& numbers) {
-        std::vector<CardSet> partial{CardSet{}};
-        for (int number : numbers) {
-            std::vector<CardSet> next;
-            for (const CardSet& head : partial) {
-                for (int id : cardsOf[number]) {
-                    CardSet grown = head;
-                    grown.push_back(id);
-                    next.push_back(grown);
-                }
-            }
-            partial.swap(next);
-        }
-        plays.insert(plays.end(), partial.begin(), partial.end());
-    };
-    for (int low = 3; low <= 14; ++low) {
-        for (int high = low + 2; high <= 14; ++high) {
-            std::vector<int> numbers;
-            for (int n = low; n <= high; ++n) numbers.push_back(n);
-            runsOver(numbers);
-        }
-    }
-    for (int high = 3; high <= 13; ++high) {
-        std::vector<int> aceTwo{14, 15};
-        std::vector<int> two{15};
-        for (int n = 3; n <= high; ++n) {
-            aceTwo.push_back(n);
-            two.push_back(n);
-        }
-        runsOver(aceTwo);
-        if (high >= 4) runsOver(two);
-    }
-    return plays;
-}
-
 TEST(SAMLogicTest, ValidSetsAreExactlyThePlaysOfEachShape) {
     std::mt19937 rng(31);
     for (int round = 0; round < 200; ++round) {
@@ -251,7 +206,7 @@ TEST(SAMLogicTest, ValidSetsAreExactlyThePlaysOfEachShape) {
             if (kindOf(sub) != SAMLogic::INVALID) valid.push_back(sorted(sub));
         }
         std::vector<CardSet> built;
-        for (const CardSet& play : samPlays(hand)) built.push_back(sorted(play));
+        for (const CardSet& play : cardplays::samPlays(hand)) built.push_back(sorted(play));
         std::sort(valid.begin(), valid.end());
         std::sort(built.begin(), built.end());
         ASSERT_EQ(valid, built) << names(hand);
@@ -288,7 +243,7 @@ TEST(SAMRuleTest, AcceptsExactlyThePlaysThatBeatTheLastPlay) {
     long onlyTwos = 0;
     for (int round = 0; round < 100; ++round) {
         const std::vector<CardSet> hands = cardnames::deal(rng, 2, 10);
-        std::vector<CardSet> lasts = samPlays(hands[1]);
+        std::vector<CardSet> lasts = cardplays::samPlays(hands[1]);
         std::shuffle(lasts.begin(), lasts.end(), rng);
         lasts.resize(std::min<std::size_t>(lasts.size(), 20));
         lasts.push_back({});

@@ -6,8 +6,9 @@
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
 
-// Plays of a Tien Len hand built by shape, and what beats what told by shape, to hold the rules against.
-namespace tlmnplays {
+// Plays of a Tien Len or Sam hand built by shape, and what beats what in Tien Len told by shape, to
+// hold the rules against. The benchmark of the rules walks the same plays.
+namespace cardplays {
 
 using cardrules::cardNumber;
 using cardrules::CardSet;
@@ -35,11 +36,17 @@ inline std::vector<CardSet> choose(const CardSet& from, std::size_t count) {
     return result;
 }
 
-// Plays over the numbers low..high taking `per` cards of each: sequences (per 1) and pair runs (per 2).
-inline void appendRuns(const std::vector<CardSet>& cardsOf, int low, int high, std::size_t per,
+inline std::vector<int> numbersFrom(int low, int high) {
+    std::vector<int> numbers;
+    for (int n = low; n <= high; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+// Every way to take `per` cards of each of the numbers in turn: sequences (per 1), pair runs (per 2).
+inline void appendRuns(const std::vector<CardSet>& cardsOf, const std::vector<int>& numbers, std::size_t per,
                        std::vector<CardSet>& out) {
     std::vector<CardSet> partial{CardSet{}};
-    for (int number = low; number <= high; ++number) {
+    for (int number : numbers) {
         std::vector<CardSet> next;
         for (const CardSet& head : partial) {
             for (const CardSet& pick : choose(cardsOf[number], per)) {
@@ -53,26 +60,54 @@ inline void appendRuns(const std::vector<CardSet>& cardsOf, int low, int high, s
     out.insert(out.end(), partial.begin(), partial.end());
 }
 
-// Every valid play of the hand: singles, groups of one number, sequences, runs of 3 to 5 pairs.
-inline std::vector<CardSet> allPlays(const CardSet& hand) {
-    const std::vector<CardSet> cardsOf = byNumber(hand);
-    std::vector<CardSet> plays;
+// Singles and groups of one number.
+inline void appendGroups(const std::vector<CardSet>& cardsOf, std::vector<CardSet>& plays) {
     for (int number = 3; number <= 15; ++number) {
         for (std::size_t count = 1; count <= 4; ++count) {
             for (const CardSet& pick : choose(cardsOf[number], count)) plays.push_back(pick);
         }
     }
+}
+
+// Every valid Tien Len play of the hand: singles, groups, sequences without a 2, runs of 3 to 5 pairs.
+inline std::vector<CardSet> tienLenPlays(const CardSet& hand) {
+    const std::vector<CardSet> cardsOf = byNumber(hand);
+    std::vector<CardSet> plays;
+    appendGroups(cardsOf, plays);
     for (int low = 3; low <= 14; ++low) {
-        for (int high = low + 2; high <= 14; ++high) appendRuns(cardsOf, low, high, 1, plays);
+        for (int high = low + 2; high <= 14; ++high) appendRuns(cardsOf, numbersFrom(low, high), 1, plays);
         for (int pairs = 3; pairs <= 5 && low + pairs - 1 <= 14; ++pairs) {
-            appendRuns(cardsOf, low, low + pairs - 1, 2, plays);
+            appendRuns(cardsOf, numbersFrom(low, low + pairs - 1), 2, plays);
         }
+    }
+    return plays;
+}
+
+// Every valid Sam play of the hand: singles, groups, sequences 3..A and the ones wrapping A-2-3...
+// and 2-3-4...
+inline std::vector<CardSet> samPlays(const CardSet& hand) {
+    const std::vector<CardSet> cardsOf = byNumber(hand);
+    std::vector<CardSet> plays;
+    appendGroups(cardsOf, plays);
+    for (int low = 3; low <= 14; ++low) {
+        for (int high = low + 2; high <= 14; ++high) appendRuns(cardsOf, numbersFrom(low, high), 1, plays);
+    }
+    for (int high = 3; high <= 13; ++high) {
+        std::vector<int> aceTwo{14, 15};
+        std::vector<int> two{15};
+        for (int n = 3; n <= high; ++n) {
+            aceTwo.push_back(n);
+            two.push_back(n);
+        }
+        appendRuns(cardsOf, aceTwo, 1, plays);
+        if (high >= 4) appendRuns(cardsOf, two, 1, plays);
     }
     return plays;
 }
 
 enum Shape { NONE, SINGLE, GROUP, SEQUENCE, PAIR_RUN };
 
+// The Tien Len shape of a play.
 inline Shape shapeOf(const CardSet& play) {
     CardSet copy = play;
     switch (TLMNLogic::GetGroupKind(copy)) {
@@ -91,8 +126,8 @@ inline Shape shapeOf(const CardSet& play) {
     }
 }
 
-// What the check must answer, told by shape: 0 refused, ALLOWED, or CUT_TWO.
-inline int beats(const CardSet& last, const CardSet& play) {
+// What the Tien Len check must answer, told by shape: 0 refused, ALLOWED, or CUT_TWO.
+inline int tienLenBeats(const CardSet& last, const CardSet& play) {
     const Shape s = shapeOf(play);
     if (s == NONE) return 0;
     if (last.empty()) return TLMNRule::ALLOWED;
@@ -122,4 +157,4 @@ inline int beats(const CardSet& last, const CardSet& play) {
     return sameShape && stronger ? yes : 0;
 }
 
-}  // namespace tlmnplays
+}  // namespace cardplays

@@ -202,7 +202,7 @@ TEST(TLMNLogicTest, KindHoldsForAnyInputOrder) {
     std::mt19937 rng(20240501);
     for (int round = 0; round < 300; ++round) {
         const TLMNLogic::CardSet hand = cardnames::deal(rng, 1, 13)[0];
-        for (const TLMNLogic::CardSet& play : tlmnplays::allPlays(hand)) {
+        for (const TLMNLogic::CardSet& play : cardplays::tienLenPlays(hand)) {
             TLMNLogic::CardSet a = play;
             TLMNLogic::CardSet b = play;
             std::shuffle(b.begin(), b.end(), rng);
@@ -225,7 +225,7 @@ TEST(TLMNLogicTest, ValidSetsAreExactlyThePlaysOfEachShape) {
             if (TLMNLogic::GetGroupKind(sub) != TLMNLogic::INVALID) valid.push_back(sorted(sub));
         }
         std::vector<TLMNLogic::CardSet> built;
-        for (const TLMNLogic::CardSet& play : tlmnplays::allPlays(hand)) built.push_back(sorted(play));
+        for (const TLMNLogic::CardSet& play : cardplays::tienLenPlays(hand)) built.push_back(sorted(play));
         std::sort(valid.begin(), valid.end());
         std::sort(built.begin(), built.end());
         ASSERT_EQ(valid, built) << names(hand);

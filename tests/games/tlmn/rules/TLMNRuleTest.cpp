@@ -128,16 +128,16 @@ TEST(TLMNRuleTest, AcceptsExactlyThePlaysThatBeatTheLastPlay) {
     long accepted = 0;
     for (int round = 0; round < 40; ++round) {
         const std::vector<TLMNLogic::CardSet> hands = round % 2 ? richDeal(rng) : cardnames::deal(rng, 2, 13);
-        std::vector<TLMNLogic::CardSet> lasts = tlmnplays::allPlays(hands[1]);
+        std::vector<TLMNLogic::CardSet> lasts = cardplays::tienLenPlays(hands[1]);
         std::shuffle(lasts.begin(), lasts.end(), rng);
         lasts.resize(std::min<std::size_t>(lasts.size(), 25));
         lasts.push_back({});
         for (TLMNLogic::CardSet last : lasts) {
             std::shuffle(last.begin(), last.end(), rng);
-            for (TLMNLogic::CardSet play : tlmnplays::allPlays(hands[0])) {
+            for (TLMNLogic::CardSet play : cardplays::tienLenPlays(hands[0])) {
                 std::shuffle(play.begin(), play.end(), rng);
                 const int result = TLMNRule::CheckValidCard(last, play);
-                const int expected = tlmnplays::beats(last, play);
+                const int expected = cardplays::tienLenBeats(last, play);
                 const bool allowed = result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO;
                 ASSERT_EQ(allowed, expected != 0)
                     << names(play) << " on " << names(last) << " gave " << result;

@@ -115,7 +115,7 @@ TEST(TLMNSuggestionTest, ASuggestionAlwaysBeatsTheLastPlay) {
     for (int round = 0; round < 400; ++round) {
         const std::vector<CardSet> hands = cardnames::deal(rng, 2, 13);
         const CardSet& hand = hands[0];
-        std::vector<CardSet> lasts = tlmnplays::allPlays(hands[1]);
+        std::vector<CardSet> lasts = cardplays::tienLenPlays(hands[1]);
         std::shuffle(lasts.begin(), lasts.end(), rng);
         lasts.resize(std::min<std::size_t>(lasts.size(), 20));
         for (CardSet last : lasts) {
@@ -128,7 +128,7 @@ TEST(TLMNSuggestionTest, ASuggestionAlwaysBeatsTheLastPlay) {
                 const int result = TLMNRule::CheckValidCard(last, after);
                 ASSERT_TRUE(result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO)
                     << names(after) << " on " << names(last) << " gave " << result;
-                ASSERT_NE(tlmnplays::beats(last, after), 0) << names(after) << " on " << names(last);
+                ASSERT_NE(cardplays::tienLenBeats(last, after), 0) << names(after) << " on " << names(last);
                 ++madeAgainstKind[kindOf(last)];
             }
         }
