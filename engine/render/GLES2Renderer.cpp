@@ -4,12 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 
 #include "engine/base/Log.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "engine/sprites/ImageEncoder.h"
 
 #if ENGINE_HAVE_GLES2
 #include <EGL/egl.h>
@@ -864,8 +862,15 @@ void GLES2Renderer::releaseGpuTexture(uint32_t) {}
 #endif
 
 bool GLES2Renderer::saveFrame(const std::string& path) {
-    std::vector<uint8_t> pixels = readPixels();
-    if (pixels.empty() || !stbi_write_png(path.c_str(), m_width, m_height, 4, pixels.data(), m_width * 4)) {
+    const std::vector<uint8_t> png = encodePng(m_width, m_height, readPixels());
+    bool saved = false;
+    if (!png.empty()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.close();
+        saved = !out.fail();
+    }
+    if (!saved) {
         ENG_LOGW("GLES2Renderer: save frame failed: %s", path.c_str());
         return false;
     }

@@ -17,14 +17,17 @@
 
 #include "engine/base/Scramble.h"
 #include "engine/sprites/AssetManifest.h"
+#include "engine/sprites/ImageEncoder.h"
 #include "engine/sprites/PlaceholderArt.h"
 #include "engine/sprites/ProtectedTexture.h"
 
-#include "StbImageWrite.h"
+// JPEG writer of the engine's stb_image_write instance.
+#include <stb_image_write.h>
 
 namespace {
 
 using eng::AssetManifest;
+using eng::encodePng;
 using eng::ManifestEntry;
 using eng::ManifestSheet;
 using Pixels = std::vector<uint8_t>;
@@ -69,17 +72,6 @@ bool writeFile(const std::string& path, const void* data, size_t len) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(len));
     return static_cast<bool>(out);
-}
-
-std::vector<uint8_t> encodePng(int w, int h, const Pixels& rgba) {
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
-            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
 }
 
 std::vector<uint8_t> encodeJpeg(int w, int h, const Pixels& rgba) {

@@ -4,34 +4,9 @@
 #include <iterator>
 #include <string>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
-namespace {
-void append(void* ctx, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-    const auto* p = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), p, p + size);
-}
-}  // namespace
-
-std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(append, &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
-
 std::vector<uint8_t> devSetJpeg() {
-    std::ifstream in(std::string(TEST_BINARY_DIR) + "/assets/quorbelimg/login/background.jpg", std::ios::binary);
+    std::ifstream in(std::string(TEST_BINARY_DIR) + "/assets/quorbelimg/login/background.jpg",
+                     std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include <stb_image_write.h>
