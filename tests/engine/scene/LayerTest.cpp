@@ -12,15 +12,8 @@ namespace eng {
 namespace testing {
 namespace {
 
-class LayerTest : public DirectorTest {
+class LayerTest : public SceneTest {
 protected:
-    void SetUp() override {
-        DirectorTest::SetUp();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-        frame();
-    }
-    Scene* scene = nullptr;
     Log log;
 };
 

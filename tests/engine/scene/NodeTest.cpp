@@ -22,16 +22,7 @@ std::vector<int> tagsOf(const Node* parent) {
     return tags;
 }
 
-class NodeTest : public DirectorTest {
-protected:
-    void SetUp() override {
-        DirectorTest::SetUp();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-        frame();
-    }
-    Scene* scene = nullptr;
-};
+class NodeTest : public SceneTest {};
 
 TEST_F(NodeTest, ChildrenAreOrderedByZThenInsertion) {
     Node* parent = Node::create();

@@ -22,6 +22,18 @@ protected:
     void frame(float dt = 1.0f / 60.0f) { director()->stepFrame(dt); }
 };
 
+// A clean director running one empty scene.
+class SceneTest : public DirectorTest {
+protected:
+    void SetUp() override {
+        DirectorTest::SetUp();
+        scene = Scene::create();
+        director()->runWithScene(scene);
+        frame();
+    }
+    Scene* scene = nullptr;
+};
+
 // A scene that writes its life-cycle hooks into a log as "name:hook".
 class LoggingScene : public Scene {
 public:
@@ -68,7 +80,7 @@ private:
     std::string m_name;
 };
 
-// Layer that claims every touch and logs what it sees.
+// Layer that claims every touch (unless told not to) and logs "name:phase".
 class TouchLogLayer : public Layer {
 public:
     static TouchLogLayer* create(std::vector<std::string>* log, const std::string& name, int priority = 0) {

@@ -7,25 +7,14 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng {
 namespace testing {
 
-using Log = std::vector<std::string>;
-
 // A clean director with one running scene; touches are applied by the next frame.
-class ViewsTest : public ::testing::Test {
+class ViewsTest : public SceneTest {
 protected:
-    void SetUp() override {
-        Director::getInstance()->purge();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-        frame();
-    }
-    void TearDown() override { Director::getInstance()->purge(); }
-
-    Director* director() const { return Director::getInstance(); }
-    void frame(float dt = 1.0f / 60.0f) { director()->stepFrame(dt); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -41,8 +30,6 @@ protected:
         director()->touchEnded(id, p);
         frame();
     }
-
-    Scene* scene = nullptr;
 };
 
 }  // namespace testing

@@ -343,7 +343,7 @@ TEST_F(WidgetTest, SpriteItemShowsOneLookPerState) {
         {true, true, false, false, 2}, {true, false, false, false, 0}, {true, true, false, true, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.withSelected << c.withDisabled << c.enabled << c.selected);
+        SCOPED_TRACE(::testing::Message() << c.withSelected << c.withDisabled << c.enabled << c.selected);
         Node* looks[3] = {solidSprite(40, 20), c.withSelected ? solidSprite(40, 20) : nullptr,
                           c.withDisabled ? solidSprite(40, 20) : nullptr};
         MenuItemSprite* item = MenuItemSprite::create(looks[0], looks[1], looks[2]);

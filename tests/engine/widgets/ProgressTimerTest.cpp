@@ -101,7 +101,7 @@ TEST_F(WidgetTest, RadialShowsASectorFromTwelveOClock) {
         {62.5f, true, 0.625f, 0},  {0, false, 0, 0},      {100, true, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.percentage << (c.reverse ? " reversed" : ""));
+        SCOPED_TRACE(::testing::Message() << c.percentage << (c.reverse ? " reversed" : ""));
         ProgressTimer* timer = ProgressTimer::create(solidSprite(64, 64));
         timer->setReverseDirection(c.reverse);
         timer->setPercentage(c.percentage);

@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng {
 namespace widgets_test {
@@ -40,31 +41,7 @@ public:
 };
 
 // Layer that claims every touch and logs "name:phase".
-class ClaimAllLayer : public Layer {
-public:
-    static ClaimAllLayer* create(Log* log, const std::string& name, int priority) {
-        auto* l = new ClaimAllLayer();
-        l->m_log = log;
-        l->m_name = name;
-        l->init();
-        l->setTouchPriority(priority);
-        l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
-    }
-    bool onTouchBegan(Touch*) override {
-        add("began");
-        return true;
-    }
-    void onTouchMoved(Touch*) override { add("moved"); }
-    void onTouchEnded(Touch*) override { add("ended"); }
-    void onTouchCancelled(Touch*) override { add("cancelled"); }
-
-private:
-    void add(const char* phase) { m_log->push_back(m_name + ":" + phase); }
-    Log* m_log = nullptr;
-    std::string m_name;
-};
+using ClaimAllLayer = testing::TouchLogLayer;
 
 // A sprite over a fresh w x h texture.
 inline Sprite* solidSprite(int w, int h) {
