@@ -43,6 +43,30 @@ void FakeHttpTransport::scriptPrefix(const std::string& prefix, Answer a) {
     m_prefix[prefix].push_back(std::move(a));
 }
 
+void FakeHttpTransport::setHoldAll(bool hold) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdAll = hold;
+}
+
+size_t FakeHttpTransport::release(size_t count) {
+    std::deque<std::pair<uint64_t, HttpTransportResult>> going;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (count > 0 && !m_held.empty()) {
+            going.push_back(std::move(m_held.front()));
+            m_held.pop_front();
+            --count;
+        }
+    }
+    for (auto& answer : going) complete(answer.first, std::move(answer.second));
+    return going.size();
+}
+
+size_t FakeHttpTransport::heldCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held.size();
+}
+
 std::vector<FakeHttpTransport::Recorded> FakeHttpTransport::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
@@ -59,6 +83,8 @@ void FakeHttpTransport::reset() {
     m_prefix.clear();
     m_requests.clear();
     m_unexpected.clear();
+    m_held.clear();
+    m_holdAll = false;
 }
 
 FakeHttpTransport::Answer FakeHttpTransport::take(std::deque<Answer>& answers) {
@@ -102,12 +128,16 @@ HttpTransportResult FakeHttpTransport::perform(const HttpTransportRequest& reque
     const Answer a = take(*answers);
     if (a.fail) {
         result.error = a.error;
-        return result;
+    } else {
+        result.done = true;
+        result.statusCode = a.status;
+        result.body.assign(a.body.begin(), a.body.end());
     }
-    result.done = true;
-    result.statusCode = a.status;
-    result.body.assign(a.body.begin(), a.body.end());
-    return result;
+    if (!a.hold && !m_holdAll) return result;
+    m_held.emplace_back(request.id, std::move(result));
+    HttpTransportResult later;
+    later.deferred = true;
+    return later;
 }
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/HttpTransport.h"
@@ -13,7 +15,8 @@ namespace eng {
 // Scripted transport for tests. Answers are looked up by exact URL first, then by the longest
 // matching prefix. Answers given for one URL are used in order, the last one repeating. Any
 // request with no script fails loudly: a failed response, an error log line and an entry in
-// unexpectedRequests(). Runs at send time, so the answer arrives at the next delivery tick.
+// unexpectedRequests(). Runs at send time, so the answer arrives at the next delivery tick, or,
+// when held, at the delivery tick after release().
 class FakeHttpTransport : public HttpTransport {
 public:
     struct Answer {
@@ -22,6 +25,8 @@ public:
         // true: no HTTP answer at all (connection failure); `error` says why.
         bool fail = false;
         std::string error = "connection failed";
+        // Waits for release() instead of arriving at the next delivery tick.
+        bool hold = false;
     };
     struct Recorded {
         HttpRequest::Type type = HttpRequest::Type::GET;
@@ -38,9 +43,16 @@ public:
     void script(const std::string& url, Answer a);
     void scriptPrefix(const std::string& prefix, Answer a);
 
+    // Every answer from now on is held, as if each had `hold` set.
+    void setHoldAll(bool hold);
+    // Hands the oldest `count` held answers to the client, in the order they were held; returns
+    // how many went. Answers to requests cancelled meanwhile are dropped by the client.
+    size_t release(size_t count = SIZE_MAX);
+    size_t heldCount() const;
+
     std::vector<Recorded> requests() const;
     std::vector<std::string> unexpectedRequests() const;
-    // Forgets scripts and records.
+    // Forgets scripts, records and held answers.
     void reset();
 
     bool runsOnWorker() const override { return false; }
@@ -54,6 +66,8 @@ private:
     std::map<std::string, std::deque<Answer>> m_prefix;
     std::vector<Recorded> m_requests;
     std::vector<std::string> m_unexpected;
+    std::deque<std::pair<uint64_t, HttpTransportResult>> m_held;
+    bool m_holdAll = false;
 };
 
 }  // namespace eng

@@ -40,11 +40,27 @@ HttpClient::~HttpClient() {
 void HttpClient::setTransport(std::unique_ptr<HttpTransport> transport) {
     cancelAll();
     m_transport = std::move(transport);
+    adopt(m_transport.get());
 }
 
 HttpTransport* HttpClient::getTransport() {
-    if (!m_transport) m_transport = std::make_unique<CurlTransport>();
+    if (!m_transport) {
+        m_transport = std::make_unique<CurlTransport>();
+        adopt(m_transport.get());
+    }
     return m_transport.get();
+}
+
+void HttpClient::adopt(HttpTransport* transport) {
+    if (transport)
+        transport->setCompletion(
+            [this](uint64_t id, HttpTransportResult result) { pushDone(id, std::move(result)); });
+}
+
+void HttpClient::pushDone(uint64_t id, HttpTransportResult result) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done.push_back(Done{id, std::move(result)});
+    m_doneReady.notify_all();
 }
 
 void HttpClient::ensureDelivery() {
@@ -64,6 +80,7 @@ void HttpClient::send(HttpRequest* request) {
 
     Job job;
     job.id = id;
+    job.data.id = id;
     job.data.type = request->getRequestType();
     job.data.url = request->getUrl();
     job.data.body.assign(request->getRequestData().begin(), request->getRequestData().end());
@@ -74,9 +91,7 @@ void HttpClient::send(HttpRequest* request) {
     HttpTransport* transport = getTransport();
     if (!transport->runsOnWorker()) {
         HttpTransportResult result = transport->perform(job.data, m_abort);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_done.push_back(Done{id, std::move(result)});
-        m_doneReady.notify_all();
+        if (!result.deferred) pushDone(id, std::move(result));
         return;
     }
     ensureWorker();
@@ -105,6 +120,7 @@ void HttpClient::workerLoop() {
         HttpTransportResult result = transport->perform(job.data, m_abort);
         lock.lock();
         if (m_stop) return;
+        if (result.deferred) continue;
         m_done.push_back(Done{job.id, std::move(result)});
         m_doneReady.notify_all();
     }

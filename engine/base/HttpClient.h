@@ -69,6 +69,9 @@ private:
     void stopWorker();
     void workerLoop();
     void deliver(InFlight& entry, HttpTransportResult& result);
+    // Queues an answer for the next delivery; any thread.
+    void pushDone(uint64_t id, HttpTransportResult result);
+    void adopt(HttpTransport* transport);
 
     std::unique_ptr<HttpTransport> m_transport;
 

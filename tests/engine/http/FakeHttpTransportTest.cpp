@@ -185,3 +185,59 @@ TEST(HttpClientShutdown, DestroyFromACallbackDropsTheRestOfTheBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeldAnswersTest : public FakeHttpTransportTest {
+protected:
+    std::vector<std::string> tags() const {
+        std::vector<std::string> out;
+        for (const auto& g : receiver->got) out.push_back(g.tag);
+        return out;
+    }
+};
+
+TEST_F(HeldAnswersTest, HeldAnswersArriveAfterTheirReleaseInReleaseOrder) {
+    eng::FakeHttpTransport::Answer slow;
+    slow.body = "slow";
+    slow.hold = true;
+    fake->script("http://h/slow", slow);
+    fake->answerPrefix("http://h/", 200, "fast");
+
+    get("http://h/slow", "slow");
+    get("http://h/fast", "fast");
+    client->dispatchResponses();
+    EXPECT_EQ(tags(), (std::vector<std::string>{"fast"})) << "a held answer lets later ones overtake it";
+    EXPECT_EQ(fake->heldCount(), 1u);
+    EXPECT_EQ(client->getPendingCount(), 1u);
+
+    fake->setHoldAll(true);
+    get("http://h/a", "a");
+    get("http://h/b", "b");
+    client->dispatchResponses();
+    EXPECT_EQ(receiver->got.size(), 1u);
+    EXPECT_EQ(fake->release(2), 2u);  // slow, then a
+    EXPECT_EQ(receiver->got.size(), 1u) << "released answers wait for the delivery tick";
+    client->dispatchResponses();
+    EXPECT_EQ(tags(), (std::vector<std::string>{"fast", "slow", "a"}));
+    EXPECT_EQ(receiver->got[1].body, "slow");
+    EXPECT_EQ(fake->release(), 1u);
+    client->dispatchResponses();
+    EXPECT_EQ(tags(), (std::vector<std::string>{"fast", "slow", "a", "b"}));
+    EXPECT_EQ(fake->release(), 0u);
+}
+
+TEST_F(HeldAnswersTest, AnswerReleasedAfterACancelReachesNobody) {
+    fake->setHoldAll(true);
+    fake->answerPrefix("http://h/", 200, "late");
+    get("http://h/x", "x");
+    EXPECT_EQ(receiver->getReferenceCount(), 2);
+    client->cancelAll();
+    EXPECT_EQ(receiver->getReferenceCount(), 1) << "the cancelled request let go of its target";
+    EXPECT_EQ(fake->release(), 1u);
+    client->dispatchResponses();
+    EXPECT_TRUE(receiver->got.empty());
+    EXPECT_EQ(client->getPendingCount(), 0u);
+}
+
+}  // namespace
