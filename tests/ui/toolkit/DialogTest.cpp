@@ -16,6 +16,8 @@ using namespace eng;
 
 namespace {
 
+using toolkit_test::Ground;
+
 // Records which of its handlers a dialog called.
 class Answers : public Ref {
 public:
@@ -36,25 +38,11 @@ private:
     std::vector<std::string>* m_log = nullptr;
 };
 
-// The screen under the dialogs: claims every touch that reaches priority 0.
-class Ground : public Layer {
-public:
-    bool onTouchBegan(Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class DialogTest : public toolkit_test::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        ground = new Ground();
-        ground->init();
-        ground->setTouchEnabled(true);
-        scene->addChild(ground);
-        ground->release();
+        ground = Ground::addTo(scene.get());
     }
     std::vector<DialogUtil*> dialogs() const { return all<DialogUtil>(); }
     DialogUtil* onlyDialog() const {

@@ -17,6 +17,8 @@ using namespace eng;
 
 namespace {
 
+using toolkit_test::Ground;
+
 class ToastAndButtonTest : public toolkit_test::ToolkitTest {};
 
 // Counts the taps it is handed.
@@ -28,16 +30,6 @@ public:
     }
     int taps = 0;
     Ref* last = nullptr;
-};
-
-// Claims every touch at priority 0 without swallowing others' view.
-class Ground : public Layer {
-public:
-    bool onTouchBegan(Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
 };
 
 TEST_F(ToastAndButtonTest, ToastFadesInStaysAndLeavesAfter3_4Seconds) {
@@ -70,11 +62,7 @@ TEST_F(ToastAndButtonTest, ToastFadesInStaysAndLeavesAfter3_4Seconds) {
 }
 
 TEST_F(ToastAndButtonTest, ToastTakesNoTouches) {
-    auto* ground = new Ground();
-    ground->init();
-    ground->setTouchEnabled(true);
-    scene->addChild(ground);
-    ground->release();
+    Ground* ground = Ground::addTo(scene.get());
     MessageTipUtil::showMessage("Saved", Vec2(300, 300));
     director()->tap(Vec2(300, 300));
     frame();

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
@@ -36,6 +37,24 @@ inline void useDevAssets() {
     for (const char* sheet : {"quorbellogin", "quorbelingame2"})
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
+
+// The screen under the toolkit's overlays: a layer at priority 0 that claims and counts every touch.
+class Ground : public eng::Layer {
+public:
+    static Ground* addTo(eng::Node* parent) {
+        auto* ground = new Ground();
+        ground->init();
+        ground->setTouchEnabled(true);
+        parent->addChild(ground);
+        ground->release();
+        return ground;
+    }
+    bool onTouchBegan(eng::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
 
 // A clean director with one running scene, deterministic label metrics and a 1280x720 window.
 class ToolkitTest : public ::testing::Test {

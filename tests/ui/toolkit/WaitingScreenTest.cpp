@@ -16,14 +16,7 @@ using namespace eng;
 
 namespace {
 
-class Ground : public Layer {
-public:
-    bool onTouchBegan(Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
+using toolkit_test::Ground;
 
 class OkCounter : public Ref {
 public:
@@ -35,11 +28,7 @@ class WaitingScreenTest : public toolkit_test::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        ground = new Ground();
-        ground->init();
-        ground->setTouchEnabled(true);
-        scene->addChild(ground);
-        ground->release();
+        ground = Ground::addTo(scene.get());
     }
     void TearDown() override {
         WaitingScreen::stopWaitingScreen();
