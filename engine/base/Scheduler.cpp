@@ -21,6 +21,14 @@ struct Scheduler::Timer {
     uint64_t generation = 0;
     bool removed = false;
 
+    // Interval, first delay and run count, the same for every way of scheduling.
+    void setTiming(float every, unsigned repeat, float firstDelay) {
+        interval = std::max(0.0f, every);
+        delay = std::max(0.0f, firstDelay);
+        useDelay = firstDelay > 0;
+        runsLeft = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
+    }
+
     void fire(float dt) {
         if (selector)
             (retained->*selector)(dt);
@@ -111,10 +119,6 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused) {
     m_timers.push_back(std::move(timer));
 }
 
-static unsigned runsFor(unsigned repeat) {
-    return repeat == Scheduler::kRepeatForever ? Scheduler::kRepeatForever : repeat + 1;
-}
-
 void Scheduler::schedule(Ref* target, SEL_SCHEDULE selector, float interval, unsigned repeat, float delay,
                          bool paused) {
     if (!target || !selector) {
@@ -125,10 +129,7 @@ void Scheduler::schedule(Ref* target, SEL_SCHEDULE selector, float interval, uns
     t->target = target;
     t->retained = target;
     t->selector = selector;
-    t->interval = std::max(0.0f, interval);
-    t->delay = std::max(0.0f, delay);
-    t->useDelay = delay > 0;
-    t->runsLeft = runsFor(repeat);
+    t->setTiming(interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 
@@ -146,10 +147,7 @@ void Scheduler::schedule(std::function<void(float)> callback, void* target, floa
     t->target = target;
     t->key = key;
     t->callback = std::move(callback);
-    t->interval = std::max(0.0f, interval);
-    t->delay = std::max(0.0f, delay);
-    t->useDelay = delay > 0;
-    t->runsLeft = runsFor(repeat);
+    t->setTiming(interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 
@@ -164,10 +162,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float
     t->retained = target;
     t->key = key;
     t->callback = std::move(callback);
-    t->interval = std::max(0.0f, interval);
-    t->delay = std::max(0.0f, delay);
-    t->useDelay = delay > 0;
-    t->runsLeft = runsFor(repeat);
+    t->setTiming(interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 
