@@ -25,6 +25,18 @@ Scale9Sprite* panelLook(const char* file, float width, float height) {
     return look;
 }
 
+// The state pictures of `name` in the shared folder: "_D" normal, "_P" pressed, then the disabled one.
+MenuItemSprite* stateButton(const std::string& name, const char* disabledState, Ref* target,
+                            SEL_MenuHandler selector) {
+    const std::string& folder = ButtonUtil::folder;
+    const std::string& suffix = ButtonUtil::suffix;
+    MenuItemSprite* item = MenuItemSprite::create(
+        Sprite::create(folder + name + "_D" + suffix), Sprite::create(folder + name + "_P" + suffix),
+        Sprite::create(folder + name + disabledState + suffix), target, selector);
+    if (item) item->setAnchorPoint(Vec2(0, 0));
+    return item;
+}
+
 }  // namespace
 
 MenuItemSprite* ButtonUtil::createButtonWithImage(const char* file, Ref* target, SEL_MenuHandler selector) {
@@ -89,18 +101,10 @@ MenuItemSprite* ButtonUtil::createButtonWithSpriteFrameName(const char* frameNam
 
 MenuItemSprite* ButtonUtil::createButtonWithImage3State(const std::string& name, Ref* target,
                                                         SEL_MenuHandler selector) {
-    MenuItemSprite* item = MenuItemSprite::create(
-        Sprite::create(folder + name + "_D" + suffix), Sprite::create(folder + name + "_P" + suffix),
-        Sprite::create(folder + name + "_X" + suffix), target, selector);
-    if (item) item->setAnchorPoint(Vec2(0, 0));
-    return item;
+    return stateButton(name, "_X", target, selector);
 }
 
 MenuItemSprite* ButtonUtil::createButtonWithImage(const std::string& name, Ref* target,
                                                   SEL_MenuHandler selector) {
-    MenuItemSprite* item = MenuItemSprite::create(
-        Sprite::create(folder + name + "_D" + suffix), Sprite::create(folder + name + "_P" + suffix),
-        Sprite::create(folder + name + "_P" + suffix), target, selector);
-    if (item) item->setAnchorPoint(Vec2(0, 0));
-    return item;
+    return stateButton(name, "_P", target, selector);
 }

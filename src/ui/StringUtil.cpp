@@ -76,6 +76,19 @@ const uint64_t kThousand = 1000;
 const uint64_t kMillion = 1000000;
 const uint64_t kBillion = 1000000000;
 
+// The largest of B, M and K that a non-negative amount reaches, or none (divisor 1, no suffix).
+struct Scale {
+    uint64_t divisor;
+    const char* suffix;
+};
+
+Scale scaleOf(uint64_t a) {
+    if (a >= kBillion) return {kBillion, "B"};
+    if (a >= kMillion) return {kMillion, "M"};
+    if (a >= kThousand) return {kThousand, "K"};
+    return {1, ""};
+}
+
 // Hundredths of v / divisor, truncated (divisor is 1 or a multiple of 100).
 uint64_t hundredthsOf(uint64_t v, uint64_t divisor) {
     return divisor == 1 ? v * 100 : v / (divisor / 100);
@@ -177,16 +190,8 @@ std::string StringUtil::formatMoneyThousandNumber(Amount value, int) {
     const uint64_t a = magnitude(v);
     const char* sign = v < 0 ? "-" : "";
     if (a < 100000) return sign + digits(a);
-    uint64_t divisor = kThousand;
-    const char* suffix = "K";
-    if (a >= kBillion) {
-        divisor = kBillion;
-        suffix = "B";
-    } else if (a >= kMillion) {
-        divisor = kMillion;
-        suffix = "M";
-    }
-    return sign + gText(hundredthsOf(a, divisor)) + suffix;
+    const Scale scale = scaleOf(a);
+    return sign + gText(hundredthsOf(a, scale.divisor)) + scale.suffix;
 }
 
 std::string StringUtil::cutStringNumber(Amount value, int power, int maxLength) {
@@ -204,25 +209,14 @@ std::string StringUtil::cutStringNumber(Amount value, int power, int maxLength) 
     if (below) return formatNumber(value, 3, false);
 
     const uint64_t a = static_cast<uint64_t>(v);
-    uint64_t divisor = 1;
-    const char* suffix = "";
-    if (a >= kBillion) {
-        divisor = kBillion;
-        suffix = "B";
-    } else if (a >= kMillion) {
-        divisor = kMillion;
-        suffix = "M";
-    } else if (a >= kThousand) {
-        divisor = kThousand;
-        suffix = "K";
-    }
-    std::string text = gText(hundredthsOf(a, divisor));
+    const Scale scale = scaleOf(a);
+    std::string text = gText(hundredthsOf(a, scale.divisor));
     // The cut drops decimals only; cutting into the whole part would change the amount.
     size_t keep = maxLength < 1 ? 1 : static_cast<size_t>(maxLength);
     keep = std::max(keep, std::min(text.find('.'), text.size()));
     if (text.size() > keep) text.resize(keep);
     if (!text.empty() && text.back() == '.') text.pop_back();
-    return text + suffix;
+    return text + scale.suffix;
 }
 
 size_t StringUtil::utf8Length(const std::string& text) {
