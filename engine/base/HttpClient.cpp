@@ -65,10 +65,17 @@ void HttpClient::pushDone(uint64_t id, HttpTransportResult result) {
 
 void HttpClient::ensureDelivery() {
     // Checked on every send: a director purge drops every timer, ours included.
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (scheduler == nullptr || scheduler->isScheduled(kDeliveryKey, this)) return;
+    attachDelivery(Director::getInstance()->getScheduler());
+}
+
+void HttpClient::attachDelivery(Scheduler* scheduler) {
+    if (scheduler == nullptr || isDeliveryAttached(scheduler)) return;
     scheduler->schedule([this](float) { dispatchResponses(); }, static_cast<void*>(this), 0.0f,
                         Scheduler::kRepeatForever, 0.0f, false, kDeliveryKey);
+}
+
+bool HttpClient::isDeliveryAttached(const Scheduler* scheduler) const {
+    return scheduler != nullptr && scheduler->isScheduled(kDeliveryKey, static_cast<const void*>(this));
 }
 
 void HttpClient::send(HttpRequest* request) {

@@ -16,10 +16,12 @@
 
 namespace eng {
 
+class Scheduler;
+
 // Sends requests one at a time, in FIFO order, on one worker thread, and hands each answer to
 // its callback on the main thread, in completion order, from a scheduler timer (interval 0)
-// registered on the director's scheduler at first use. The request and its callback target
-// stay retained until the callback has returned. Call everything but escape() and
+// the director registers at start-up, ahead of the module's timers (again at a send if it went). The request
+// and its callback target stay retained until the callback has returned. Call everything but escape() and
 // urlForLog() from the main thread.
 class HttpClient {
 public:
@@ -38,6 +40,9 @@ public:
     void dispatchResponses();
     // Drops every pending request and undelivered answer without calling back (end of the app).
     void cancelAll();
+    // Puts the delivery timer on the scheduler unless it is there already.
+    void attachDelivery(Scheduler* scheduler);
+    bool isDeliveryAttached(const Scheduler* scheduler) const;
     // Requests sent whose callback has not run yet.
     size_t getPendingCount() const { return m_inFlight.size(); }
     // Blocks until at least one answer waits for delivery or `timeoutMs` passes (tests).

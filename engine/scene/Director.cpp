@@ -49,6 +49,8 @@ void Director::init() {
     m_renderer = m_nullRenderer.get();
     m_frameClock = steadySeconds;
     m_scheduler->scheduleUpdate(m_actionManager, Scheduler::kPrioritySystem, false);
+    // HTTP answers are the first timer of every tick, before any the module registers.
+    HttpClient::getInstance()->attachDelivery(m_scheduler);
     updateDesignMetrics();
 }
 

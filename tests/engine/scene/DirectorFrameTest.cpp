@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "SceneFixture.h"
+#include "engine/base/HttpClient.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
 
@@ -261,7 +262,9 @@ TEST_F(DirectorTest, PurgeLeavesNothingBehind) {
     EXPECT_EQ(director()->getSceneStackDepth(), 0);
     EXPECT_EQ(director()->getTouchDispatcher()->delegateCount(), 0u);
     EXPECT_EQ(director()->getKeyDispatcher()->delegateCount(), 0u);
-    EXPECT_EQ(director()->getScheduler()->timerCount(), 0u);
+    // Only the engine's own HTTP delivery is left, registered again at start-up.
+    EXPECT_EQ(director()->getScheduler()->timerCount(), 1u);
+    EXPECT_TRUE(HttpClient::getInstance()->isDeliveryAttached(director()->getScheduler()));
     EXPECT_TRUE(log.empty());
 }
 
