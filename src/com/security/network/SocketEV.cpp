@@ -15,6 +15,7 @@
 
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/PacketFactory.h"
+#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -334,11 +335,17 @@ void SocketEV::setWaitingCoverHooks(std::function<void()> show, std::function<vo
 }
 
 void SocketEV::showCover() {
-    if (m_showCover) m_showCover();
+    if (m_showCover)
+        m_showCover();
+    else
+        SocketListenerServices::get()->startWaitingScreen(0);
 }
 
 void SocketEV::hideCover() {
-    if (m_hideCover) m_hideCover();
+    if (m_hideCover)
+        m_hideCover();
+    else
+        SocketListenerServices::get()->stopWaitingScreen();
 }
 
 void SocketEV::wake() {

@@ -84,7 +84,7 @@ public:
 
     // Connect time-out in seconds (8 by default; tests shorten it).
     void setConnectTimeout(float seconds);
-    // Show / hide of the waiting cover; unset hooks do nothing.
+    // Show / hide of the waiting cover (tests); unset, the waiting cover itself, with no time-out.
     void setWaitingCoverHooks(std::function<void()> show, std::function<void()> hide);
 
     // Two upper-case hex digits and a space per byte.

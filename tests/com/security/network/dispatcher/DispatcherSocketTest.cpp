@@ -96,10 +96,12 @@ TEST_F(DispatcherSocketTest, LoginReceivesTheConfigurationThroughTheDispatcher) 
     EXPECT_EQ(RoomVO::channels[0].name, "Dev");
     EXPECT_EQ(RoomVO::channels[0].maxGold, -1);
     EXPECT_EQ(RoomVO::channels[0].chankenh, (std::vector<int>{1, 2}));
-    // The login cover waits for the configuration, which stops it.
-    auto start = std::find(events.begin(), events.end(), "cover:start:0");
-    ASSERT_NE(start, events.end());
-    EXPECT_NE(std::find(start, events.end(), "cover:stop"), events.end());
+    // The connect shows the cover, the accepted login takes it down and shows it again until
+    // the configuration arrives, which stops it.
+    Events cover;
+    for (const std::string& e : events)
+        if (e.rfind("cover:", 0) == 0) cover.push_back(e);
+    EXPECT_EQ(cover, (Events{"cover:start:0", "cover:stop", "cover:start:0", "cover:stop"}));
     EXPECT_TRUE(sawEvent("lobby:onUpdateHuTotalMoney:123456789012"));
     EXPECT_TRUE(sawEvent("notices:1"));
     ASSERT_EQ(services.lastNotices.size(), 1u);
@@ -168,7 +170,8 @@ TEST_F(DispatcherSocketTest, RefusedConnectShowsTheDialogAndTheNextOneConnects) 
     socket->setListener(new SocketListener(), nullptr);
     socket->connect("127.0.0.1", closed);
     ASSERT_TRUE(stepUntil([&] { return sawEvent("dialog:[c_m1015]"); }));
-    EXPECT_EQ(events, (Events{"cover:stop", "dialog:[c_m1015]"}));
+    // Asking for the connection showed the cover with no time-out; the failure takes it down.
+    EXPECT_EQ(events, (Events{"cover:start:0", "cover:stop", "dialog:[c_m1015]"}));
     EXPECT_EQ(RoomVO::outRoomReason, RoomVO::kReasonClientClosed);
 
     DevServer server;
