@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneFixture.h"
 #include "engine/actions/Transition.h"
 #include "engine/base/Scheduler.h"
@@ -144,10 +146,57 @@ TEST_F(SceneStackTest, ChangeRequestedInTheTickAppliesAfterIt) {
     EXPECT_EQ(scenes[0]->visits, visitsOfA);
 }
 
+// Stands for a module object (a packet dispatcher): a plain ref-counted timer target.
+struct Dispatcher : Ref {
+    bool init() { return true; }
+    void tick(float) {
+        if (onTick) onTick();
+    }
+    std::function<void()> onTick;
+};
+
+// A packet handled in frame N's tick pushes a table scene and asks for a dialog "next tick".
+TEST_F(SceneStackTest, DialogAskedForInATickShowsNextFrameOnTheSceneMadeCurrentThen) {
+    build({"A"});
+    LoggingScene* b = make("B");
+    RefPtr<Dispatcher> dispatcher(createRef<Dispatcher>());
+    RefPtr<Layer> dialog;
+    Scene* dialogParent = nullptr;
+    bool handled = false;
+    dispatcher->onTick = [&] {
+        if (handled) return;
+        handled = true;
+        director()->pushScene(b);
+        director()->getScheduler()->schedule(
+            [&](float) {
+                dialogParent = director()->getRunningScene();
+                dialog = Layer::create();
+                dialogParent->addChild(dialog.get());
+            },
+            static_cast<Ref*>(dispatcher.get()), 0, 0, 0, false, "showDialog");
+    };
+    director()->getScheduler()->schedule(dispatcher.get(), schedule_selector(Dispatcher::tick), 0);
+    frame();  // N
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_FALSE(dialog) << "not in the tick that asked for it";
+    const int visitsOfB = b->visits;
+    frame();  // N + 1
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialogParent, b);
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_EQ(b->visits, visitsOfB + 1);
+    director()->getScheduler()->unscheduleAllForTarget(dispatcher.get());
+}
+
 TEST_F(SceneStackTest, CoveredSceneTimersPauseAndResume) {
     build({"A"});
     int fires = 0;
     scenes[0]->schedule([&](float) { ++fires; }, "tick");
+    // A target that is no node (the notice poll) is never paused by scene changes.
+    RefPtr<Dispatcher> poll(createRef<Dispatcher>());
+    int polls = 0;
+    poll->onTick = [&] { ++polls; };
+    director()->getScheduler()->schedule(poll.get(), schedule_selector(Dispatcher::tick), 0);
     frame();
     EXPECT_EQ(fires, 1);
     director()->pushScene(make("B"));
@@ -159,6 +208,8 @@ TEST_F(SceneStackTest, CoveredSceneTimersPauseAndResume) {
     frame();
     frame();
     EXPECT_EQ(fires, 3);
+    EXPECT_EQ(polls, 6);
+    director()->getScheduler()->unscheduleAllForTarget(poll.get());
 }
 
 // Test transition: ends after its duration, records its hook calls.
