@@ -253,9 +253,18 @@ void SocketEV::dispatchResponseCallbacks(float) {
     {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
         if (!m_statusQueue.empty()) {
-            status = m_statusQueue.front();
-            m_statusQueue.pop_front();
-            haveStatus = true;
+            const Status& front = m_statusQueue.front();
+            // The end of the open connection waits for the packets that came before it, so what
+            // the server said last (a refusal, a kick) is heard before the loss. Attempts only
+            // grow, so the newest queued packet tells whether one of this connection is left.
+            const bool end = front.kind == StatusKind::Lost || front.kind == StatusKind::Closed;
+            const bool packetsLeft =
+                !m_receiveQueue.empty() && m_receiveQueue.back().attempt == front.attempt;
+            if (!(end && front.attempt == m_mainAttempt && packetsLeft)) {
+                status = front;
+                m_statusQueue.pop_front();
+                haveStatus = true;
+            }
         }
     }
     if (haveStatus) deliverStatus(status);

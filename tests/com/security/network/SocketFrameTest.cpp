@@ -112,6 +112,32 @@ TEST_F(SocketFrameTest, PeerCloseMidFrameIsALossReportedOnce) {
     EXPECT_TRUE(logContains("SocketEV: read error: closed by the server"));
 }
 
+TEST_F(SocketFrameTest, FramesCompleteBeforeAPeerCloseAreDeliveredBeforeTheLoss) {
+    connectQuiet();
+    std::vector<char> lastWords;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<char> f = serverFrame(37, 0, payloadInt(i));
+        lastWords.insert(lastWords.end(), f.begin(), f.end());
+    }
+    server.sendRaw(lastWords);
+    ASSERT_TRUE(server.run("drop"));
+    // Nothing is stepped until the network thread has read the close behind the frames.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!logContains("closed by the server") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_TRUE(logContains("closed by the server"));
+    ASSERT_TRUE(stepUntil([&] { return contains(log.events, "game:lost:3"); }));
+    std::vector<std::string> expected = {"lobby:connect:1", "game:connect:1"};
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back("lobby:recv:37");
+        expected.push_back("game:recv:37");
+    }
+    expected.push_back("lobby:lost:3");
+    expected.push_back("game:lost:3");
+    EXPECT_EQ(log.events, expected);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(PacketFactoryIntAt(log.bodies[static_cast<size_t>(i)]), i);
+}
+
 TEST_F(SocketFrameTest, UnacceptableFramesEndTheConnection) {
     struct Row {
         const char* action;
