@@ -1,6 +1,6 @@
 #include "com/security/network/DisconnectDetector.h"
 
-#include "com/security/network/CPacket.h"
+#include "com/security/network/CmdSendPingPong.h"
 #include "com/security/network/SocketEV.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -74,10 +74,8 @@ void DisconnectDetector::onTimeOut() {
 }
 
 void DisconnectDetector::sendPing() {
-    CPacket ping(1000);
-    ping.commandId = kPingCommand;
-    ping.controllerId = 0;
-    ping.buffer.putString(" ");
+    CmdSendPingPong ping(" ");
+    ping.putData();
     ping.pack();
     SocketEV::getInstance()->send(&ping);
 }

@@ -20,6 +20,7 @@
 #include "com/security/network/CmdSendChatAll.h"
 #include "com/security/network/CmdSendGetPlayerInfo.h"
 #include "com/security/network/CmdSendLogin.h"
+#include "com/security/network/CmdSendPingPong.h"
 #include "com/security/network/PacketFactory.h"
 
 namespace disptest {
@@ -244,6 +245,11 @@ TEST(LobbyPackets, SentFrames) {
     CmdSendChatAll chat("hi");
     chat.putData();
     EXPECT_EQ(frameOf(chat), (std::vector<char>{'\x90', 0, 7, 1, 0x20, '\xd0', 0, 2, 'h', 'i'}));
+
+    // The keep-alive ping goes out on controller 0.
+    CmdSendPingPong ping(" ");
+    ping.putData();
+    EXPECT_EQ(frameOf(ping), (std::vector<char>{'\x90', 0, 6, 0, 0, 0x32, 0, 1, ' '}));
 }
 
 }  // namespace
