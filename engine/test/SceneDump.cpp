@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
+
 namespace eng {
 
 namespace {
@@ -103,6 +105,11 @@ std::vector<Node*> findByTypeName(Node* root, const std::string& typeName) {
 
 std::vector<Node*> findByDescription(Node* root, const std::string& text) {
     return findAll(root, [&text](Node* n) { return describeNode(n).find(text) != std::string::npos; });
+}
+
+std::vector<Node*> findByText(Node* root, const std::string& text) {
+    const std::string shown = " text=\"" + logEscape(text) + "\"";
+    return findAll(root, [&shown](Node* n) { return describeNode(n).find(shown) != std::string::npos; });
 }
 
 }  // namespace eng

@@ -24,6 +24,8 @@ std::vector<Node*> findAll(Node* root, const std::function<bool(Node*)>& predica
 Node* findFirst(Node* root, const std::function<bool(Node*)>& predicate);
 // Nodes whose typeName() equals the name.
 std::vector<Node*> findByTypeName(Node* root, const std::string& typeName);
+// Nodes that show exactly this text (labels), read from their dump line.
+std::vector<Node*> findByText(Node* root, const std::string& text);
 // Nodes whose dump line contains the text (describe() output included).
 std::vector<Node*> findByDescription(Node* root, const std::string& text);
 
