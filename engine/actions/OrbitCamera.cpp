@@ -30,7 +30,7 @@ void OrbitCamera::update(float t) {
     if (!m_target) return;
     const double degrees = static_cast<double>(m_angleZ) + static_cast<double>(m_deltaAngleZ) * t;
     const double factor = std::fabs(std::cos(degrees * kPi / 180.0));
-    // cos(90 degrees) is not exactly 0 in floating point; an edge-on card is invisible.
+    // cos(90 degrees) is not exactly 0 in floating point; an edge-on node is invisible.
     m_target->setWidthFactor(factor < 1e-6 ? 0.0f : static_cast<float>(factor));
 }
 

@@ -6,8 +6,8 @@ namespace eng {
 
 // Turns the target about its vertical axis as seen by an orbiting camera: the angle runs from
 // angleZ to angleZ + dAngleZ (degrees) and the node is drawn with width factor |cos angle|,
-// which stays after the end (0..90 hides a card face, 270..360 shows the other). Radius and
-// the angles about the x axis are kept but do not change the flat picture.
+// which stays after the end (0..90 turns a face edge-on, 270..360 brings the other side flat).
+// Radius and the angles about the x axis are kept but do not change the flat picture.
 class OrbitCamera : public ActionInterval {
 public:
     static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-// Finds and reads resources. A name ("util/card/x.png" or a bare "quorbellogin") is tried under
+// Finds and reads resources. A name ("ui/icons/x.png" or a bare "menus") is tried under
 // the resource root, then under each search folder in order; the first hit wins. Absolute
 // paths are used as they stand. Thread-safe.
 class FileUtils {

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-// Animations by name ("taixiu": the dice frames, 0.04 s each, restoring the first picture).
+// Animations by name (e.g. 31 frames of 0.04 s each, restoring the first picture).
 class AnimationCache {
 public:
     static AnimationCache* getInstance();

@@ -14,7 +14,7 @@ namespace eng {
 //   sheet <name> <folder> [protected]                a sprite sheet; the frame lines below are its
 //   frame <name> <width> <height> <#rrggbb> [rotated] [trimmed]
 //   missing <name> <width> <height> <#rrggbb>        size known, file left out on purpose
-// A name may hold brace lists, "Cards_{spade,club}_{A,2}.png", expanded to every combination.
+// A name may hold brace lists, "icon_{red,blue}_{1,2}.png", expanded to every combination.
 struct ManifestEntry {
     enum class Kind { Image, Frame, Missing };
     Kind kind = Kind::Image;

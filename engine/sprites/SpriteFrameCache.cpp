@@ -30,7 +30,7 @@ std::string dirOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// "a/quorbellogin.plist" -> "quorbellogin".
+// "a/menus.plist" -> "menus".
 std::string bareNameOf(const std::string& plistName) {
     size_t slash = plistName.rfind('/');
     std::string file = slash == std::string::npos ? plistName : plistName.substr(slash + 1);

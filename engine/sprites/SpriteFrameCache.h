@@ -11,13 +11,13 @@
 namespace eng {
 
 // Frames of the loaded sprite sheets, keyed by their full names with folders
-// ("util/card/baiup2.png").
+// ("ui/icons/close.png").
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
-    // Loads a sheet by bare name ("quorbellogin" -> "quorbellogin.plist" through the search paths).
+    // Loads a sheet by bare name ("menus" -> "menus.plist" through the search paths).
     // The description is unscrambled with the resource password; its texture is a PNG or a
     // protected container beside it. Loading a sheet again does nothing. A missing or unreadable
     // description logs one error and adds nothing; a texture that cannot be had gives frames on a

@@ -14,7 +14,7 @@ class Sprite;
 // setting the minimum or maximum resets to it). With maximum below minimum the value stays
 // at the minimum. Every setValue, from code or from a touch, calls the value-changed handler.
 // A touch on the track or the thumb moves the value under the finger; the thumb is tinted
-// grey while pressed. Values are doubles so large gold amounts keep every digit.
+// grey while pressed. Values are doubles so large amounts keep every digit.
 // Honours its anchor (default centre); content size = the track's.
 class Slider : public Layer {
 public:
