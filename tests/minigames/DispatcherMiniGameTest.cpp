@@ -101,6 +101,12 @@ TEST_F(DispatcherMiniGameTest, CommandsReachTheOpenWindows) {
         {"8725", Body(8725).shortv(1).intv(0).intv(1).longv(2).str("t").shortv(0).str("n"), {"mp:rank:1"}},
         {"8725 short", Body(8725).shortv(1).intv(0), {}},
         {"8504", Body(8504), {}},
+        // Commands read without a class of their own: a short body reaches no window.
+        {"8500 short", Body(8500).intv(30), {}},
+        {"8506 short", Body(8506).shortv(5).byte('x'), {}},
+        {"8507 short", Body(8507).intv(10).intv(1), {}},
+        {"8722 negative count", Body(8722).shortv(-1), {}},
+        {"8724 short", Body(8724), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -140,6 +140,22 @@ TEST_F(DetectorTest, PingFrameIsByteExactAndAnswersRewind) {
     EXPECT_EQ(detector()->getTimeLeft(), 40.0f);
 }
 
+TEST_F(DetectorTest, AFrameWithNoListenerInstalledStillRewinds) {
+    devserver::DevServer server{devserver::Scenario()};
+    ASSERT_TRUE(server.start());
+    installPair(true, false);
+    socket->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(stepUntil([&] { return contains(log.events, "lobby:connect:1"); }));
+    ASSERT_TRUE(server.waitForConnections(1));
+    socket->removeAllListener();
+    detector()->start();
+    for (int i = 0; i < 10; ++i) tickSecond();
+    EXPECT_EQ(detector()->getTimeLeft(), 30.0f);
+    ASSERT_TRUE(server.run("send 8612 long 1"));
+    ASSERT_TRUE(stepUntil([&] { return detector()->getTimeLeft() == 40.0f; }));
+    EXPECT_EQ(log.named("lobby:recv").size(), 0u);
+}
+
 TEST_F(DetectorTest, KeepAliveTimeOutClosesTheSocketSoTheNextConnectStarts) {
     devserver::DevServer server;
     ASSERT_TRUE(server.start());
