@@ -481,6 +481,8 @@ void Director::enterForeground() {
 // ---------------------------------------------------------------- tests
 
 void Director::purge() {
+    // Answers to an earlier test's requests must not reach the next one.
+    HttpClient::getInstance()->cancelAll();
     teardownScenes();
     m_touches.clear();
     {

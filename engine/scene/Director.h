@@ -134,8 +134,8 @@ public:
     // Touches currently down (by id).
     size_t activeTouchCount() const { return m_touches.size(); }
 
-    // Tears everything down (scenes, timers, actions, handlers, queues, sizes) so a test starts
-    // clean. Reload hooks stay: they belong to long-lived caches.
+    // Tears everything down (scenes, timers, actions, handlers, queues, pending HTTP requests,
+    // sizes) so a test starts clean. Reload hooks stay: they belong to long-lived caches.
     void purge();
 
 private:

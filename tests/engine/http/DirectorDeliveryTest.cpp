@@ -38,8 +38,10 @@ TEST_F(DirectorDeliveryTest, AnswersArriveInTheNextFrameAndAfterAPurge) {
     director->stepFrame(1.0f / 60);
     ASSERT_EQ(receiver->got.size(), 1u);
 
-    // A purge drops every timer; the next send registers delivery again.
+    // A purge cancels what is pending and puts delivery back on the scheduler.
+    client->send(makeRequest(receiver, "http://h/stale", "stale"));
     director->purge();
+    EXPECT_EQ(client->getPendingCount(), 0u);
     client->send(makeRequest(receiver, "http://h/b", "b"));
     director->stepFrame(1.0f / 60);
     ASSERT_EQ(receiver->got.size(), 2u);
