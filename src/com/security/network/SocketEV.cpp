@@ -411,17 +411,25 @@ void SocketEV::networkLoop() {
         std::string why;
         int fd = openSocket(req, why);
         std::shared_ptr<Connection> conn;
+        bool dropped = false;
+        bool stopping = false;
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
+            stopping = m_stop;
             if (m_stop || m_attempt != req.attempt) {
                 if (fd >= 0) ::close(fd);
-                continue;  // closed or switched while connecting: nobody waits for this one
-            }
-            if (fd >= 0) {
+                dropped = true;
+            } else if (fd >= 0) {
                 conn = std::make_shared<Connection>(fd);
                 m_connection = conn;
                 m_connectionAttempt = req.attempt;
             }
+        }
+        if (dropped) {
+            // Closed or switched while connecting: like the close of an open connection, it
+            // reaches no listener and only takes the cover down when nothing else is wanted.
+            if (!stopping) pushStatus(StatusKind::Closed, req.attempt);
+            continue;
         }
         if (!conn) {
             ENG_LOGW("SocketEV: connect to %s:%d failed: %s", eng::logEscape(req.host).c_str(), req.port,

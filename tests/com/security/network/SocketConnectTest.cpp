@@ -172,6 +172,20 @@ TEST_F(SocketConnectTest, DisconnectClosesWithoutNoticeAndDropsThePair) {
     socket->disconnect();
 }
 
+TEST_F(SocketConnectTest, DisconnectDuringAConnectAttemptTakesTheCoverDown) {
+    devserver::StalledListener stalled;
+    ASSERT_TRUE(stalled.start());
+    installPair();
+    socket->connect("127.0.0.1", stalled.port());  // would wait the full 8 s time-out
+    EXPECT_EQ(coverShown, 1);
+    stepFrames(2);
+    socket->disconnect();
+    EXPECT_EQ(log.freed, 2);
+    ASSERT_TRUE(stepUntil([&] { return coverHidden == 1; }, std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(socket->isConnecting());
+}
+
 TEST_F(SocketConnectTest, GameIdPredicates) {
     struct Row {
         const char* id;
