@@ -125,6 +125,8 @@ bool SocketEV::closeCurrent() {
 
 void SocketEV::disconnect() {
     if (!closeCurrent()) return;
+    // Nobody hears of this close: the keep-alive must not report it as a loss later.
+    DisconnectDetector::getInstance()->stop();
     clearSendQueue();
     dropListeners();
     m_gameId.clear();
@@ -132,6 +134,7 @@ void SocketEV::disconnect() {
 
 void SocketEV::actionDisconnect() {
     closeCurrent();
+    DisconnectDetector::getInstance()->stop();
     clearSendQueue();
     dropListeners();
     m_gameId.clear();

@@ -140,6 +140,32 @@ TEST_F(DetectorTest, PingFrameIsByteExactAndAnswersRewind) {
     EXPECT_EQ(detector()->getTimeLeft(), 40.0f);
 }
 
+// A close the client makes itself (a refused login, a switch, 3201) is no loss: the screen
+// that set its wait time must not hear of a time-out later.
+TEST_F(DetectorTest, AClientCloseStopsTheKeepAlive) {
+    devserver::DevServer server{devserver::Scenario()};
+    ASSERT_TRUE(server.start());
+    for (bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "actionDisconnect" : "disconnect");
+        log = EventLog();
+        FakeScreen lobby(15);
+        installPair(true, false);
+        socket->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(stepUntil([&] { return contains(log.events, "lobby:connect:1"); }));
+        detector()->start();
+        detector()->setDelegate(&lobby);
+        if (atOnce)
+            socket->actionDisconnect();
+        else
+            socket->disconnect();
+        EXPECT_FALSE(detector()->isRunning());
+        for (int i = 0; i < 20; ++i) tickSecond();
+        EXPECT_EQ(lobby.timeouts, 0);
+        EXPECT_EQ(pings(), 0);
+        detector()->removeDelegate();
+    }
+}
+
 TEST_F(DetectorTest, AFrameWithNoListenerInstalledStillRewinds) {
     devserver::DevServer server{devserver::Scenario()};
     ASSERT_TRUE(server.start());
