@@ -52,7 +52,7 @@ void fullTouch(TouchDispatcher& d, int id) {
     d.touchEnded(t.get());
 }
 
-struct Spec {
+struct HandlerDef {
     const char* name;
     int priority;
     bool swallows;
@@ -61,7 +61,7 @@ struct Spec {
 
 struct DispatchCase {
     const char* title;
-    std::vector<Spec> handlers;  // in registration order
+    std::vector<HandlerDef> handlers;  // in registration order
     Log expected;                // one began, moved and ended
 };
 
@@ -91,7 +91,7 @@ TEST(TouchDispatcherTest, DispatchOrderSwallowAndDecline) {
         Log log;
         std::vector<std::unique_ptr<Handler>> hs;
         TouchDispatcher d;
-        for (const Spec& s : c.handlers) {
+        for (const HandlerDef& s : c.handlers) {
             hs.push_back(std::make_unique<Handler>(&log, s.name, s.claims));
             d.addTargetedDelegate(hs.back().get(), s.priority, s.swallows);
         }
