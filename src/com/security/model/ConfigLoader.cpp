@@ -1,13 +1,12 @@
 #include "com/security/model/ConfigLoader.h"
 
-#include <rapidjson/error/en.h>
-
 #include <cstdlib>
 
 #include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/model/VOJson.h"
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortal.h"
 #include "engine/base/FileUtils.h"
@@ -61,32 +60,6 @@ std::vector<int> readIntList(const rapidjson::Value& root, const char* key) {
     out.reserve(v->Size());
     for (const rapidjson::Value& e : v->GetArray()) out.push_back(e.IsInt() ? e.GetInt() : 0);
     return out;
-}
-
-// Deepest nesting of objects and arrays outside strings; stops counting past `cap`.
-int nestingDepth(const std::string& text, int cap) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > cap) return deepest;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 // A host as it may stand in a URL: letters, digits, '.', '-', ':' and IPv6 brackets.
@@ -473,21 +446,6 @@ void ConfigLoader::decryptionFunc2(char* text, size_t length) {
 
 bool ConfigLoader::parseJson(const std::string& text, size_t cap, rapidjson::Document& doc,
                              const char* what) {
-    if (text.size() > cap) {
-        ENG_LOGW("ConfigLoader: %s: bad JSON: %zu bytes, over the %zu byte cap", what, text.size(), cap);
-        return false;
-    }
-    if (nestingDepth(text, kMaxDepth) > kMaxDepth) {
-        ENG_LOGW("ConfigLoader: %s: bad JSON: nested deeper than %d", what, kMaxDepth);
-        return false;
-    }
-    rapidjson::Document parsed;
-    parsed.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (parsed.HasParseError()) {
-        ENG_LOGW("ConfigLoader: %s: bad JSON: %s at offset %zu", what,
-                 rapidjson::GetParseError_En(parsed.GetParseError()), parsed.GetErrorOffset());
-        return false;
-    }
-    doc.Swap(parsed);
-    return true;
+    const std::string who = std::string("ConfigLoader: ") + what;
+    return VOJson::parse(text, doc, who.c_str(), cap);
 }

@@ -135,7 +135,6 @@ public:
 
     static constexpr size_t kMaxConfigBytes = 1024 * 1024;
     static constexpr size_t kMaxSocketConfigBytes = 256 * 1024;
-    static constexpr int kMaxDepth = 64;
 
 private:
     ConfigLoader();

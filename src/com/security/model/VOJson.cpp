@@ -39,9 +39,9 @@ int nestingDepth(const std::string& text, int cap) {
 
 }  // namespace
 
-bool VOJson::parse(const std::string& text, rapidjson::Document& doc, const char* who) {
-    if (text.size() > kMaxTextSize) {
-        ENG_LOGW("%s: bad JSON: %zu bytes, over the %zu byte cap", who, text.size(), kMaxTextSize);
+bool VOJson::parse(const std::string& text, rapidjson::Document& doc, const char* who, size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        ENG_LOGW("%s: bad JSON: %zu bytes, over the %zu byte cap", who, text.size(), maxBytes);
         return false;
     }
     if (nestingDepth(text, kMaxDepth) > kMaxDepth) {

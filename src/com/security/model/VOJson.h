@@ -15,7 +15,8 @@ public:
 
     // Parses a JSON text from a peer (iterative parser, size and nesting caps). On
     // failure logs "<who>: bad JSON: <reason>" and leaves `doc` untouched.
-    static bool parse(const std::string& text, rapidjson::Document& doc, const char* who);
+    static bool parse(const std::string& text, rapidjson::Document& doc, const char* who,
+                      size_t maxBytes = kMaxTextSize);
 
     // Reads of a value itself.
     static int32_t asInt(const rapidjson::Value& v, int32_t def = 0);
