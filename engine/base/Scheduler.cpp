@@ -6,20 +6,24 @@
 
 namespace eng {
 
-struct Scheduler::Timer {
+// What timers and per-frame updates have in common: who they belong to and how they end.
+struct Scheduler::Entry {
     void* target = nullptr;
     Ref* retained = nullptr;  // the target when it is a Ref
+    std::function<void(float)> callback;
+    uint64_t addedTick = 0;
+    bool removed = false;
+};
+
+struct Scheduler::Timer : Entry {
     SEL_SCHEDULE selector = nullptr;
     std::string key;
-    std::function<void(float)> callback;
     float interval = 0;
     float delay = 0;
     bool useDelay = false;
     unsigned runsLeft = 0;  // kRepeatForever = endless
     double elapsed = 0;     // double, so sixty 1/60 s ticks make a whole second
-    uint64_t addedTick = 0;
     uint64_t generation = 0;
-    bool removed = false;
 
     // Interval, first delay and run count, the same for every way of scheduling.
     void setTiming(float every, unsigned repeat, float firstDelay) {
@@ -37,14 +41,9 @@ struct Scheduler::Timer {
     }
 };
 
-struct Scheduler::UpdateEntry {
-    void* target = nullptr;
-    Ref* retained = nullptr;
+struct Scheduler::UpdateEntry : Entry {
     Updatable* updatable = nullptr;
-    std::function<void(float)> callback;
     int priority = 0;
-    uint64_t addedTick = 0;
-    bool removed = false;
 
     void call(float dt) {
         if (updatable)
@@ -139,63 +138,60 @@ void Scheduler::scheduleOnce(Ref* target, SEL_SCHEDULE selector, float delay) {
 
 void Scheduler::schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
-    if (!callback || !target) {
-        ENG_LOGW("Scheduler: schedule ignored: null callback or target");
-        return;
-    }
-    auto t = std::make_unique<Timer>();
-    t->target = target;
-    t->key = key;
-    t->callback = std::move(callback);
-    t->setTiming(interval, repeat, delay);
-    addTimer(std::move(t), paused);
+    scheduleKeyed(std::move(callback), target, nullptr, interval, repeat, delay, paused, key);
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
+    scheduleKeyed(std::move(callback), target, target, interval, repeat, delay, paused, key);
+}
+
+void Scheduler::scheduleKeyed(std::function<void(float)> callback, void* target, Ref* retained,
+                              float interval, unsigned repeat, float delay, bool paused,
+                              const std::string& key) {
     if (!callback || !target) {
         ENG_LOGW("Scheduler: schedule ignored: null callback or target");
         return;
     }
     auto t = std::make_unique<Timer>();
     t->target = target;
-    t->retained = target;
+    t->retained = retained;
     t->key = key;
     t->callback = std::move(callback);
     t->setTiming(interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 
-void Scheduler::removeTimer(Timer* t) {
-    if (t->removed) return;
-    t->removed = true;
-    t->callback = nullptr;
+void Scheduler::removeEntry(Entry* e) {
+    if (e->removed) return;
+    e->removed = true;
+    e->callback = nullptr;
     m_needsCompact = true;
-    dropTargetEntry(t->target);
-    releaseLater(t->retained);
+    dropTargetEntry(e->target);
+    releaseLater(e->retained);
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
-    if (Timer* t = findTimer(target, selector, nullptr)) removeTimer(t);
+    if (Timer* t = findTimer(target, selector, nullptr)) removeEntry(t);
     if (!m_inTick) compact();
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    if (Timer* t = findTimer(target, nullptr, &key)) removeTimer(t);
+    if (Timer* t = findTimer(target, nullptr, &key)) removeEntry(t);
     if (!m_inTick) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     if (m_targets.find(target) == m_targets.end()) return;
     for (auto& t : m_timers)
-        if (!t->removed && t->target == target) removeTimer(t.get());
+        if (!t->removed && t->target == target) removeEntry(t.get());
     unscheduleUpdate(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : m_timers) removeTimer(t.get());
-    for (auto& u : m_updates) removeUpdate(u.get());
-    for (auto& u : m_pendingUpdates) removeUpdate(u.get());
+    for (auto& t : m_timers) removeEntry(t.get());
+    for (auto& u : m_updates) removeEntry(u.get());
+    for (auto& u : m_pendingUpdates) removeEntry(u.get());
     if (!m_inTick) compact();
 }
 
@@ -247,20 +243,11 @@ void Scheduler::scheduleUpdate(std::function<void(float)> callback, Ref* target,
     addUpdate(std::move(e), paused);
 }
 
-void Scheduler::removeUpdate(UpdateEntry* e) {
-    if (e->removed) return;
-    e->removed = true;
-    e->callback = nullptr;
-    m_needsCompact = true;
-    dropTargetEntry(e->target);
-    releaseLater(e->retained);
-}
-
 void Scheduler::unscheduleUpdate(void* target) {
     for (auto& u : m_updates)
-        if (!u->removed && u->target == target) removeUpdate(u.get());
+        if (!u->removed && u->target == target) removeEntry(u.get());
     for (auto& u : m_pendingUpdates)
-        if (!u->removed && u->target == target) removeUpdate(u.get());
+        if (!u->removed && u->target == target) removeEntry(u.get());
     if (!m_inTick) compact();
 }
 
@@ -353,7 +340,7 @@ void Scheduler::update(float dt) {
             std::function<void(float)> fn = t->callback;
             fn(fireDt);
         }
-        if (last && !t->removed && t->generation == generation) removeTimer(t);
+        if (last && !t->removed && t->generation == generation) removeEntry(t);
     }
 
     for (auto& u : m_pendingUpdates)

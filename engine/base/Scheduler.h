@@ -95,6 +95,7 @@ public:
     uint64_t tickCount() const { return m_tick; }
 
 private:
+    struct Entry;
     struct Timer;
     struct UpdateEntry;
     struct TargetState {
@@ -104,8 +105,10 @@ private:
 
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
     void addTimer(std::unique_ptr<Timer> timer, bool paused);
-    void removeTimer(Timer* timer);
-    void removeUpdate(UpdateEntry* entry);
+    void scheduleKeyed(std::function<void(float)> callback, void* target, Ref* retained, float interval,
+                       unsigned repeat, float delay, bool paused, const std::string& key);
+    // Marks a timer or update removed; the lists drop it at the next compaction.
+    void removeEntry(Entry* entry);
     void addUpdate(std::unique_ptr<UpdateEntry> entry, bool paused);
     void insertUpdateSorted(std::unique_ptr<UpdateEntry> entry);
     void addTargetEntry(void* target, bool paused);
