@@ -6,15 +6,11 @@ using cardrules::cardNumber;
 using cardrules::cardSuit;
 using cardrules::exchangeSort;
 using cardrules::isCardId;
-using cardrules::kNumberTwo;
+using cardrules::isTwo;
 
 namespace {
 
 constexpr int kNumberAce = 14;
-
-bool isTwo(int id) {
-    return cardNumber(id) == kNumberTwo;
-}
 
 // Cards from..to-1 of a number-ordered set run 3, 4, 5 ... from the first place on.
 bool runsFromThree(const SAMLogic::CardSet& set, std::size_t to) {
@@ -35,20 +31,14 @@ int SAMLogic::GetGroupKind(CardSet& set) {
     for (int id : set) {
         if (!isCardId(id)) return INVALID;
     }
-    const int first = cardNumber(set[0]);
-    const bool sameNumber =
-        std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
-    if (sameNumber) return n <= 4 ? SAME_NUMBER : INVALID;
+    if (isSameNumber(set)) return n <= 4 ? SAME_NUMBER : INVALID;
     if (n < 3) return INVALID;
-    if (first == 3 && isTwo(set[n - 1])) {
+    if (cardNumber(set[0]) == 3 && isTwo(set[n - 1])) {
         // A-2-3..., with the ace just below the 2 in number order, or 2-3-4...
         if (cardNumber(set[n - 2]) == kNumberAce) return runsFromThree(set, n - 2) ? SEQUENCE : INVALID;
         return runsFromThree(set, n - 1) ? SEQUENCE : INVALID;
     }
-    for (std::size_t k = 0; k < n; ++k) {
-        if (isTwo(set[k]) || cardNumber(set[k]) != first + static_cast<int>(k)) return INVALID;
-    }
-    return SEQUENCE;
+    return isRunFromFirst(set) ? SEQUENCE : INVALID;
 }
 
 int SAMLogic::GetNumber(const CardSet& set) {
@@ -94,18 +84,7 @@ SAMLogic::CardSet SAMLogic::GetListThoiCard(const CardSet& cards) {
     }
     CardSet sorted = cards;
     exchangeSort(sorted, [](int atP, int atI) { return atI < atP; });
-    for (std::size_t i = 0; i + 3 < sorted.size();) {
-        const int number = cardNumber(sorted[i]);
-        const bool four = isCardId(sorted[i]) && number != kNumberTwo &&
-                          cardNumber(sorted[i + 1]) == number && cardNumber(sorted[i + 2]) == number &&
-                          cardNumber(sorted[i + 3]) == number;
-        if (!four) {
-            ++i;
-            continue;
-        }
-        result.insert(result.end(), sorted.begin() + i, sorted.begin() + i + 4);
-        i += 4;
-    }
+    for (const CardSet& four : foursOfAKind(sorted)) result.insert(result.end(), four.begin(), four.end());
     return result;
 }
 
@@ -113,29 +92,8 @@ bool SAMLogic::is2Last(const CardSet& set) {
     return !set.empty() && std::all_of(set.begin(), set.end(), isTwo);
 }
 
-bool SAMLogic::HasTuQuy(const CardSet& set) {
-    if (set.size() < 4) return false;
-    for (int number = 3; number <= kNumberTwo; ++number) {
-        if (GetCountCard(set, number) == 4) return true;
-    }
-    return false;
-}
-
 bool SAMLogic::HasSixPair(const CardSet& set) {
-    const std::size_t n = set.size();
-    if (n < 12) return false;
-    CardSet sorted = set;
-    exchangeSort(sorted, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
-    auto sixPairsFrom = [&sorted](std::size_t from) {
-        for (std::size_t k = 0; k < 6; ++k) {
-            if (!isCardId(sorted[from + 2 * k]) ||
-                cardNumber(sorted[from + 2 * k]) != cardNumber(sorted[from + 2 * k + 1])) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return sixPairsFrom(0) || (n == 13 && sixPairsFrom(1));
+    return hasSixPairs(set);
 }
 
 int SAMLogic::GetBiggestType(const CardSet& set) {

@@ -39,7 +39,6 @@ public:
 
     // True when the set is not empty and holds only 2s.
     static bool is2Last(const CardSet& set);
-    static bool HasTuQuy(const CardSet& set);
     static bool HasSixPair(const CardSet& set);
     // Single: its suit; same-number group: its highest suit; else 0.
     static int GetBiggestType(const CardSet& set);

@@ -27,6 +27,10 @@ inline int cardSuit(int id) {
     return isCardId(id) ? (id & 3) + 1 : -1;
 }
 
+inline bool isTwo(int id) {
+    return cardNumber(id) == kNumberTwo;
+}
+
 // The in-place exchange sort every rule sorts with: for each position p and each later position i the
 // two entries are swapped when outOfOrder(v[p], v[i]) holds. It is not stable, and the order it leaves
 // among ties decides which card breaks a tie, so no other sort may stand in for it.

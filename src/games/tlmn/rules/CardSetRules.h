@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "games/tlmn/rules/CardId.h"
 
 namespace cardrules {
@@ -15,6 +18,8 @@ public:
     // Sum of the suits.
     static int GetType(const CardSet& set);
     static bool IsTuQuy(const CardSet& set);
+    // True when some number is held four times.
+    static bool HasTuQuy(const CardSet& set);
 
     static int GetMaxID(const CardSet& set);
     static int GetMinID(const CardSet& set);
@@ -27,6 +32,16 @@ public:
     static int GetCountCard(const CardSet& set, int number);
     static bool Has3Spade(const CardSet& set);
     static bool Has2(const CardSet& set);
+
+protected:
+    // Pieces of classification both games use the same way.
+    static bool isSameNumber(const CardSet& set);
+    // Each card one number above the one before it, from the first on, and no 2.
+    static bool isRunFromFirst(const CardSet& set);
+    // The fours of a kind other than 2s, scanning a set sorted highest id first.
+    static std::vector<CardSet> foursOfAKind(const CardSet& highIdFirst);
+    // Six pairs among 12 or 13 cards: the first twelve in number order, or the last twelve of thirteen.
+    static bool hasSixPairs(const CardSet& set);
 };
 
 }  // namespace cardrules

@@ -6,6 +6,7 @@ using cardrules::cardNumber;
 using cardrules::cardSuit;
 using cardrules::exchangeSort;
 using cardrules::isCardId;
+using cardrules::isTwo;
 using cardrules::kNumberTwo;
 
 int TLMNLogic::CurrentArrangeMode = 0;
@@ -16,10 +17,6 @@ int idSum(const TLMNLogic::CardSet& set) {
     int sum = 0;
     for (int id : set) sum += id;
     return sum;
-}
-
-bool isTwo(int id) {
-    return cardNumber(id) == kNumberTwo;
 }
 
 // Consecutive pairs over the whole set: 0-1, 2-3, ... each one number above the pair before, no 2.
@@ -49,15 +46,9 @@ int TLMNLogic::GetGroupKind(CardSet& set) {
     if (isPairRun(set, 3)) return THREE_PAIRS;
     if (isPairRun(set, 4)) return FOUR_PAIRS;
     if (isPairRun(set, 5)) return FIVE_PAIRS;
-    const int first = cardNumber(set[0]);
-    const bool sameNumber =
-        std::all_of(set.begin(), set.end(), [first](int id) { return cardNumber(id) == first; });
-    if (sameNumber) return n <= 4 ? SAME_NUMBER : INVALID;
+    if (isSameNumber(set)) return n <= 4 ? SAME_NUMBER : INVALID;
     if (n < 3) return INVALID;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (isTwo(set[k]) || cardNumber(set[k]) != first + static_cast<int>(k)) return INVALID;
-    }
-    return SEQUENCE;
+    return isRunFromFirst(set) ? SEQUENCE : INVALID;
 }
 
 int TLMNLogic::getTypeGroupCard(const CardSet& set) {
@@ -167,16 +158,7 @@ TLMNLogic::CardSet TLMNLogic::GetListThoiCard(const CardSet& cards) {
         if (isTwo(id)) result.push_back(id);
     }
 
-    GroupList fours;
-    for (std::size_t i = 0; i + 3 < n;) {
-        if (isCardId(sorted[i]) && !isTwo(sorted[i]) && num(i + 1) == num(i) && num(i + 2) == num(i) &&
-            num(i + 3) == num(i)) {
-            fours.push_back(CardSet(sorted.begin() + i, sorted.begin() + i + 4));
-            i += 4;
-        } else {
-            ++i;
-        }
-    }
+    GroupList fours = foursOfAKind(sorted);
 
     // Runs are kept with the sorted position of their last card, which the longer runs extend from.
     struct Run {
@@ -389,26 +371,8 @@ bool TLMNLogic::CardInFour(const CardSet& hand, int number) {
     return GetCardNumber(hand, number).size() == 4;
 }
 
-bool TLMNLogic::HasTuQuy(const CardSet& set) {
-    for (int number = 3; number <= kNumberTwo; ++number) {
-        if (GetCardNumber(set, number).size() == 4) return true;
-    }
-    return false;
-}
-
 bool TLMNLogic::HasSixPair(const CardSet& set) {
     const std::size_t n = set.size();
     if (n != 12 && n != 13) return false;
-    CardSet sorted = set;
-    exchangeSort(sorted, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
-    auto sixPairsFrom = [&sorted](std::size_t from) {
-        for (std::size_t k = 0; k < 6; ++k) {
-            if (!isCardId(sorted[from + 2 * k]) ||
-                cardNumber(sorted[from + 2 * k]) != cardNumber(sorted[from + 2 * k + 1])) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return sixPairsFrom(0) || (n == 13 && sixPairsFrom(1));
+    return hasSixPairs(set);
 }

@@ -64,7 +64,6 @@ public:
     // Numbers other than 2 held two or more times, highest first, padded with zeros to 16; empty when none.
     static std::vector<int> ArrayPair(const CardSet& hand);
     static bool CardInFour(const CardSet& hand, int number);
-    static bool HasTuQuy(const CardSet& set);
     static bool HasSixPair(const CardSet& set);
 
     // Touch suggestion. lastPlay is the play on the table, selected the selection in the order it was

@@ -6,13 +6,10 @@
 
 using cardrules::cardNumber;
 using cardrules::exchangeSort;
+using cardrules::isTwo;
 using cardrules::kNumberTwo;
 
 namespace {
-
-bool isTwo(int id) {
-    return cardNumber(id) == kNumberTwo;
-}
 
 bool accepted(int result) {
     return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO;
