@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenario.h"
 #include "com/security/network/MessageBuffer.h"
 #include "com/security/network/PacketFactory.h"
 
@@ -23,21 +24,6 @@ struct Recording {
     std::vector<std::vector<char>> bodies;  // each frame's body as it stands on the wire
     size_t inflatedBytes = 0;
 };
-
-std::vector<char> deflateBody(const std::vector<char>& body) {
-    z_stream zs;
-    std::memset(&zs, 0, sizeof zs);
-    deflateInit(&zs, Z_DEFAULT_COMPRESSION);
-    std::vector<char> out(deflateBound(&zs, body.size()));
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
-    zs.avail_in = static_cast<uInt>(body.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
 
 // The traffic of a busy table: score updates, chat lines and turn packets, with the larger
 // configuration-like bodies compressed.
@@ -72,7 +58,7 @@ Recording record(bool compressed) {
         }
         std::vector<char> body(b.getData(), b.getData() + b.getPosition());
         r.inflatedBytes += body.size();
-        if (compressed) body = deflateBody(body);
+        if (compressed) body = devserver::compress(body, devserver::Compression::Zlib);
         const uint32_t n = static_cast<uint32_t>(body.size());
         r.stream.push_back(static_cast<char>(PacketFactory::genHeader(false, compressed)));
         r.stream.push_back(static_cast<char>(n >> 8));

@@ -196,6 +196,8 @@ bool parseActions(const std::vector<std::string>& w, size_t from, std::vector<Ac
     return true;
 }
 
+}  // namespace
+
 std::vector<char> compress(const std::vector<char>& data, Compression c) {
     z_stream zs;
     std::memset(&zs, 0, sizeof zs);
@@ -211,8 +213,6 @@ std::vector<char> compress(const std::vector<char>& data, Compression c) {
     deflateEnd(&zs);
     return out;
 }
-
-}  // namespace
 
 Scenario Scenario::lobby() {
     Scenario s;

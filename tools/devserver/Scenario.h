@@ -80,6 +80,9 @@ bool parseAction(const std::string& text, Action& out, std::string* error = null
 // The payload of a send action.
 std::vector<char> encodeFields(const std::vector<Field>& fields);
 
+// The data deflated in the zlib wrapper, or the gzip one for Compression::Gzip.
+std::vector<char> compress(const std::vector<char>& data, Compression c);
+
 // A server frame: body = controller, command, error, payload; compressed on request; the
 // 4-byte length form when the body does not fit the 2-byte one.
 std::vector<char> serverFrame(int16_t command, int error, const std::vector<char>& payload,
