@@ -41,6 +41,18 @@ void reply(httplib::Response& res, int ec, const std::string& msg, Document* da 
     res.set_content(write(d), "application/json");
 }
 
+void replyUnknownMethod(httplib::Response& res) {
+    reply(res, -100, "Không rõ yêu cầu.");
+}
+
+// The usual success answer of a gold change: {"<key>": gold}.
+void replyGold(httplib::Response& res, int ec, const std::string& msg, const char* key, int64_t gold) {
+    Document da;
+    da.SetObject();
+    da.AddMember(rapidjson::StringRef(key), gold, da.GetAllocator());
+    reply(res, ec, msg, &da);
+}
+
 // A decimal number of a parameter; false when it is not one.
 bool number(const std::map<std::string, std::string>& params, const char* key, int64_t& out) {
     auto it = params.find(key);
@@ -150,6 +162,12 @@ DevAccount* PortalServices::bySession(const std::string& token) {
     for (DevAccount& a : m_accounts)
         if (a.token == token) return &a;
     return nullptr;
+}
+
+DevAccount* PortalServices::sessionAccount(const Params& params, httplib::Response& res) {
+    DevAccount* a = bySession(param(params, "sk"));
+    if (a == nullptr) reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    return a;
 }
 
 DevAccount* PortalServices::byName(const std::string& username) {
@@ -321,8 +339,8 @@ void PortalServices::account(const httplib::Request& req, httplib::Response& res
         newToken(m_accounts.back());
         return session(m_accounts.back());
     }
-    DevAccount* a = bySession(param(p, "sk"));
-    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
     if (method == "get_info") return session(*a);
     if (method == "logout") {
         a->token.clear();
@@ -340,32 +358,29 @@ void PortalServices::account(const httplib::Request& req, httplib::Response& res
         da.SetString(newToken(*a).c_str(), da.GetAllocator());
         return reply(res, 0, "Đổi mật khẩu thành công.", &da);
     }
-    reply(res, -100, "Không rõ yêu cầu.");
+    replyUnknownMethod(res);
 }
 
 void PortalServices::events(const httplib::Request& req, httplib::Response& res) {
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    DevAccount* a = bySession(param(p, "sk"));
-    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
-    if (param(p, "method") != "use_giftcode") return reply(res, -100, "Không rõ yêu cầu.");
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
+    if (param(p, "method") != "use_giftcode") return replyUnknownMethod(res);
     if (param(p, "gcode") != kGiftCode) return reply(res, -2, "Mã quà tặng không đúng.");
     if (m_giftTaken[a->userId]) return reply(res, -3, "Mã quà tặng đã được dùng.");
     m_giftTaken[a->userId] = true;
     a->gold += kGiftGold;
-    Document da;
-    da.SetObject();
-    da.AddMember("cgold", static_cast<int64_t>(a->gold), da.GetAllocator());
-    reply(res, 0, "Nhận quà thành công.", &da);
+    replyGold(res, 0, "Nhận quà thành công.", "cgold", a->gold);
 }
 
 void PortalServices::mail(const httplib::Request& req, httplib::Response& res) {
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (bySession(param(p, "sk")) == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
-    if (param(p, "method") != "get_news") return reply(res, -100, "Không rõ yêu cầu.");
+    if (sessionAccount(p, res) == nullptr) return;
+    if (param(p, "method") != "get_news") return replyUnknownMethod(res);
     Document da;
     da.Parse(R"([{"id":1,"title":"Chào mừng","status":0},{"id":2,"title":"Quà tân thủ","status":-1}])");
     reply(res, 0, "", &da);
@@ -375,8 +390,8 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    DevAccount* a = bySession(param(p, "sk"));
-    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
     const std::string method = param(p, "method");
     if (method == "history") {
         Document da;
@@ -391,23 +406,18 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
             return reply(res, -2, "Phần thưởng không tồn tại.");
         if (a->gold < kAwardGold) return reply(res, -3, "Không đủ vàng.");
         a->gold -= kAwardGold;
-        Document da;
-        da.SetObject();
-        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
-        return reply(res, 0, "Đổi thưởng thành công.", &da);
+        return replyGold(res, 0, "Đổi thưởng thành công.", "g", a->gold);
     }
-    reply(res, -100, "Không rõ yêu cầu.");
+    replyUnknownMethod(res);
 }
 
 void PortalServices::payment(const httplib::Request& req, httplib::Response& res) {
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    DevAccount* a = bySession(param(p, "sk"));
-    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
     const std::string method = param(p, "method");
-    Document da;
-    da.SetObject();
     if (method == "tranfer_gold") {
         int64_t gold = 0;
         int64_t uid = 0;
@@ -418,32 +428,29 @@ void PortalServices::payment(const httplib::Request& req, httplib::Response& res
         if (a->gold < gold) return reply(res, -4, "Không đủ vàng.");
         a->gold -= gold;
         to->gold += gold;
-        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
-        return reply(res, 0, "Chuyển vàng thành công.", &da);
+        return replyGold(res, 0, "Chuyển vàng thành công.", "g", a->gold);
     }
     if (method == "pay_card") {
         if (param(p, "pin").empty() || param(p, "seri").empty()) return reply(res, -2, "Thẻ không hợp lệ.");
         a->gold += kCardGold;
-        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
         // The card top-up counts 1 as success.
-        return reply(res, 1, "Nạp thẻ thành công.", &da);
+        return replyGold(res, 1, "Nạp thẻ thành công.", "g", a->gold);
     }
     if (method == "iap") {
         if (param(p, "iapToken").empty() || param(p, "sku").empty())
             return reply(res, -2, "Giao dịch không hợp lệ.");
         a->gold += kIapGold;
-        da.AddMember("g", static_cast<int64_t>(a->gold), da.GetAllocator());
-        return reply(res, 0, "Mua gói thành công.", &da);
+        return replyGold(res, 0, "Mua gói thành công.", "g", a->gold);
     }
-    reply(res, -100, "Không rõ yêu cầu.");
+    replyUnknownMethod(res);
 }
 
 void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
     const size_t q = req.target.find('?');
     const Params p = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
     std::lock_guard<std::mutex> lock(m_mutex);
-    DevAccount* a = bySession(param(p, "sk"));
-    if (a == nullptr) return reply(res, -7, "Phiên đăng nhập đã hết hạn.");
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
     int64_t amount = 0;
     if (!number(p, "amount", amount) || amount <= 0) return reply(res, -2, "Số vàng không hợp lệ.");
     const std::string method = param(p, "method");
@@ -456,7 +463,7 @@ void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
         a->safe -= amount;
         a->gold += amount;
     } else {
-        return reply(res, -100, "Không rõ yêu cầu.");
+        return replyUnknownMethod(res);
     }
     Document da;
     da.SetObject();

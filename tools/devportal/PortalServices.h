@@ -87,6 +87,8 @@ private:
 
     // Under the lock.
     DevAccount* bySession(const std::string& token);
+    // The account of the request's session; nullptr (answer set) when it has expired.
+    DevAccount* sessionAccount(const Params& params, httplib::Response& res);
     DevAccount* byName(const std::string& username);
     DevAccount* byId(int userId);
     std::string newToken(DevAccount& a);
