@@ -17,6 +17,7 @@
 #include "com/security/network/SocketEV.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "support/FrameWait.h"
 
 namespace nettest {
 
@@ -110,15 +111,9 @@ protected:
 
     // Steps frames (no virtual time passes) until `done`, waiting at most `limit` of real time
     // for the I/O behind it.
-    bool stepUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::milliseconds(2000), float dt = 0) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            eng::Director::getInstance()->stepFrame(dt);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+    static bool stepUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::milliseconds(2000), float dt = 0) {
+        return testsupport::stepUntil(done, limit, dt);
     }
 
     // Steps `frames` frames with real I/O running meanwhile; for "nothing more arrives" checks.

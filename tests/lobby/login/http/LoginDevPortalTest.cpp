@@ -19,6 +19,7 @@
 #include "lobby/LoginLogic.h"
 #include "lobby/RegisterLogic.h"
 #include "lobby/login/LoginFixture.h"
+#include "support/FrameWait.h"
 
 namespace logintest {
 namespace {
@@ -47,17 +48,7 @@ protected:
         LoginTest::TearDown();
     }
 
-    // Steps frames until every request sent has been answered, waiting at most 3 s of real time.
-    static bool deliverAll() {
-        eng::HttpClient* client = eng::HttpClient::getInstance();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (client->getPendingCount() > 0 && std::chrono::steady_clock::now() < end) {
-            client->waitForResponse(20);
-            frame();
-        }
-        frames(2);
-        return client->getPendingCount() == 0;
-    }
+    static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(3), 1 / 60.f); }
 
     devportal::DevPortal portal;
     devportal::PortalServices services;
@@ -140,16 +131,7 @@ TEST_F(LoginDevPortalTest, RegistrationOpensASessionAndATakenNameIsRefused) {
     reg->setDelegate(nullptr);
 }
 
-// Steps frames until `done`, waiting at most 3 s of real time for the I/O behind it.
-bool stepUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < end) {
-        eng::Director::getInstance()->stepFrame(0);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
-}
+using testsupport::stepUntil;
 
 TEST_F(LoginDevPortalTest, NoSecretOfALoginReachesTheLog) {
     const std::string password = "CanaryPw-5521";

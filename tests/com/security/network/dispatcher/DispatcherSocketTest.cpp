@@ -10,6 +10,7 @@
 #include "minigames/IConnectMiniGameServerDelegate.h"
 #include "minigames/SocketListenerMiniGame.h"
 #include "minigames/taixiu/TX_GameView.h"
+#include "support/FrameWait.h"
 
 namespace disptest {
 namespace {
@@ -29,17 +30,7 @@ protected:
         eng::Director::getInstance()->stepFrame(0);
     }
 
-    // Steps frames (no virtual time passes) until `done`, waiting at most 3 s of real time for
-    // the I/O behind it.
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < end) {
-            eng::Director::getInstance()->stepFrame(0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
+    static bool stepUntil(const std::function<bool()>& done) { return testsupport::stepUntil(done); }
 
     bool sawEvent(const std::string& e) const {
         return std::find(events.begin(), events.end(), e) != events.end();

@@ -27,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
+#include "support/FrameWait.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/WaitingScreen.h"
@@ -96,18 +97,7 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
 
-    // Steps frames until every request sent has been answered, waiting at most two seconds of
-    // real time for real I/O.
-    static bool deliverAll() {
-        eng::HttpClient* client = eng::HttpClient::getInstance();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (client->getPendingCount() > 0 && std::chrono::steady_clock::now() < end) {
-            client->waitForResponse(20);
-            frame();
-        }
-        frames(2);
-        return client->getPendingCount() == 0;
-    }
+    static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(2), kFrame); }
 
     // Text of the dialog on screen ("" when none); only one is ever open.
     static std::string openDialog() {

@@ -125,15 +125,7 @@ public:
         server.stop();
         Reget::TearDown();
     }
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < end) {
-            frame(0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
-    }
+    static bool stepUntil(const std::function<bool()>& done) { return testsupport::stepUntil(done); }
     // Connects with a lobby listener, and a per-game one when `game`.
     void connect(bool game) {
         socket->setListener(new nettest::RecordingListener(events, "lobby"),
