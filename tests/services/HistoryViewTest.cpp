@@ -17,6 +17,7 @@
 #include "services/VendorPayment.h"
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
+#include "support/TestDirector.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class HistoryList : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Label::setDeterministicMetrics(true);
-        director()->purge();
-        director()->setFrameSize(1280, 720);
-        director()->setDesignResolutionSize(1280, 720);
+        testsupport::resetDirector();
         scene = eng::Scene::create();
         director()->runWithScene(scene.get());
         director()->stepFrame(0);

@@ -34,6 +34,7 @@
 #include "engine/widgets/Menu.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
+#include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 
@@ -80,9 +81,7 @@ class GateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Label::setDeterministicMetrics(true);
-        director()->purge();
-        director()->setFrameSize(1280, 720);
-        director()->setDesignResolutionSize(1280, 720);
+        testsupport::resetDirector();
         useDevAssets();
 
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();

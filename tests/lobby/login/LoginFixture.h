@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "lobby/LoginDelegate.h"
 #include "lobby/RegisterLogicDelegate.h"
+#include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/WaitingScreen.h"
@@ -52,9 +53,7 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
         eng::SettingsStore::getInstance()->setPath(settingsFile());
-        director()->purge();
-        director()->setFrameSize(1280, 720);
-        director()->setDesignResolutionSize(1280, 720);
+        testsupport::resetDirector();
         scene_ = eng::Scene::create();
         director()->runWithScene(scene_.get());
         frame();

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
+#include "support/TestDirector.h"
 
 namespace toolkit_test {
 
@@ -62,9 +63,7 @@ protected:
     void SetUp() override {
         eng::Label::setDeterministicMetrics(true);
         useDevAssets();
-        director()->purge();
-        director()->setFrameSize(1280, 720);
-        director()->setDesignResolutionSize(1280, 720);
+        testsupport::resetDirector();
         scene = eng::Scene::create();
         director()->runWithScene(scene.get());
         frame();

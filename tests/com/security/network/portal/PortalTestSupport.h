@@ -28,6 +28,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
 #include "support/FrameWait.h"
+#include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/WaitingScreen.h"
@@ -46,9 +47,7 @@ public:
         m_dir = tmpl;
         eng::SettingsStore::getInstance()->setPath(m_dir + "/settings.json");
 
-        director()->purge();
-        director()->setFrameSize(1280, 720);
-        director()->setDesignResolutionSize(1280, 720);
+        testsupport::resetDirector();
         scene = eng::Scene::create();
         director()->runWithScene(scene.get());
         frame();
