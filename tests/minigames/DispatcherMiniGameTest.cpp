@@ -1,9 +1,8 @@
+#include "MiniGameBodies.h"
 #include "MiniGameSupport.h"
 
 namespace disptest {
 namespace {
-
-constexpr int64_t kBig = 5000000000LL;
 
 class DispatcherMiniGameTest : public DispatcherFixture {
 protected:
@@ -38,6 +37,22 @@ Body gameInfo(bool gold, int turnType) {
     return b;
 }
 
+// 8501 of game 9 that carries the gold (kBig) and the side totals 11 and 22.
+std::vector<char> resultWithGold() {
+    return Body(8501)
+        .intv(9)
+        .str("d")
+        .str("t")
+        .byteList({6, 6, 6})
+        .byte(0)
+        .intv(100)
+        .intv(0)
+        .intv(190)
+        .longv(kBig)
+        .longv(11)
+        .longv(22);
+}
+
 struct Case {
     const char* name;
     std::vector<char> body;
@@ -52,20 +67,7 @@ TEST_F(DispatcherMiniGameTest, CommandsReachTheOpenWindows) {
         // The result is reset before the window hears of the new phase.
         {"8500", Body(8500).intv(30).intv(1), {"tx:setTurn:1:30:0 result:-1"}},
         // The gold first, so that the header shows the new value.
-        {"8501",
-         Body(8501)
-             .intv(9)
-             .str("d")
-             .str("t")
-             .byteList({6, 6, 6})
-             .byte(0)
-             .intv(100)
-             .intv(0)
-             .intv(190)
-             .longv(kBig)
-             .longv(11)
-             .longv(22),
-         {"header:updatePlayerInfo:5000000000", "tx:canKeo:11:22"}},
+        {"8501", resultWithGold(), {"header:updatePlayerInfo:5000000000", "tx:canKeo:11:22"}},
         // The window still sees the previous turn type.
         {"8502 gold",
          gameInfo(true, 3),
@@ -82,16 +84,7 @@ TEST_F(DispatcherMiniGameTest, CommandsReachTheOpenWindows) {
         {"8514",
          Body(8514).intv(2).intv(5).str("An").str("a").intv(6).str("Bo").str("b"),
          {"tx:chat:An=a:Bo=b"}},
-        {"8720",
-         Body(8720)
-             .intv(1000)
-             .byte(7)
-             .longv(kBig)
-             .byte(1)
-             .byteList({0, 4, 8, 12, 51})
-             .intv(321)
-             .str("Tứ quý"),
-         {"mp:roll:321:1000:7:5000000000:5:Tứ quý"}},
+        {"8720", miniPokerRoll(), {"mp:roll:321:1000:7:5000000000:5:Tứ quý"}},
         {"8721", Body(8721).shortv(1).intv(1).intv(2).intv(3).str("x").byteList({1}), {"mp:history:1"}},
         {"8722", Body(8722).shortv(3).longv(1).longv(kBig).longv(3), {"mp:jackpot:1:5000000000:3"}},
         {"8722 empty", Body(8722).shortv(0), {"mp:jackpot"}},
@@ -126,18 +119,7 @@ TEST_F(DispatcherMiniGameTest, WithoutWindowsTheStoredStateStillChanges) {
     EXPECT_EQ(TaiXiuVO::gameInfo.sums, (std::vector<int8_t>{9, 12}));
     EXPECT_EQ(TaiXiuVO::gameResult.dice, (std::vector<int8_t>{1, 2, 3}));
     EXPECT_EQ(UserVO::gold, 1000);  // no gold field: untouched, nobody told
-    deliver(dispatcher, Body(8501)
-                            .intv(9)
-                            .str("d")
-                            .str("t")
-                            .byteList({6, 6, 6})
-                            .byte(0)
-                            .intv(100)
-                            .intv(0)
-                            .intv(190)
-                            .longv(kBig)
-                            .longv(11)
-                            .longv(22));
+    deliver(dispatcher, resultWithGold());
     EXPECT_EQ(UserVO::gold, kBig);
     EXPECT_EQ(TaiXiuVO::gameResult.gameNumber, 9);
     EXPECT_EQ(TaiXiuVO::gameResult.win, 190);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MiniGameBodies.h"
 #include "com/security/network/dispatcher/BodyBuilder.h"
 #include "minigames/minipoker/MP_ReceiveBetConfig.h"
 #include "minigames/minipoker/MP_ReceiveHistory.h"
@@ -13,8 +14,6 @@
 
 namespace disptest {
 namespace {
-
-constexpr int64_t kBig = 5000000000LL;
 
 // 8502 with `history` entries in each dice list and the gold field when `gold` is set.
 Body gameInfo(const std::vector<int>& d1, const std::vector<int>& d2, const std::vector<int>& d3, bool gold) {
@@ -60,17 +59,6 @@ std::vector<char> chat(int command) {
     return Body(command).intv(2).intv(5).str("An").str("xin chào").intv(6).str("Bình").str("ok");
 }
 
-std::vector<char> roll() {
-    return Body(8720)
-        .intv(1000)
-        .byte(7)
-        .longv(kBig)
-        .byte(1)
-        .byteList({0, 4, 8, 12, 51})
-        .intv(321)
-        .str("Tứ quý");
-}
-
 std::vector<char> mpHistory() {
     return Body(8721).shortv(1).intv(321).intv(1000).intv(5000).str("Thùng").byteList({1, 2, 3, 4, 5});
 }
@@ -111,7 +99,7 @@ TEST(MiniGamePackets, FullBodyParsesAndEveryTruncationIsRefused) {
         {"8505", parser<TX_ReceiveHistoryDetails>(), historyRows()},
         {"8513", parser<TX_NotifyChatFromServer>(), chat(8513)},
         {"8514", parser<TX_ChatHistory>(), chat(8514)},
-        {"8720", parser<MP_ReceiveRollResult>(), roll()},
+        {"8720", parser<MP_ReceiveRollResult>(), miniPokerRoll()},
         {"8721", parser<MP_ReceiveHistory>(), mpHistory()},
         {"8723", parser<MP_ReceiveBetConfig>(), betConfig()},
         {"8725", parser<MP_ReceiveRank>(), rank()},
@@ -239,7 +227,7 @@ TEST(MiniGamePackets, ChatLines) {
 }
 
 TEST(MiniGamePackets, RollResultFields) {
-    auto body = roll();
+    auto body = miniPokerRoll();
     MP_ReceiveRollResult p(body.data(), static_cast<int>(body.size()));
     ASSERT_TRUE(p.readData());
     EXPECT_EQ(p.bet, 1000);
