@@ -36,11 +36,15 @@ protected:
         LoginTest::TearDown();
     }
 
-    // Answers the account path with `body` for every later request.
-    void answerAccount(const std::string& body, int status = 200) {
+    // Answers the account path with `body` for every later request, or fails it when `fail`.
+    void scriptAccount(bool fail, const std::string& body, int status = 200) {
         http->reset();
-        http->answerPrefix(accountUrl, status, body);
+        if (fail)
+            http->failPrefix(accountUrl);
+        else
+            http->answerPrefix(accountUrl, status, body);
     }
+    void answerAccount(const std::string& body, int status = 200) { scriptAccount(false, body, status); }
     std::vector<std::string> sent() const {
         std::vector<std::string> out;
         for (const auto& r : http->requests()) out.push_back(r.url);
@@ -129,11 +133,7 @@ TEST_F(LoginLogicTest, AnswerThatCannotBeUsedIsANetworkProblem) {
         SCOPED_TRACE(row.name);
         UserVO::setToken("old");
         recorder_.calls.clear();
-        http->reset();
-        if (row.fail)
-            http->failPrefix(accountUrl);
-        else
-            http->answerPrefix(accountUrl, row.status, row.body);
+        scriptAccount(row.fail, row.body, row.status);
         logic->login("lan", "pw");
         deliver();
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
@@ -250,11 +250,7 @@ TEST_F(LoginLogicTest, RefusedOrLostSocialLoginTellsNoDelegate) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         UserVO::setToken("old");
-        http->reset();
-        if (row.fail)
-            http->failPrefix(accountUrl);
-        else
-            http->answerPrefix(accountUrl, 200, row.body);
+        scriptAccount(row.fail, row.body);
         logic->onFacebookLogin();
         PlatformInterface::getIns()->CallFunctionName(2, R"({"status":"OPENED","token":"fb-1"})");
         deliver();
@@ -350,11 +346,7 @@ TEST_F(RegisterLogicTest, RefusedOrLostRegistration) {
         SCOPED_TRACE(row.name);
         UserVO::setToken("old");
         recorder_.calls.clear();
-        http->reset();
-        if (row.fail)
-            http->failPrefix(accountUrl);
-        else
-            http->answerPrefix(accountUrl, 200, row.body);
+        scriptAccount(row.fail, row.body);
         reg->sendRegister("new_one", "pw", "pw");
         deliver();
         EXPECT_EQ(openDialog(), row.dialog);
