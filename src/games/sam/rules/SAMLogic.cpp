@@ -5,7 +5,6 @@
 using cardrules::cardNumber;
 using cardrules::cardSuit;
 using cardrules::exchangeSort;
-using cardrules::isCardId;
 using cardrules::isTwo;
 
 namespace {
@@ -26,11 +25,8 @@ int SAMLogic::GetGroupKind(CardSet& set) {
     const std::size_t n = set.size();
     if (n == 0) return INVALID;
     if (n == 1) return SINGLE;
-    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
     // A face-down card (or an id out of range) makes any set of two or more invalid.
-    for (int id : set) {
-        if (!isCardId(id)) return INVALID;
-    }
+    if (!sortForKind(set)) return INVALID;
     if (isSameNumber(set)) return n <= 4 ? SAME_NUMBER : INVALID;
     if (n < 3) return INVALID;
     if (cardNumber(set[0]) == 3 && isTwo(set[n - 1])) {

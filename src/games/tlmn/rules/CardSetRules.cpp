@@ -82,6 +82,11 @@ bool CardSetRules::Has2(const CardSet& set) {
     return std::any_of(set.begin(), set.end(), isTwo);
 }
 
+bool CardSetRules::sortForKind(CardSet& set) {
+    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
+    return std::all_of(set.begin(), set.end(), isCardId);
+}
+
 bool CardSetRules::isSameNumber(const CardSet& set) {
     if (set.empty()) return true;
     const int first = cardNumber(set[0]);

@@ -35,6 +35,8 @@ public:
 
 protected:
     // Pieces of classification both games use the same way.
+    // Orders the set by number with the sort the kinds depend on; false when any entry is no card.
+    static bool sortForKind(CardSet& set);
     static bool isSameNumber(const CardSet& set);
     // Each card one number above the one before it, from the first on, and no 2.
     static bool isRunFromFirst(const CardSet& set);

@@ -5,7 +5,6 @@
 using cardrules::cardNumber;
 using cardrules::cardSuit;
 using cardrules::exchangeSort;
-using cardrules::isCardId;
 using cardrules::isTwo;
 using cardrules::kNumberTwo;
 
@@ -38,11 +37,8 @@ int TLMNLogic::GetGroupKind(CardSet& set) {
     const std::size_t n = set.size();
     if (n == 0) return INVALID;
     if (n == 1) return SINGLE;
-    exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
     // A face-down card (or an id out of range) makes any set of two or more invalid.
-    for (int id : set) {
-        if (!isCardId(id)) return INVALID;
-    }
+    if (!sortForKind(set)) return INVALID;
     if (isPairRun(set, 3)) return THREE_PAIRS;
     if (isPairRun(set, 4)) return FOUR_PAIRS;
     if (isPairRun(set, 5)) return FIVE_PAIRS;
