@@ -21,30 +21,14 @@ namespace {
 
 const char* const kMessageTable = "localizationquorbel";
 
-const rapidjson::Value* member(const rapidjson::Value& obj, const char* key) {
-    if (!obj.IsObject()) return nullptr;
-    auto it = obj.FindMember(key);
-    return it == obj.MemberEnd() ? nullptr : &it->value;
-}
-
-int readInt(const rapidjson::Value& root, const char* key) {
-    const rapidjson::Value* v = member(root, key);
-    return v && v->IsInt() ? v->GetInt() : 0;
-}
-
 // True only for the number 1.
 bool readFlag(const rapidjson::Value& root, const char* key) {
-    return readInt(root, key) == 1;
-}
-
-std::string readString(const rapidjson::Value& root, const char* key) {
-    const rapidjson::Value* v = member(root, key);
-    return v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
+    return VOJson::getInt(root, key) == 1;
 }
 
 // A key the server must send: read as "" when it does not, and said so in the log.
 std::string readRequired(const rapidjson::Value& root, const char* key) {
-    const rapidjson::Value* v = member(root, key);
+    const rapidjson::Value* v = VOJson::member(root, key);
     if (!v || !v->IsString()) {
         ENG_LOGW("ConfigLoader: remote configuration lacks a text under \"%s\": using \"\"", key);
         return std::string();
@@ -55,7 +39,7 @@ std::string readRequired(const rapidjson::Value& root, const char* key) {
 // Entries of another type read 0, so lists read side by side keep their rows.
 std::vector<int> readIntList(const rapidjson::Value& root, const char* key) {
     std::vector<int> out;
-    const rapidjson::Value* v = member(root, key);
+    const rapidjson::Value* v = VOJson::member(root, key);
     if (!v || !v->IsArray()) return out;
     out.reserve(v->Size());
     for (const rapidjson::Value& e : v->GetArray()) out.push_back(e.IsInt() ? e.GetInt() : 0);
@@ -230,14 +214,14 @@ bool ConfigLoader::applyRemoteConfig(const std::string& json) {
 }
 
 void ConfigLoader::takeValues(const rapidjson::Value& root) {
-    const rapidjson::Value* info = member(root, "info");
-    const rapidjson::Value* news = info ? member(*info, "news") : nullptr;
-    const rapidjson::Value* servers = info ? member(*info, "server") : nullptr;
-    const rapidjson::Value* miniGame = info ? member(*info, "MiniGame") : nullptr;
+    const rapidjson::Value* info = VOJson::member(root, "info");
+    const rapidjson::Value* news = info ? VOJson::member(*info, "news") : nullptr;
+    const rapidjson::Value* servers = info ? VOJson::member(*info, "server") : nullptr;
+    const rapidjson::Value* miniGame = info ? VOJson::member(*info, "MiniGame") : nullptr;
     keep(m_news, news && news->IsObject() ? news : nullptr);
-    const rapidjson::Value* version = member(root, "v");
+    const rapidjson::Value* version = VOJson::member(root, "v");
     keep(m_version, version && version->IsObject() ? version : nullptr);
-    const rapidjson::Value* maintain = member(root, "m");
+    const rapidjson::Value* maintain = VOJson::member(root, "m");
     keep(m_maintain, maintain && maintain->IsObject() ? maintain : nullptr);
     keep(m_servers, servers && servers->IsObject() ? servers : nullptr);
     keep(m_miniGame, miniGame && miniGame->IsObject() ? miniGame : nullptr);
@@ -247,39 +231,39 @@ void ConfigLoader::takeValues(const rapidjson::Value& root) {
     c.ad = readRequired(root, "ad");
     c.md = readRequired(root, "md");
     c.apid = readRequired(root, "apid");
-    c.p = readInt(root, "p");
-    c.er = readInt(root, "er");
-    c.g1 = readInt(root, "g1");
-    c.g0 = readInt(root, "g0");
+    c.p = VOJson::getInt(root, "p");
+    c.er = VOJson::getInt(root, "er");
+    c.g1 = VOJson::getInt(root, "g1");
+    c.g0 = VOJson::getInt(root, "g0");
     c.daily_gift = readIntList(root, "daily_gift");
-    c.gk_trans_min = readInt(root, "gk_trans_min");
+    c.gk_trans_min = VOJson::getInt(root, "gk_trans_min");
     c.gk_fee = readRequired(root, "gk_fee");
     c.app_id = readRequired(root, "app_id");
     c.fb_app_id = readRequired(root, "fb_app_id");
     c.fb_url = readRequired(root, "fb_url");
-    c.dis_iap = readInt(root, "dis_iap");
+    c.dis_iap = VOJson::getInt(root, "dis_iap");
     c.phone = readRequired(root, "phone");
-    c.cskh_id = readInt(root, "cskh_id");
+    c.cskh_id = VOJson::getInt(root, "cskh_id");
     c.tranfer_gold = readFlag(root, "tranfer_gold");
     c.bip = readRequired(root, "bip");
     c.off_sk = readFlag(root, "off_sk");
     c.off_e = readFlag(root, "off_e");
     // Optional keys: tested first, so an absent one keeps what it held.
-    if (member(root, "off_dt")) c.off_dt = readInt(root, "off_dt");
-    if (member(root, "enable_loginfb")) c.enable_loginfb = readInt(root, "enable_loginfb");
-    if (member(root, "auto_chattx")) c.auto_chattx = readFlag(root, "auto_chattx");
-    if (member(root, "off_chattx")) c.off_chattx = readFlag(root, "off_chattx");
-    if (member(root, "sims")) c.sims = readString(root, "sims");
-    c.dt_limit = readInt(root, "dt_limit");
+    if (VOJson::member(root, "off_dt")) c.off_dt = VOJson::getInt(root, "off_dt");
+    if (VOJson::member(root, "enable_loginfb")) c.enable_loginfb = VOJson::getInt(root, "enable_loginfb");
+    if (VOJson::member(root, "auto_chattx")) c.auto_chattx = readFlag(root, "auto_chattx");
+    if (VOJson::member(root, "off_chattx")) c.off_chattx = readFlag(root, "off_chattx");
+    if (VOJson::member(root, "sims")) c.sims = VOJson::getString(root, "sims");
+    c.dt_limit = VOJson::getInt(root, "dt_limit");
     c.iap = readIntList(root, "iap");
     c.iap_usd = readIntList(root, "iap_usd");
-    c.off_hd = readInt(root, "off_hd");
-    if (member(root, "tranfer_note")) c.tranfer_note = readString(root, "tranfer_note");
-    if (member(root, "off_gamelist")) c.off_gamelist = readFlag(root, "off_gamelist");
-    if (member(root, "pay_note")) c.pay_note = readString(root, "pay_note");
-    const rapidjson::Value* amounts = member(root, "pay_amount");
+    c.off_hd = VOJson::getInt(root, "off_hd");
+    if (VOJson::member(root, "tranfer_note")) c.tranfer_note = VOJson::getString(root, "tranfer_note");
+    if (VOJson::member(root, "off_gamelist")) c.off_gamelist = readFlag(root, "off_gamelist");
+    if (VOJson::member(root, "pay_note")) c.pay_note = VOJson::getString(root, "pay_note");
+    const rapidjson::Value* amounts = VOJson::member(root, "pay_amount");
     if (amounts && amounts->IsArray()) PaymentVO::parseAmout(*amounts);
-    if (member(root, "pay_new")) c.pay_new = readFlag(root, "pay_new");
+    if (VOJson::member(root, "pay_new")) c.pay_new = readFlag(root, "pay_new");
 
     PaymentVO::domain = c.pd;
     ApiAuthen::domain = c.ad;
@@ -298,7 +282,7 @@ void ConfigLoader::keep(rapidjson::Document& slot, const rapidjson::Value* value
 std::vector<std::string> ConfigLoader::getServerAddr(const std::string& gameKey) const {
     const std::vector<std::string> unavailable = {"", ""};
     const rapidjson::Value* servers = getServers();
-    const rapidjson::Value* value = servers ? member(*servers, gameKey.c_str()) : nullptr;
+    const rapidjson::Value* value = servers ? VOJson::member(*servers, gameKey.c_str()) : nullptr;
     if (!value || !value->IsString()) return unavailable;
 
     std::vector<std::string> pieces;
@@ -322,42 +306,42 @@ std::vector<std::string> ConfigLoader::getServerAddr(const std::string& gameKey)
 
 bool ConfigLoader::isGameEnabled(const std::string& game, const std::string& place) const {
     const rapidjson::Value* miniGame = getMiniGame();
-    const rapidjson::Value* entry = miniGame ? member(*miniGame, game.c_str()) : nullptr;
-    const rapidjson::Value* value = entry ? member(*entry, place.c_str()) : nullptr;
+    const rapidjson::Value* entry = miniGame ? VOJson::member(*miniGame, game.c_str()) : nullptr;
+    const rapidjson::Value* value = entry ? VOJson::member(*entry, place.c_str()) : nullptr;
     return value && value->IsNumber() && value->GetDouble() != 0.0;
 }
 
 std::string ConfigLoader::getTut(const std::string& game) const {
     const rapidjson::Value* miniGame = getMiniGame();
-    const rapidjson::Value* entry = miniGame ? member(*miniGame, game.c_str()) : nullptr;
-    return entry ? readString(*entry, "Tut") : std::string();
+    const rapidjson::Value* entry = miniGame ? VOJson::member(*miniGame, game.c_str()) : nullptr;
+    return entry ? VOJson::getString(*entry, "Tut") : std::string();
 }
 
 bool ConfigLoader::mustUpdate() const {
     const rapidjson::Value* version = getVersionInfo();
     if (!version) return false;
     const std::string host = ModelLocator::getVersionCode();
-    return std::atoi(host.c_str()) < readInt(*version, "v");
+    return std::atoi(host.c_str()) < VOJson::getInt(*version, "v");
 }
 
 std::string ConfigLoader::getServerAddress() const {
     const rapidjson::Value* version = getVersionInfo();
-    return version ? readString(*version, "s") : std::string();
+    return version ? VOJson::getString(*version, "s") : std::string();
 }
 
 int ConfigLoader::getMaintainMode() const {
     const rapidjson::Value* maintain = getMaintain();
-    return maintain ? readInt(*maintain, "m") : 0;
+    return maintain ? VOJson::getInt(*maintain, "m") : 0;
 }
 
 std::string ConfigLoader::getMaintainMessage() const {
     const rapidjson::Value* maintain = getMaintain();
-    return maintain ? readString(*maintain, "msg") : std::string();
+    return maintain ? VOJson::getString(*maintain, "msg") : std::string();
 }
 
 std::string ConfigLoader::getMaintainUrl() const {
     const rapidjson::Value* maintain = getMaintain();
-    return maintain ? readString(*maintain, "l") : std::string();
+    return maintain ? VOJson::getString(*maintain, "l") : std::string();
 }
 
 bool ConfigLoader::loadSocketConfig(const std::string& json) {
@@ -367,9 +351,9 @@ bool ConfigLoader::loadSocketConfig(const std::string& json) {
         ENG_LOGW("ConfigLoader: game configuration is not an object");
         return false;
     }
-    keep(m_channel, member(doc, "Channel"));
-    keep(m_chankenh, member(doc, "chankenh"));
-    keep(m_shopVI, member(doc, "Shop_VI"));
+    keep(m_channel, VOJson::member(doc, "Channel"));
+    keep(m_chankenh, VOJson::member(doc, "chankenh"));
+    keep(m_shopVI, VOJson::member(doc, "Shop_VI"));
     return true;
 }
 
@@ -395,7 +379,7 @@ bool ConfigLoader::loadLookupData() {
             ENG_LOGE(
                 "ConfigLoader: message table unreadable: bad JSON after unscrambling (resource password?)");
         } else {
-            const rapidjson::Value* client = member(doc, "ConfigClient");
+            const rapidjson::Value* client = VOJson::member(doc, "ConfigClient");
             if (client && client->IsObject()) {
                 table.CopyFrom(*client, table.GetAllocator());
                 ok = true;
@@ -410,7 +394,7 @@ bool ConfigLoader::loadLookupData() {
 }
 
 std::string ConfigLoader::CFS(const std::string& key) {
-    const rapidjson::Value* text = m_messages.IsObject() ? member(m_messages, key.c_str()) : nullptr;
+    const rapidjson::Value* text = m_messages.IsObject() ? VOJson::member(m_messages, key.c_str()) : nullptr;
     if (text && text->IsString()) return std::string(text->GetString(), text->GetStringLength());
     if (m_missingKeys.insert(key).second)
         ENG_LOGW("ConfigLoader: no text for message key: %s", eng::logEscape(key).c_str());
@@ -418,7 +402,7 @@ std::string ConfigLoader::CFS(const std::string& key) {
 }
 
 double ConfigLoader::CFI(const std::string& key) const {
-    const rapidjson::Value* value = m_messages.IsObject() ? member(m_messages, key.c_str()) : nullptr;
+    const rapidjson::Value* value = m_messages.IsObject() ? VOJson::member(m_messages, key.c_str()) : nullptr;
     return value && value->IsNumber() ? value->GetDouble() : 0.0;
 }
 
