@@ -113,13 +113,17 @@ bool SocketEV::closeCurrent() {
     if (m_phase == Phase::Idle) return false;
     m_phase = Phase::Idle;
     m_mainAttempt = 0;
+    uint64_t untaken = 0;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_request.pending) untaken = m_request.attempt;
         ++m_attempt;  // the network thread sees its attempt is over
         m_request.pending = false;
     }
     m_stateChanged.notify_all();
     wake();
+    // An attempt the network thread never took up ends here, as one it dropped would.
+    if (untaken) pushStatus(StatusKind::Closed, untaken);
     return true;
 }
 

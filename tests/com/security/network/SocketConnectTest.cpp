@@ -186,6 +186,20 @@ TEST_F(SocketConnectTest, DisconnectDuringAConnectAttemptTakesTheCoverDown) {
     EXPECT_FALSE(socket->isConnecting());
 }
 
+// Closed before the network thread takes the attempt up: the cover still comes down.
+TEST_F(SocketConnectTest, DisconnectRightAfterConnectTakesTheCoverDown) {
+    devserver::StalledListener stalled;
+    ASSERT_TRUE(stalled.start());
+    for (int i = 0; i < 20; ++i) {
+        installPair();
+        socket->connect("127.0.0.1", stalled.port());
+        socket->disconnect();
+        ASSERT_TRUE(stepUntil([&] { return coverHidden == i + 1; }, std::chrono::milliseconds(2000))) << i;
+    }
+    EXPECT_EQ(coverShown, 20);
+    EXPECT_TRUE(log.events.empty());
+}
+
 TEST_F(SocketConnectTest, GameIdPredicates) {
     struct Row {
         const char* id;
