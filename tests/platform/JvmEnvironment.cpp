@@ -6,9 +6,11 @@
 #include <cstdarg>
 #include <cstdlib>
 
-// The JVM handles its own SEGVs (null checks, safepoints); leaks inside libjvm are not ours.
+// The JVM handles its own SEGVs (null checks, safepoints). The leak check stops every thread at
+// exit, and the JVM's threads now and then crash its tracer, so JVM processes skip it; the
+// module code they drive is leak-checked by the suites without a JVM.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:allow_user_segv_handler=1";
+    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
 }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\n";
