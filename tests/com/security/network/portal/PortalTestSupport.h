@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/EmailVO.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
@@ -66,6 +67,8 @@ public:
         UserVO::deviceId = "__dev";
         UserVO::userId = 0;
         UserVO::gold = 1000;
+        EmailVO::emailData.clear();
+        EmailVO::isRequestListEmail = false;
         eng::setLogLevel(eng::LogLevel::Debug);
         eng::setLogSink([this](eng::LogLevel, const std::string& line) {
             std::lock_guard<std::mutex> lock(m_logMutex);
