@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tlmn/rules/CardSetRules.h"
+#include "games/rules/CardSetRules.h"
 
 // Rule core of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2),
 // comparisons and the penalty cards of a hand. Groups compare by number only; there are no pair runs.
