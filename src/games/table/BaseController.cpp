@@ -10,8 +10,11 @@
 #include "games/table/Hu_CmdReceiveTrungHu.h"
 #include "games/table/Hu_CmdReceiveUpdateTotalMoney.h"
 #include "games/table/TableCommandIds.h"
+#include "ui/CmdSendChatMessage.h"
 #include "ui/MessageTipUtil.h"
 #include "ui/SocketSend.h"
+
+static_assert(CmdSendChatMessage::kCommand == TableCommandIds::kChatMessage, "one chat command id");
 
 namespace {
 
