@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tlmn/rules/HandArrangement.h"
+#include "games/rules/HandArrangement.h"
 
 // Rules of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2), comparisons,
 // the penalty cards of a hand, the touch suggestion and the hand arrangement. Groups compare by number

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/tlmn/rules/HandArrangement.h"
+#include "games/rules/HandArrangement.h"
 
 // Rules of Tien Len that the client applies by itself: card kinds, the strength figures the play check
 // compares, special plays, penalty cards, the order of card groups, the two hand arrangements and the

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/tlmn/rules/CardSetRules.h"
+#include "games/rules/CardSetRules.h"
 
 namespace cardrules {
 

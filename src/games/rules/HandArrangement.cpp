@@ -1,4 +1,4 @@
-#include "games/tlmn/rules/HandArrangement.h"
+#include "games/rules/HandArrangement.h"
 
 #include <algorithm>
 
