@@ -21,6 +21,15 @@ void reply(const std::string& text) {
     std::fflush(stdout);
 }
 
+// Some node on the way up runs an action (a dialog still growing in): where it shows now is
+// not where it will stay.
+bool moving(const eng::Node* node) {
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (n->getNumberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
 bool visibleOnStage(const eng::Node* node) {
     if (!node->isRunning()) return false;
     for (const eng::Node* n = node; n; n = n->getParent()) {
@@ -94,7 +103,8 @@ void ControlChannel::execute(const std::string& line, const Status& status) {
         float x = 0, y = 0;
         windowPointOf(found, status, x, y);
         char text[64];
-        std::snprintf(text, sizeof text, "at %d %d", static_cast<int>(x), static_cast<int>(y));
+        std::snprintf(text, sizeof text, "at %d %d moving=%d", static_cast<int>(x), static_cast<int>(y),
+                      moving(found) ? 1 : 0);
         reply(text);
     } else if (command == "dump" && !argument.empty()) {
         std::ofstream out(argument, std::ios::trunc);

@@ -6,8 +6,9 @@
 // output that starts with "control: ". Read between frames on the GL thread, so every answer
 // shows the state after a whole frame.
 //   state            scene=<type> depth=<n> frame=<w>x<h> paused=<0|1> editing=<0|1> frames=<n>
-//   find PATTERN     "at X Y": window point at the centre of the last visible node whose dump
-//                    line holds PATTERN, or "none"
+//   find PATTERN     "at X Y moving=<0|1>": window point at the centre of the last visible node
+//                    whose dump line holds PATTERN (moving: it or a parent runs an action), or
+//                    "none"
 //   dump FILE        the running scene's tree dump into FILE
 //   shot FILE        the last frame as the renderer's PNG
 class ControlChannel {
