@@ -12,6 +12,7 @@ scene dump (the last visible node whose line holds it):
     state K=V ...     until the host's state line holds every K=V (scene, depth, frame, paused,
                       editing)
     click PATTERN     left click at the centre of the matching node, once it stands still
+    scroll PATTERN N  N wheel notches over the matching node (N < 0: down)
     key NAME          a key press (X key name: Escape, Return, BackSpace, ...)
     type TEXT         types the text
     shot NAME         X's capture of the window and the renderer's PNG of the frame: both of the
@@ -272,6 +273,12 @@ def run_step(win, words, line):
                            "nothing still to click: " + rest)
         _, x, y, _ = answer.split()
         win.xdo("mousemove", "--window", win.window, x, y, "click", "1")
+    elif op == "scroll":
+        pattern, notches = rest.rsplit(None, 1)
+        answer = win.until("find " + pattern, lambda a: a.startswith("at "), "nothing to scroll: " + pattern)
+        _, x, y, _ = answer.split()
+        button = "4" if int(notches) > 0 else "5"
+        win.xdo("mousemove", "--window", win.window, x, y, "click", "--repeat", str(abs(int(notches))), button)
     elif op == "key":
         win.xdo("key", "--clearmodifiers", rest)
     elif op == "type":
