@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 DesktopWindow::~DesktopWindow() {
     close();
 }
@@ -11,11 +13,24 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
     // GLES2 over EGL also on X11, where SDL would otherwise pick GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Only the display the environment names is tried (probing another prints its own errors).
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("SDL_VIDEODRIVER") && (!x11 || !*x11) != (!wayland || !*wayland))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && *x11 ? "x11" : "wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         m_error = SDL_GetError();
         return false;
     }
     m_videoUp = true;
+    // SDL falls back to drivers that show nothing (off-screen, dummy) when no display answers.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "x11" && name != "wayland") {
+        m_error = "no display answers (video driver \"" + name + "\")";
+        close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
