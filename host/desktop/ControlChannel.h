@@ -3,8 +3,8 @@
 #include <string>
 
 // Commands a test sends on standard input, one a line, each answered by one line on standard
-// output that starts with "control: ". Read between frames on the GL thread, so every answer
-// shows the state after a whole frame.
+// output that starts with "control: ". Read on the GL thread right after a frame was drawn, so
+// every answer shows the state after a whole frame.
 //   state            scene=<type> depth=<n> frame=<w>x<h> paused=<0|1> editing=<0|1> frames=<n>
 //   find PATTERN     "at X Y moving=<0|1>": window point at the centre of the last visible node
 //                    whose dump line holds PATTERN (moving: it or a parent runs an action), or

@@ -107,6 +107,17 @@ int DesktopHost::run() {
     while (!m_quit && !director->isEnded()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+        if (m_quit) {
+            // As the module's own end does: scenes exit at the end of the next frame.
+            director->end();
+            m_java.drawFrame();
+            break;
+        }
+        if (!m_paused) {
+            m_java.drawFrame();
+            m_window.swap();
+        }
+        // After the frame, so every answer sees the input before it applied and drawn.
         if (m_options.control) {
             ControlChannel::Status status;
             status.paused = m_paused;
@@ -114,13 +125,7 @@ int DesktopHost::run() {
             status.pixelsPerPointY = m_window.pixelsPerPointY();
             m_control.poll(status);
         }
-        if (m_quit) {
-            // As the module's own end does: scenes exit at the end of the next frame.
-            director->end();
-            m_java.drawFrame();
-            break;
-        }
-        pacedFrame();
+        waitForNextFrame();
     }
     shutdown();
     std::printf("desktop: closed\n");
@@ -129,15 +134,13 @@ int DesktopHost::run() {
 }
 
 // One frame per animation interval; none while paused (the host's view stops drawing).
-void DesktopHost::pacedFrame() {
+void DesktopHost::waitForNextFrame() {
     const double interval = eng::Director::getInstance()->getAnimationInterval();
     if (m_paused) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(interval * 1000));
         m_nextFrame = nowSeconds();
         return;
     }
-    m_java.drawFrame();
-    m_window.swap();
     m_nextFrame += interval;
     const double now = nowSeconds();
     // Behind by more than a frame (a slow frame, a stop in a debugger): start counting anew.

@@ -39,7 +39,7 @@ private:
     void wheel(int x, int y, float amount);
     void setPaused(bool paused);
     void frameSizeChanged();
-    void pacedFrame();
+    void waitForNextFrame();
     void shutdown();
 
     DesktopOptions m_options;
