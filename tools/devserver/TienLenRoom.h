@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
-#include "games/tlmn/rules/CardId.h"
+#include "games/rules/CardId.h"
 
 namespace devserver {
 
