@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "com/security/model/VOJson.h"
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
 
 std::vector<st_emaildata> EmailVO::emailData;
 bool EmailVO::isRequestListEmail = false;

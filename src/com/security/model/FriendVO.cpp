@@ -7,7 +7,7 @@
 #include "com/security/model/VOJson.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
 
 std::vector<st_FriendObj> FriendVO::friends;
 bool FriendVO::IS_FRIEND_OF_ADMIN = false;

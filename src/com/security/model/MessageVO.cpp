@@ -14,7 +14,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
 
 namespace {
 
