@@ -1,4 +1,5 @@
 #include <string>
+#include <ostream>
 
 #include "ActionTestSupport.h"
 
@@ -68,6 +69,12 @@ struct RepeatCase {
     int frames;
     std::string expected;
 };
+
+// CTest lines show the row, not its bytes.
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.times << " times, " << c.frames << " frames of " << c.frame << " s";
+}
+
 
 class RepeatTest : public ActionsTest, public ::testing::WithParamInterface<RepeatCase> {};
 
