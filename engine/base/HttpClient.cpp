@@ -77,7 +77,8 @@ void HttpClient::ensureDelivery() {
 
 void HttpClient::attachDelivery(Scheduler* scheduler) {
     if (scheduler == nullptr || isDeliveryAttached(scheduler)) return;
-    if (m_deliveryScheduler && m_deliveryScheduler != scheduler) m_deliveryScheduler->unschedule(kDeliveryKey, this);
+    if (m_deliveryScheduler && m_deliveryScheduler != scheduler)
+        m_deliveryScheduler->unschedule(kDeliveryKey, this);
     m_deliveryScheduler = scheduler;
     scheduler->schedule([this](float) { dispatchResponses(); }, static_cast<void*>(this), 0.0f,
                         Scheduler::kRepeatForever, 0.0f, false, kDeliveryKey);

@@ -1,13 +1,12 @@
 #include "minigames/BaseMiniGameView.h"
 
 #include "com/security/model/RoomVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/CommandIds.h"
 #include "com/security/network/SocketEV.h"
-#include "com/security/model/ScreenPort.h"
 #include "engine/base/Log.h"
 #include "minigames/MiniGameController.h"
-
 
 BaseMiniGameView::BaseMiniGameView(std::string gameId) : m_gameId(std::move(gameId)) {}
 

@@ -148,7 +148,8 @@ void onJackpots(CPacket& p) {
     MessageBuffer& in = body.buffer;
     const int n = in.getShort();
     // Each jackpot is 8 bytes: a count longer than the body is refused before anything is read.
-    if (body.readFailed() || n < 0 || n > (in.getSize() - in.getPosition()) / 8) return logPacketDropped(kWho, p);
+    if (body.readFailed() || n < 0 || n > (in.getSize() - in.getPosition()) / 8)
+        return logPacketDropped(kWho, p);
     std::vector<int64_t> jackpots;
     for (int i = 0; i < n; ++i) jackpots.push_back(in.getLong());
     mini()->MP_updateJackpot(std::move(jackpots));

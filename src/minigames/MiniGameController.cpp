@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "com/security/model/RoomVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/CommandIds.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
-#include "com/security/model/ScreenPort.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

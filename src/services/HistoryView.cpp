@@ -3,11 +3,11 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/HistoryVO.h"
 #include "com/security/model/PaymentVO.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
-#include "ui/StringUtil.h"
-#include "engine/base/NotificationCenter.h"
 #include "ui/EngineScreenPort.h"
+#include "ui/StringUtil.h"
 
 namespace {
 constexpr const char* kRowFont = "fonts/UTMNeoSansIntel.ttf";
@@ -50,8 +50,8 @@ void HistoryItem::setData(const st_History& row) {
 
 void HistoryView::onEnter() {
     eng::Layer::onEnter();
-    eng::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(HistoryView::onHistoryChanged),
-                                                        EngineScreenPort::kHistoryChanged);
+    eng::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(HistoryView::onHistoryChanged), EngineScreenPort::kHistoryChanged);
 }
 
 void HistoryView::onExit() {

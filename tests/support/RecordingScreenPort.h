@@ -40,7 +40,9 @@ public:
     }
     void playerOutRoom() override { add("sound:out"); }
     void reloadChatPhrases() override { add("phrases"); }
-    void setMiniGameButtonsInGame(bool inGame) override { add(std::string("buttons:") + (inGame ? "1" : "0")); }
+    void setMiniGameButtonsInGame(bool inGame) override {
+        add(std::string("buttons:") + (inGame ? "1" : "0"));
+    }
     void updateTaiXiuOverView(int phase, int time, signed char result) override {
         add("overview:" + std::to_string(phase) + ":" + std::to_string(time) + ":" + std::to_string(result));
     }

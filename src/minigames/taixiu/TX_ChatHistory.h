@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/taixiu/TX_NotifyChatFromServer.h"
 #include "com/security/network/CommandIds.h"
+#include "minigames/taixiu/TX_NotifyChatFromServer.h"
 
 // 8514: the Tai Xiu chat history; the same lines as 8513.
 class TX_ChatHistory : public TX_NotifyChatFromServer {

@@ -1,5 +1,5 @@
-#include <string>
 #include <ostream>
+#include <string>
 
 #include "ActionTestSupport.h"
 
@@ -74,7 +74,6 @@ struct RepeatCase {
 void PrintTo(const RepeatCase& c, std::ostream* os) {
     *os << c.times << " times, " << c.frames << " frames of " << c.frame << " s";
 }
-
 
 class RepeatTest : public ActionsTest, public ::testing::WithParamInterface<RepeatCase> {};
 

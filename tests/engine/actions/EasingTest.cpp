@@ -19,7 +19,6 @@ void PrintTo(const EaseCase& c, std::ostream* os) {
     *os << c.name << " at " << c.t;
 }
 
-
 ActionEase* in2(ActionInterval* a) {
     return EaseIn::create(a, 2);
 }

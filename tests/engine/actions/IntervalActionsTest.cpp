@@ -20,7 +20,6 @@ void PrintTo(const EndStateCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 void nothing(Gauge*) {}
 
 Vec2 at(float x, float y) {

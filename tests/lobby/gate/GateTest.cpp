@@ -1,9 +1,9 @@
 #include <rapidjson/document.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include "GateFixture.h"
 #include "com/security/model/UserVO.h"
@@ -75,7 +75,6 @@ void PrintTo(const NoticeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 class NoticeTest : public GateTest, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(NoticeTest, NoticeDialogDecidesWhetherTheGateGoesOn) {
@@ -141,7 +140,6 @@ void PrintTo(const SupportCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-
 class SupportButtonTest : public GateTest, public ::testing::WithParamInterface<SupportCase> {};
 
 TEST_P(SupportButtonTest, ShownExactlyWhenTheSupportIdIsSet) {
@@ -183,7 +181,6 @@ struct FailureCase {
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
-
 
 class FailureTest : public GateTest, public ::testing::WithParamInterface<FailureCase> {
 public:
@@ -256,7 +253,6 @@ struct SingleGameCase {
 void PrintTo(const SingleGameCase& c, std::ostream* os) {
     *os << c.name;
 }
-
 
 class SingleGameTest : public GateTest, public ::testing::WithParamInterface<SingleGameCase> {};
 
@@ -336,7 +332,6 @@ struct BackKeyCase {
 void PrintTo(const BackKeyCase& c, std::ostream* os) {
     *os << c.name;
 }
-
 
 class BackKeyTest : public GateTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

@@ -1,5 +1,5 @@
-#include "tests/com/security/network/SocketTestSupport.h"
 #include "com/security/network/PacketFactory.h"
+#include "tests/com/security/network/SocketTestSupport.h"
 
 namespace nettest {
 namespace {

@@ -161,9 +161,9 @@ void ModuleState::resetForTests() {
     // The connection first: its listeners may reach everything below.
     SocketEV::destroyInstance();
     DisconnectDetector::destroyInstance();
-    freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay, SocketListenerDauDit,
-               SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua, SocketListenerBaCayNguHanh,
-               SocketListenerPoker>();
+    freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
+               SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
+               SocketListenerBaCayNguHanh, SocketListenerPoker>();
     MiniGameController::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();

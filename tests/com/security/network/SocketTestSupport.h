@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/ClientListener.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
 #include "engine/base/Log.h"
-#include "com/security/model/ScreenPort.h"
 #include "engine/scene/Director.h"
 #include "support/FrameWait.h"
 #include "support/LogCapture.h"

@@ -75,7 +75,10 @@ TEST_F(CommandRouterTest, HandlersMayChangeTheRegistrationsWhileAPacketIsDeliver
         std::vector<std::string> second;
     };
     const std::vector<Row> rows = {
-        {"removes itself", [](CommandRouter& r, const void* a, const void*) { r.remove(a, 9); }, {"a", "b"}, {"b"}},
+        {"removes itself",
+         [](CommandRouter& r, const void* a, const void*) { r.remove(a, 9); },
+         {"a", "b"},
+         {"b"}},
         {"removes the next one",
          [](CommandRouter& r, const void*, const void* b) { r.removeOwner(b); },
          {"a"},
