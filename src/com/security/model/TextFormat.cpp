@@ -1,4 +1,6 @@
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
+
+#include <climits>
 
 std::string TextFormat::fill(const std::string& tmpl, std::initializer_list<FormatArg> args) {
     return fill(tmpl, args.begin(), args.size());
@@ -29,4 +31,20 @@ std::string TextFormat::fill(const std::string& tmpl, const FormatArg* args, siz
         out += c;
     }
     return out;
+}
+
+int TextFormat::leadingInt(const std::string& text) {
+    const char* s = text.c_str();
+    while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\v' || *s == '\f' || *s == '\r') ++s;
+    bool negative = false;
+    if (*s == '+' || *s == '-') negative = *s++ == '-';
+    int64_t v = 0;
+    for (; *s >= '0' && *s <= '9'; ++s) {
+        v = v * 10 + (*s - '0');
+        if (v > static_cast<int64_t>(INT_MAX) + 1) break;
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
 }

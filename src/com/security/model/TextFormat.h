@@ -28,6 +28,9 @@ class TextFormat {
 public:
     static std::string fill(const std::string& tmpl, std::initializer_list<FormatArg> args);
     static std::string fill(const std::string& tmpl, const std::vector<FormatArg>& args);
+    // Leading decimal integer of a typed text (optional blanks and sign), 0 when none,
+    // saturated to int.
+    static int leadingInt(const std::string& text);
 
 private:
     static std::string fill(const std::string& tmpl, const FormatArg* args, size_t count);

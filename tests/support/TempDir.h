@@ -9,7 +9,7 @@
 class TempDir {
 public:
     TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "cardmodule-test-XXXXXX").string();
         char* made = mkdtemp(tmpl.data());
         m_path = made ? made : "";
     }

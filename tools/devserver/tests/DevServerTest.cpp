@@ -1,5 +1,5 @@
-#include "SocketTestSupport.h"
 #include "com/security/network/PacketFactory.h"
+#include "tests/com/security/network/SocketTestSupport.h"
 
 namespace nettest {
 namespace {
@@ -7,14 +7,14 @@ namespace {
 using devserver::Action;
 using devserver::Scenario;
 
-TEST(SocketDevServerTest, LobbyScenarioParses) {
+TEST(DevServerTest, LobbyScenarioParses) {
     Scenario lobby = Scenario::lobby();
     EXPECT_TRUE(lobby.acceptsToken("dev-token"));
     EXPECT_FALSE(lobby.acceptsToken("other"));
     EXPECT_GE(lobby.rules.size(), 7u);
 }
 
-TEST(SocketDevServerTest, TypedFieldsAreWrittenBigEndian) {
+TEST(DevServerTest, TypedFieldsAreWrittenBigEndian) {
     Action a;
     std::string error;
     ASSERT_TRUE(devserver::parseAction(
@@ -40,7 +40,7 @@ TEST(SocketDevServerTest, TypedFieldsAreWrittenBigEndian) {
     EXPECT_EQ(b.getPosition(), p->getCapacity());
 }
 
-TEST(SocketDevServerTest, BadScenarioLinesAreRefusedWithTheirNumber) {
+TEST(DevServerTest, BadScenarioLinesAreRefusedWithTheirNumber) {
     struct Row {
         const char* text;
         const char* error;
@@ -63,9 +63,9 @@ TEST(SocketDevServerTest, BadScenarioLinesAreRefusedWithTheirNumber) {
     }
 }
 
-class SocketDevServerFlowTest : public SocketFixture {};
+class DevServerSessionTest : public SocketFixture {};
 
-TEST_F(SocketDevServerFlowTest, ScenarioRulesAnswerCommandsInOrder) {
+TEST_F(DevServerSessionTest, ScenarioRulesAnswerCommandsInOrder) {
     Scenario s;
     ASSERT_TRUE(
         s.add("connect: send 9 int 1\n"
@@ -82,7 +82,7 @@ TEST_F(SocketDevServerFlowTest, ScenarioRulesAnswerCommandsInOrder) {
                                                     "lobby:recv:3014", "lobby:recv:3020"}));
 }
 
-TEST_F(SocketDevServerFlowTest, WritingToAPeerThatHungUpRaisesNoSignal) {
+TEST_F(DevServerSessionTest, WritingToAPeerThatHungUpRaisesNoSignal) {
     devserver::DevServer server;
     ASSERT_TRUE(server.start());
     installPair();

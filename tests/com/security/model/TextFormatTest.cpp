@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
 
 namespace {
 
