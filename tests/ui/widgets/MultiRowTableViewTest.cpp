@@ -100,6 +100,7 @@ TEST_F(MultiRowTableViewTest, FirstScreenShowsTheTopRowsAndScrollingRecycles) {
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -800));
     EXPECT_EQ(shownIndices(table), (std::vector<unsigned>{32, 33, 34, 35, 36, 37, 38, 39}));
     const int madeFirst = source.made;
+    const int reusedFirst = source.reused;
 
     // Rows 4 and 5 in view; the top-right corner reaches the first cell of row 7.
     table->setContentOffset(Vec2(0, -400));
@@ -108,7 +109,7 @@ TEST_F(MultiRowTableViewTest, FirstScreenShowsTheTopRowsAndScrollingRecycles) {
     EXPECT_EQ(shown.front(), 16u);
     EXPECT_EQ(shown.back(), 28u);
     EXPECT_EQ(table->cellAtIndex(36), nullptr);
-    EXPECT_EQ(source.reused, 8);  // every cell that left was handed out again
+    EXPECT_EQ(source.reused, reusedFirst + 8);  // every cell that left was handed out again
     EXPECT_EQ(source.made, madeFirst + 5);
     EXPECT_EQ(source.recycled + int(shown.size()), source.made + source.reused);
 }
