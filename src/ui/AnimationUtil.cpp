@@ -57,8 +57,9 @@ Sprite* AnimationUtil::getSpriteAnim(const std::string& name, int count, float d
                                      SEL_CallFunc callback) {
     Sprite* sprite = animated(name, count, delay);
     auto* animation = static_cast<Animation*>(sprite->getUserObject());
-    sprite->runAction(Sequence::create(Repeat::create(Animate::create(animation), unsigned(loops > 0 ? loops : 1)),
-                                       CallFunc::create(target, callback)));
+    sprite->runAction(
+        Sequence::create(Repeat::create(Animate::create(animation), unsigned(loops > 0 ? loops : 1)),
+                         CallFunc::create(target, callback)));
     return sprite;
 }
 
@@ -66,8 +67,9 @@ Sprite* AnimationUtil::getSpriteAnimN(const std::string& name, int count, float 
                                       SEL_CallFuncN callback) {
     Sprite* sprite = animated(name, count, delay);
     auto* animation = static_cast<Animation*>(sprite->getUserObject());
-    sprite->runAction(Sequence::create(Repeat::create(Animate::create(animation), unsigned(loops > 0 ? loops : 1)),
-                                       CallFuncN::create(target, callback)));
+    sprite->runAction(
+        Sequence::create(Repeat::create(Animate::create(animation), unsigned(loops > 0 ? loops : 1)),
+                         CallFuncN::create(target, callback)));
     return sprite;
 }
 

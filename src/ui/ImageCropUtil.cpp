@@ -68,5 +68,6 @@ Sprite* ImageCropUtil::getSquareSprite(Texture2D* texture) {
     const int w = texture->getPixelsWide();
     const int h = texture->getPixelsHigh();
     const int m = std::min(w, h);
-    return Sprite::createWithTexture(texture, Rect(float((w - m) / 2), float((h - m) / 2), float(m), float(m)));
+    return Sprite::createWithTexture(texture,
+                                     Rect(float((w - m) / 2), float((h - m) / 2), float(m), float(m)));
 }

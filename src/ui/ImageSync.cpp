@@ -50,8 +50,8 @@ void ImageSync::createAsyncWithUrl(const std::string& url, int isPng, Ref* targe
             (target->*selector)(record.get());
         }
     }
-    ImageUrlLoaderUtil::createAsyncWithUrl(url, isPng, this, imageloaded_selector(ImageSync::onImageLoadedCallBack),
-                                           tag);
+    ImageUrlLoaderUtil::createAsyncWithUrl(url, isPng, this,
+                                           imageloaded_selector(ImageSync::onImageLoadedCallBack), tag);
     str_CallBack entry;
     entry.target.reset(target);
     entry.selector = selector;

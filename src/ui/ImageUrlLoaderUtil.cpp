@@ -26,7 +26,8 @@ RefPtr<Texture2D> textureOf(Image* image) {
     TextureCache::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
-    if (!texture->initWithPixels(image->getWidth(), image->getHeight(), image->getData().data())) return nullptr;
+    if (!texture->initWithPixels(image->getWidth(), image->getHeight(), image->getData().data()))
+        return nullptr;
     texture->setAliasTexParameters();
     return texture;
 }
@@ -45,8 +46,8 @@ Image* ImageUrlLoaderUtil::decodeImage(const std::vector<char>& body, int /*isPn
     return image;
 }
 
-void ImageUrlLoaderUtil::createAsyncWithUrl(const std::string& url, int isPng, Ref* target, SEL_ImageLoaded selector,
-                                            const std::string& tag) {
+void ImageUrlLoaderUtil::createAsyncWithUrl(const std::string& url, int isPng, Ref* target,
+                                            SEL_ImageLoaded selector, const std::string& tag) {
     auto cached = memoryCache().find(url);
     if (cached != memoryCache().end()) {
         RefPtr<AsyncData> record = cached->second;
@@ -79,8 +80,8 @@ void ImageUrlLoaderUtil::onHttpRequestCompleted(HttpClient* /*client*/, HttpResp
     RefPtr<Image> image = decodeImage(response->getResponseData(), m_isPng);
     RefPtr<Texture2D> texture = image ? textureOf(image.get()) : nullptr;
     if (!texture) {
-        ENG_LOGW("ImageUrlLoaderUtil: %s: body of %zu bytes is no picture", HttpClient::urlForLog(url).c_str(),
-                 response->getResponseData().size());
+        ENG_LOGW("ImageUrlLoaderUtil: %s: body of %zu bytes is no picture",
+                 HttpClient::urlForLog(url).c_str(), response->getResponseData().size());
         return;
     }
     RefPtr<AsyncData> record(new AsyncData());
@@ -120,7 +121,8 @@ Sprite* ImageUrlLoaderUtil::createWithUrl(const std::string& url, int isPng) {
             transport = own.get();
         }
         const HttpTransportResult result = transport->perform(request, abort);
-        if (!result.done || result.deferred || result.statusCode < 200 || result.statusCode > 299) return nullptr;
+        if (!result.done || result.deferred || result.statusCode < 200 || result.statusCode > 299)
+            return nullptr;
         Image* image = decodeImage(result.body, isPng);
         if (!image) return nullptr;
         RefPtr<Texture2D> texture = textureOf(image);

@@ -21,8 +21,8 @@ class Sprite;
 class ImageUrlLoaderUtil : public eng::Node {
 public:
     // From the memory cache at once, else downloaded; isPng is a hint (the bytes' signature decides).
-    static void createAsyncWithUrl(const std::string& url, int isPng, eng::Ref* target, SEL_ImageLoaded selector,
-                                   const std::string& tag);
+    static void createAsyncWithUrl(const std::string& url, int isPng, eng::Ref* target,
+                                   SEL_ImageLoaded selector, const std::string& tag);
     // Empties the memory cache and drops the textures nothing uses.
     static void releaseImgLoaded();
     // Downloads and decodes on the calling thread; null when it fails (memory too).

@@ -18,8 +18,8 @@ int truncated(double value) {
 
 }  // namespace
 
-MultiRowTableViewUtil* MultiRowTableViewUtil::create(TableViewDataSourceUtil* dataSource, const Size& viewSize,
-                                                     Node* container) {
+MultiRowTableViewUtil* MultiRowTableViewUtil::create(TableViewDataSourceUtil* dataSource,
+                                                     const Size& viewSize, Node* container) {
     auto* table = new MultiRowTableViewUtil();
     if (!table->initWithDataSource(dataSource, viewSize, container)) {
         delete table;
@@ -29,7 +29,8 @@ MultiRowTableViewUtil* MultiRowTableViewUtil::create(TableViewDataSourceUtil* da
     return table;
 }
 
-MultiRowTableViewUtil* MultiRowTableViewUtil::create(TableViewDataSourceUtil* dataSource, const Size& viewSize) {
+MultiRowTableViewUtil* MultiRowTableViewUtil::create(TableViewDataSourceUtil* dataSource,
+                                                     const Size& viewSize) {
     return create(dataSource, viewSize, nullptr);
 }
 
@@ -61,7 +62,8 @@ bool MultiRowTableViewUtil::fillsTopDown() const {
 void MultiRowTableViewUtil::updateContentSize() {
     const Size cell = cellSize();
     const unsigned n = cellCount();
-    const Size scaled(m_viewSize.width / m_container->getScaleX(), m_viewSize.height / m_container->getScaleY());
+    const Size scaled(m_viewSize.width / m_container->getScaleX(),
+                      m_viewSize.height / m_container->getScaleY());
     // A view smaller than one cell (or a cell of no size) still has one line.
     auto linesIn = [](float extent, float step) {
         if (step <= 0) return 1u;
@@ -108,7 +110,8 @@ Vec2 MultiRowTableViewUtil::offsetFromIndex(unsigned idx) const {
     const float x = float(idx / lines) * cell.width;
     const float slot = content.height / lines;
     const double pad = (double(slot) - cell.height) / 2;
-    if (m_fillOrder == TOP_DOWN) return Vec2(x, float(content.height - (float(idx % lines + 1) * slot + pad)));
+    if (m_fillOrder == TOP_DOWN)
+        return Vec2(x, float(content.height - (float(idx % lines + 1) * slot + pad)));
     return Vec2(x, float(float(idx % lines) * slot + pad));
 }
 
@@ -120,7 +123,8 @@ int MultiRowTableViewUtil::indexFromOffset(Vec2 p) const {
     if (getDirection() != Direction::HORIZONTAL) {
         const double slot = double(content.width) / lines;
         if (slot <= 0) return -1;
-        return truncated((p.x - (slot - cell.width) / 2) / slot) + lines * truncated(double(p.y) / cell.height);
+        return truncated((p.x - (slot - cell.width) / 2) / slot) +
+               lines * truncated(double(p.y) / cell.height);
     }
     const double slot = double(content.height) / lines;
     if (slot <= 0) return -1;

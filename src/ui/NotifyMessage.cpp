@@ -218,8 +218,9 @@ void NotifyMessage::setDataSource(const std::vector<st_NotifyMessage>& notices) 
 
 void NotifyMessage::moveSingleLabel() {
     const float width = m_scroll->getViewSize().width;
-    m_label->runAction(Sequence::create(MoveBy::create(kPassSeconds, Vec2(-width - m_label->getContentSize().width, 0)),
-                                        CallFunc::create(this, callfunc_selector(NotifyMessage::runTextEnd))));
+    m_label->runAction(
+        Sequence::create(MoveBy::create(kPassSeconds, Vec2(-width - m_label->getContentSize().width, 0)),
+                         CallFunc::create(this, callfunc_selector(NotifyMessage::runTextEnd))));
 }
 
 void NotifyMessage::start() {
@@ -260,7 +261,8 @@ void NotifyMessage::onTouchEnded(Touch* touch) {
     const st_NotifyMessage& notice = m_notices[size_t(m_index)];
     if (!notice.url.empty()) {
         m_url = notice.url;
-        DialogUtil::showConfirmDialog(notice.des, this, menu_selector(NotifyMessage::showCurrentUtl), nullptr);
+        DialogUtil::showConfirmDialog(notice.des, this, menu_selector(NotifyMessage::showCurrentUtl),
+                                      nullptr);
     } else {
         DialogUtil::showMessageDialog(notice.des);
     }

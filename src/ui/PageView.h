@@ -11,7 +11,8 @@ class PageView : public MultiRowTableViewUtil {
 public:
     static constexpr float kSwipeDistance = 120.0f;
 
-    static PageView* create(TableViewDataSourceUtil* dataSource, const eng::Size& viewSize, eng::Node* container);
+    static PageView* create(TableViewDataSourceUtil* dataSource, const eng::Size& viewSize,
+                            eng::Node* container);
     static PageView* create(TableViewDataSourceUtil* dataSource, const eng::Size& viewSize);
 
     const char* typeName() const override { return "PageView"; }

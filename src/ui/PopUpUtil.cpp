@@ -29,7 +29,8 @@ bool PopUpUtil::init() {
 void PopUpUtil::createExitButton(Ref* target, SEL_MenuHandler selector) {
     if (m_exitMenu) return;
     const Size win = Director::getInstance()->getWinSize();
-    MenuItemImage* close = MenuItemImage::create("C_btnClose_D@2x.png", "C_btnClose_P@2x.png", target, selector);
+    MenuItemImage* close =
+        MenuItemImage::create("C_btnClose_D@2x.png", "C_btnClose_P@2x.png", target, selector);
     m_exitMenu = Menu::create(close, nullptr);
     m_exitMenu->setPosition(Vec2(win.width - 82, win.height - 82));
     addChild(m_exitMenu, 100000);

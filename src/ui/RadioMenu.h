@@ -14,7 +14,8 @@ public:
     static RadioMenu* create();
     template <class... More>
     static RadioMenu* create(eng::MenuItem* item, More... more) {
-        static_assert((std::is_convertible<More, eng::MenuItem*>::value && ...), "RadioMenu::create takes menu items");
+        static_assert((std::is_convertible<More, eng::MenuItem*>::value && ...),
+                      "RadioMenu::create takes menu items");
         return createWithArray(std::vector<eng::MenuItem*>{item, static_cast<eng::MenuItem*>(more)...});
     }
     static RadioMenu* createWithItem(eng::MenuItem* item);

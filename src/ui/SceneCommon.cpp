@@ -18,7 +18,8 @@ bool SceneCommon::init() {
     addChild(m_top, 0, kTopTag);
     Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();
-    m_cover = CoverLayer::createWithLoading(Color4B(0, 0, 0, 200), visible.width, visible.height, kCoverPriority);
+    m_cover =
+        CoverLayer::createWithLoading(Color4B(0, 0, 0, 200), visible.width, visible.height, kCoverPriority);
     if (!m_cover) return false;
     m_cover->setPosition(director->getVisibleOrigin());
     m_top->addChild(m_cover);

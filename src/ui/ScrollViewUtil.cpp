@@ -45,8 +45,8 @@ bool ScrollViewUtil::isNodeVisible(Node* node) const {
     const float s = m_container->getScale();
     const Rect view(-offset.x / s, -offset.y / s, m_viewSize.width / s, m_viewSize.height / s);
     const Rect box = node->boundingBox();
-    return box.getMaxX() > view.getMinX() && box.getMinX() < view.getMaxX() && box.getMaxY() > view.getMinY() &&
-           box.getMinY() < view.getMaxY();
+    return box.getMaxX() > view.getMinX() && box.getMinX() < view.getMaxX() &&
+           box.getMaxY() > view.getMinY() && box.getMinY() < view.getMaxY();
 }
 
 void ScrollViewUtil::pause(Ref* /*sender*/) {

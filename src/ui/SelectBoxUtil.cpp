@@ -8,7 +8,8 @@
 
 using namespace eng;
 
-SelectBoxUtil* SelectBoxUtil::create(const std::string& boxImage, const std::string& placeholder, float height) {
+SelectBoxUtil* SelectBoxUtil::create(const std::string& boxImage, const std::string& placeholder,
+                                     float height) {
     return createRef<SelectBoxUtil>(boxImage, placeholder, height);
 }
 
@@ -24,7 +25,8 @@ bool SelectBoxUtil::init(const std::string& boxImage, const std::string& placeho
     m_box->setAnchorPoint(Vec2(0, 0));
     m_box->setPosition(Vec2(0, 0));
     addChild(m_box);
-    m_boxLabel = LabelUtil::createLabelUtil(placeholder.c_str(), 25, Color3B(0, 0, 0), "fonts/UTMNeoSansIntelBold.ttf");
+    m_boxLabel = LabelUtil::createLabelUtil(placeholder.c_str(), 25, Color3B(0, 0, 0),
+                                            "fonts/UTMNeoSansIntelBold.ttf");
     if (!m_boxLabel) return false;
     m_boxLabel->setAnchorPoint(Vec2(0, 0.5f));
     m_boxLabel->setPosition(Vec2(30, height / 2));
@@ -103,7 +105,8 @@ void SelectBoxUtil::tableCellTouched(TableView* /*table*/, TableViewCell* cell) 
 
 bool SelectBoxUtil::inBox(const Vec2& world) const {
     const Size& size = m_box->getContentSize();
-    return Rect(0, 0, float(int(size.width)), float(int(size.height))).containsPoint(convertToNodeSpace(world));
+    return Rect(0, 0, float(int(size.width)), float(int(size.height)))
+        .containsPoint(convertToNodeSpace(world));
 }
 
 bool SelectBoxUtil::inList(const Vec2& world) const {

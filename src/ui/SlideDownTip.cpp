@@ -15,7 +15,8 @@ using namespace eng;
 namespace {
 
 LabelUtil* copyOf(const std::string& text) {
-    LabelUtil* label = LabelUtil::createLabelUtil(text.c_str(), 28, Color3B(255, 255, 0), "fonts/UTMNeoSansIntelBold.ttf");
+    LabelUtil* label =
+        LabelUtil::createLabelUtil(text.c_str(), 28, Color3B(255, 255, 0), "fonts/UTMNeoSansIntelBold.ttf");
     if (label) label->setAnchorPoint(Vec2(0, 0.5f));
     return label;
 }
@@ -59,10 +60,10 @@ SlideDownTip* SlideDownTip::build(const std::string& text, int times, bool count
         first->setPosition(a);
         second->setPosition(b);
         for (auto [label, start] : {std::pair<LabelUtil*, Vec2>{first, a}, {second, b}}) {
-            label->runAction(Repeat::create(Sequence::create(DelayTime::create(kPause),
-                                                             MoveBy::create(tip->m_passSeconds, Vec2(-step, 0)),
-                                                             Place::create(start)),
-                                            unsigned(tip->m_passes)));
+            label->runAction(Repeat::create(
+                Sequence::create(DelayTime::create(kPause),
+                                 MoveBy::create(tip->m_passSeconds, Vec2(-step, 0)), Place::create(start)),
+                unsigned(tip->m_passes)));
         }
     }
     tip->m_stay = float(tip->m_passes + 1) * tip->m_passSeconds + (counted ? kPause : 0);

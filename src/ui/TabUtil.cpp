@@ -5,8 +5,8 @@
 using namespace eng;
 
 TabUtil::TabUtil(const char* normalImage, const char* selectedImage, Ref* target, SEL_MenuHandler selector)
-    : TabUtil(Sprite::create(normalImage ? normalImage : ""), Sprite::create(selectedImage ? selectedImage : ""),
-              target, selector) {
+    : TabUtil(Sprite::create(normalImage ? normalImage : ""),
+              Sprite::create(selectedImage ? selectedImage : ""), target, selector) {
     // Pressed shows a second copy of the normal image.
     m_button->setSelectedImage(Sprite::create(normalImage ? normalImage : ""));
 }

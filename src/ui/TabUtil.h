@@ -11,7 +11,8 @@
 class TabUtil : public eng::Ref {
 public:
     // Normal and pressed looks from normalImage, the selected (disabled) look from selectedImage.
-    TabUtil(const char* normalImage, const char* selectedImage, eng::Ref* target, eng::SEL_MenuHandler selector);
+    TabUtil(const char* normalImage, const char* selectedImage, eng::Ref* target,
+            eng::SEL_MenuHandler selector);
     // `normal` serves as normal and pressed look.
     TabUtil(eng::Node* normal, eng::Node* selectedLook, eng::Ref* target, eng::SEL_MenuHandler selector);
     ~TabUtil() override;

@@ -4,7 +4,8 @@
 
 using namespace eng;
 
-TableScrollBar* TableScrollBar::create(const std::string& left, const std::string& middle, const std::string& right) {
+TableScrollBar* TableScrollBar::create(const std::string& left, const std::string& middle,
+                                       const std::string& right) {
     return createRef<TableScrollBar>(left, middle, right);
 }
 

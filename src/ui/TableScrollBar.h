@@ -10,7 +10,8 @@
 // view and content widths.
 class TableScrollBar : public eng::Layer {
 public:
-    static TableScrollBar* create(const std::string& left, const std::string& middle, const std::string& right);
+    static TableScrollBar* create(const std::string& left, const std::string& middle,
+                                  const std::string& right);
     bool init(const std::string& left, const std::string& middle, const std::string& right);
     const char* typeName() const override { return "TableScrollBar"; }
 

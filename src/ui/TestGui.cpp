@@ -37,7 +37,8 @@ TableViewCell* TestGui::tableCellAtIndex(MultiRowTableViewUtil* table, unsigned 
         Sprite* board = Sprite::create("learn/tracnghiem/export/board_chapter.png");
         board->setAnchorPoint(Vec2(0, 0));
         cell->addChild(board, 0, kBoardTag);
-        LabelUtil* number = LabelUtil::createLabelUtil("", 30, Color3B(255, 255, 255), "fonts/UTMNeoSansIntelBold.ttf");
+        LabelUtil* number =
+            LabelUtil::createLabelUtil("", 30, Color3B(255, 255, 255), "fonts/UTMNeoSansIntelBold.ttf");
         number->setPosition(Vec2(225, 80));
         cell->addChild(number, 1, kNumberTag);
     }

@@ -12,7 +12,8 @@ TextInputUtil* TextInputUtil::create(const std::string& placeholder) {
 bool TextInputUtil::init(const std::string& placeholder) {
     if (!Layer::init()) return false;
     const float scale = ConfigLoader::getInstance()->getUIScale();
-    m_box = EditBox::create(Size(318 * scale, 54 * scale), Scale9Sprite::create("startProfile_btnNickname_D@2x.png"),
+    m_box = EditBox::create(Size(318 * scale, 54 * scale),
+                            Scale9Sprite::create("startProfile_btnNickname_D@2x.png"),
                             Scale9Sprite::create("startProfile_btnNickname_P@2x.png"));
     if (!m_box) return false;
     m_box->setPlaceHolder(placeholder);

@@ -237,7 +237,9 @@ TEST_F(ImageCropTest, PictureIsScaledToTheMaskWidthAndCentred) {
     EXPECT_NEAR(box.size.width, 120, 1e-3);
     EXPECT_NEAR(box.size.height, 60, 1e-3);
 
-    EXPECT_EQ(ImageCropUtil::getCycleSprite(static_cast<Texture2D*>(nullptr), "test/mask120")->getChildrenCount(), 0u);
+    EXPECT_EQ(
+        ImageCropUtil::getCycleSprite(static_cast<Texture2D*>(nullptr), "test/mask120")->getChildrenCount(),
+        0u);
 }
 
 TEST_F(ImageCropTest, FrameCropSitsInAHolderAndSquareTakesTheCentre) {

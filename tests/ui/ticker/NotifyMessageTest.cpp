@@ -39,7 +39,9 @@ protected:
         MessageVO::destroyInstance();
         ToolkitTest::TearDown();
     }
-    static void load(std::vector<st_NotifyMessage2> notices) { MessageVO::getInst()->addMessages(std::move(notices)); }
+    static void load(std::vector<st_NotifyMessage2> notices) {
+        MessageVO::getInst()->addMessages(std::move(notices));
+    }
     NodeRun* line(size_t i) const { return bar->getLines().at(i).get(); }
     static bool moving(NodeRun* l) { return l->getNumberOfRunningActions() > 0; }
     static float width(NodeRun* l) { return l->getContentSize().width; }
@@ -65,10 +67,16 @@ TEST_F(NotifyMessageTest, LineShowsPartsAndElementsInTheirColours) {
     };
     const st_NotifyColor red{255, 0, 0}, gold{255, 200, 0};
     const std::vector<Row> rows = {
-        {"two marks, two elements", "Player # won # today", {"An", "1.15K"}, {red, gold},
+        {"two marks, two elements",
+         "Player # won # today",
+         {"An", "1.15K"},
+         {red, gold},
          {"- Player ", "An", " won ", "1.15K", " today"}},
-        {"parts past the elements but the last are dropped", "Player # won # at #table", {"An", "1.15K"},
-         {red, gold}, {"- Player ", "An", " won ", "1.15K", "table"}},
+        {"parts past the elements but the last are dropped",
+         "Player # won # at #table",
+         {"An", "1.15K"},
+         {red, gold},
+         {"- Player ", "An", " won ", "1.15K", "table"}},
         {"no mark, no element", "Maintenance at 22:00", {}, {}, {"Maintenance at 22:00"}},
         {"no mark, one element", "Welcome", {"An"}, {red}, {"- Welcome", "An"}},
         {"more parts than elements", "a#b#c", {"X"}, {red}, {"- a", "X", "c"}},
@@ -89,9 +97,10 @@ TEST_F(NotifyMessageTest, LineShowsPartsAndElementsInTheirColours) {
             EXPECT_EQ(label->getFontName(), "fonts/UTMNeoSansIntel.ttf");
             EXPECT_EQ(label->getPosition(), Vec2(x, 0));
             const bool element = row.texts.size() > 1 && i % 2 == 1;
-            const Color3B want = element && i / 2 < row.colours.size()
-                                     ? Color3B(row.colours[i / 2].r, row.colours[i / 2].g, row.colours[i / 2].b)
-                                     : Color3B(255, 255, 255);
+            const Color3B want =
+                element && i / 2 < row.colours.size()
+                    ? Color3B(row.colours[i / 2].r, row.colours[i / 2].g, row.colours[i / 2].b)
+                    : Color3B(255, 255, 255);
             EXPECT_EQ(label->getColor(), want) << i;
             x += label->getContentSize().width + (i + 1 < row.texts.size() ? 5 : 0);
         }

@@ -182,8 +182,9 @@ TEST_F(SelectBoxTest, PickPastTheCurrentRowsIsNoPick) {
 
 // A menu item that records its activations and shows which look it has.
 MenuItemSprite* radioItem(Owner* owner, float x) {
-    MenuItemSprite* item = MenuItemSprite::create(Sprite::createEmpty(Size(50, 50)), Sprite::createEmpty(Size(50, 50)),
-                                                  owner, menu_selector(Owner::onTab));
+    MenuItemSprite* item =
+        MenuItemSprite::create(Sprite::createEmpty(Size(50, 50)), Sprite::createEmpty(Size(50, 50)), owner,
+                               menu_selector(Owner::onTab));
     item->setPosition(Vec2(x, 0));
     return item;
 }

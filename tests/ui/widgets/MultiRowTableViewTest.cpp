@@ -57,15 +57,45 @@ struct LayoutRow {
 
 TEST_F(MultiRowTableViewTest, LaysCellsOutInColumnsOrRows) {
     const std::vector<LayoutRow> rows = {
-        {"four columns", Dir::VERTICAL, Size(600, 200), Size(150, 100), 10, 4, Size(600, 300),
+        {"four columns",
+         Dir::VERTICAL,
+         Size(600, 200),
+         Size(150, 100),
+         10,
+         4,
+         Size(600, 300),
          {{0, Vec2(0, 0)}, {5, Vec2(150, 100)}, {9, Vec2(150, 200)}}},
-        {"three centred columns", Dir::VERTICAL, Size(600, 200), Size(160, 100), 5, 3, Size(600, 200),
+        {"three centred columns",
+         Dir::VERTICAL,
+         Size(600, 200),
+         Size(160, 100),
+         5,
+         3,
+         Size(600, 200),
          {{0, Vec2(20, 0)}, {4, Vec2(220, 100)}}},
-        {"two rows", Dir::HORIZONTAL, Size(300, 555), Size(100, 277), 5, 2, Size(300, 554),
+        {"two rows",
+         Dir::HORIZONTAL,
+         Size(300, 555),
+         Size(100, 277),
+         5,
+         2,
+         Size(300, 554),
          {{0, Vec2(0, 0)}, {1, Vec2(0, 277)}, {2, Vec2(100, 0)}}},
-        {"view narrower than a cell", Dir::VERTICAL, Size(100, 200), Size(150, 100), 3, 1, Size(150, 300),
+        {"view narrower than a cell",
+         Dir::VERTICAL,
+         Size(100, 200),
+         Size(150, 100),
+         3,
+         1,
+         Size(150, 300),
          {{0, Vec2(0, 0)}, {1, Vec2(0, 100)}}},
-        {"view lower than a cell", Dir::HORIZONTAL, Size(300, 50), Size(100, 80), 4, 1, Size(400, 80),
+        {"view lower than a cell",
+         Dir::HORIZONTAL,
+         Size(300, 50),
+         Size(100, 80),
+         4,
+         1,
+         Size(400, 80),
          {{0, Vec2(0, 0)}, {3, Vec2(300, 0)}}},
     };
     for (const LayoutRow& row : rows) {
@@ -209,7 +239,9 @@ TEST_F(MultiRowTableViewTest, PageCountsFollowTheViewAndCells) {
         int perPage, last;
     };
     const std::vector<Row> rows = {
-        {Size(900, 320), 99, 4, 24}, {Size(900, 320), 0, 4, 0}, {Size(900, 320), 8, 4, 1},
+        {Size(900, 320), 99, 4, 24},
+        {Size(900, 320), 0, 4, 0},
+        {Size(900, 320), 8, 4, 1},
         {Size(100, 100), 3, 1, 2},  // smaller than a cell: one cell a page
     };
     for (const Row& row : rows) {

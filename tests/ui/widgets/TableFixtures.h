@@ -33,7 +33,9 @@ public:
 
     void scrollViewDidScroll(eng::ScrollView*) override { ++scrolls; }
     void scrollViewDidZoom(eng::ScrollView*) override {}
-    void tableCellTouched(MultiRowTableViewUtil*, eng::TableViewCell* c) override { touched.push_back(c->getIdx()); }
+    void tableCellTouched(MultiRowTableViewUtil*, eng::TableViewCell* c) override {
+        touched.push_back(c->getIdx());
+    }
     void tableCellHighlight(MultiRowTableViewUtil*, eng::TableViewCell* c) override {
         events.push_back("hi" + std::to_string(c->getIdx()));
     }
