@@ -6,10 +6,16 @@
 using namespace eng;
 
 SelectBoxItem* SelectBoxItem::create(const Size& size) {
-    return createRef<SelectBoxItem>(size);
+    auto* obj = new SelectBoxItem();
+    if (!obj->initWithSize(size)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
 }
 
-bool SelectBoxItem::init(const Size& size) {
+bool SelectBoxItem::initWithSize(const Size& size) {
     if (!TableViewCell::init()) return false;
     setContentSize(size);
     m_label = LabelUtil::createLabelUtil("Test", 30, Color3B(255, 255, 255), "fonts/UTMNeoSansIntelBold.ttf");

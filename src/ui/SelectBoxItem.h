@@ -17,7 +17,7 @@ struct st_Vendor {
 class SelectBoxItem : public eng::TableViewCell {
 public:
     static SelectBoxItem* create(const eng::Size& size);
-    bool init(const eng::Size& size);
+    bool initWithSize(const eng::Size& size);
     const char* typeName() const override { return "SelectBoxItem"; }
 
     void setData(const st_Vendor& row);

@@ -10,10 +10,16 @@ using namespace eng;
 
 SelectBoxUtil* SelectBoxUtil::create(const std::string& boxImage, const std::string& placeholder,
                                      float height) {
-    return createRef<SelectBoxUtil>(boxImage, placeholder, height);
+    auto* obj = new SelectBoxUtil();
+    if (!obj->initWithBox(boxImage, placeholder, height)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
 }
 
-bool SelectBoxUtil::init(const std::string& boxImage, const std::string& placeholder, float height) {
+bool SelectBoxUtil::initWithBox(const std::string& boxImage, const std::string& placeholder, float height) {
     if (!Layer::init()) return false;
     m_height = height;
     setTouchEnabled(true);

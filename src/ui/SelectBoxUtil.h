@@ -19,7 +19,7 @@ public:
     static constexpr float kWidth = 400;
 
     static SelectBoxUtil* create(const std::string& boxImage, const std::string& placeholder, float height);
-    bool init(const std::string& boxImage, const std::string& placeholder, float height);
+    bool initWithBox(const std::string& boxImage, const std::string& placeholder, float height);
     const char* typeName() const override { return "SelectBoxUtil"; }
 
     // Replaces the rows and sizes the list; the pick and the box text stay.

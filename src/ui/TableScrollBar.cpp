@@ -6,10 +6,17 @@ using namespace eng;
 
 TableScrollBar* TableScrollBar::create(const std::string& left, const std::string& middle,
                                        const std::string& right) {
-    return createRef<TableScrollBar>(left, middle, right);
+    auto* obj = new TableScrollBar();
+    if (!obj->initWithFiles(left, middle, right)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
 }
 
-bool TableScrollBar::init(const std::string& left, const std::string& middle, const std::string& right) {
+bool TableScrollBar::initWithFiles(const std::string& left, const std::string& middle,
+                                   const std::string& right) {
     if (!Layer::init()) return false;
     m_left = Sprite::create(left);
     m_middle = Sprite::create(middle);

@@ -12,7 +12,7 @@ class TableScrollBar : public eng::Layer {
 public:
     static TableScrollBar* create(const std::string& left, const std::string& middle,
                                   const std::string& right);
-    bool init(const std::string& left, const std::string& middle, const std::string& right);
+    bool initWithFiles(const std::string& left, const std::string& middle, const std::string& right);
     const char* typeName() const override { return "TableScrollBar"; }
 
     void setMinWidth(float width) { m_minWidth = width; }

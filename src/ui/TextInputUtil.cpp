@@ -6,10 +6,16 @@
 using namespace eng;
 
 TextInputUtil* TextInputUtil::create(const std::string& placeholder) {
-    return createRef<TextInputUtil>(placeholder);
+    auto* obj = new TextInputUtil();
+    if (!obj->initWithPlaceholder(placeholder)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
 }
 
-bool TextInputUtil::init(const std::string& placeholder) {
+bool TextInputUtil::initWithPlaceholder(const std::string& placeholder) {
     if (!Layer::init()) return false;
     const float scale = ConfigLoader::getInstance()->getUIScale();
     m_box = EditBox::create(Size(318 * scale, 54 * scale),

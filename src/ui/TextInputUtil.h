@@ -11,7 +11,7 @@
 class TextInputUtil : public eng::Layer, public eng::EditBoxDelegate {
 public:
     static TextInputUtil* create(const std::string& placeholder);
-    bool init(const std::string& placeholder);
+    bool initWithPlaceholder(const std::string& placeholder);
     const char* typeName() const override { return "TextInputUtil"; }
 
     void setSize(const eng::Size& size);

@@ -3,10 +3,16 @@
 using namespace eng;
 
 TouchLayer* TouchLayer::create(bool swallow, int priority) {
-    return createRef<TouchLayer>(swallow, priority);
+    auto* obj = new TouchLayer();
+    if (!obj->initWithSwallow(swallow, priority)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
 }
 
-bool TouchLayer::init(bool swallow, int priority) {
+bool TouchLayer::initWithSwallow(bool swallow, int priority) {
     if (!Layer::init()) return false;
     m_swallow = swallow;
     setSwallowsTouches(swallow);

@@ -7,7 +7,7 @@
 class TouchLayer : public eng::Layer {
 public:
     static TouchLayer* create(bool swallow, int priority);
-    bool init(bool swallow, int priority);
+    bool initWithSwallow(bool swallow, int priority);
     const char* typeName() const override { return "TouchLayer"; }
 
     // Registers or unregisters at once when on stage.
