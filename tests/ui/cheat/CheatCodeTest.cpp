@@ -85,17 +85,23 @@ TEST_F(CheatCodeTest, TypedLinesToTheBytesSent) {
         {"-c", "Binh", {}},
         {"-cx", "Binh", {}},
         {"-c-1", "Binh", {}},
-        {"-pc 1,2,3", "Poker", {{3033, [&] {
-                                     auto b = be({{2, 1}});
-                                     b.insert(b.end(), threeCards.begin(), threeCards.end());
-                                     return b;
-                                 }()}}},
-        {"-pl 4,5,", "Poker", {{3033, [&] {
-                                    auto b = be({{2, 0}});
-                                    const auto ids = idList({4, 5, 0});
-                                    b.insert(b.end(), ids.begin(), ids.end());
-                                    return b;
-                                }()}}},
+        {"-pc 1,2,3",
+         "Poker",
+         {{3033,
+           [&] {
+               auto b = be({{2, 1}});
+               b.insert(b.end(), threeCards.begin(), threeCards.end());
+               return b;
+           }()}}},
+        {"-pl 4,5,",
+         "Poker",
+         {{3033,
+           [&] {
+               auto b = be({{2, 0}});
+               const auto ids = idList({4, 5, 0});
+               b.insert(b.end(), ids.begin(), ids.end());
+               return b;
+           }()}}},
         {"-pc", "Poker", {}},
         {"-pc ", "Poker", {}},
         {"-pc 1,x", "Poker", {}},

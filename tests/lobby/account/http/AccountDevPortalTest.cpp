@@ -93,7 +93,8 @@ TEST_F(AccountDevPortalTest, APasswordChangeStoresTheNewTokenAndTheNewPasswordLo
     logic->tokenLogin();
     ASSERT_TRUE(deliverAll());
     logic->setDelegate(nullptr);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"onLoginSuccess:" + std::to_string(lan), "clearData"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"onLoginSuccess:" + std::to_string(lan), "clearData"}));
     EXPECT_FALSE(login("lan", "old_1"));
     EXPECT_TRUE(login("lan", "neu_2"));
     EXPECT_EQ(services.badSignatures(), 0);
