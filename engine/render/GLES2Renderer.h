@@ -24,6 +24,8 @@ class GLES2Renderer final : public Renderer, public TextureGpuContext {
 public:
     // A renderer with a width x height frame, or null (one log line) when EGL/GLES2 is unavailable.
     static std::unique_ptr<GLES2Renderer> create(int width, int height);
+    // EGL contexts this process has created so far (a headless run creates none).
+    static int contextsCreated();
     ~GLES2Renderer() override;
     GLES2Renderer(const GLES2Renderer&) = delete;
     GLES2Renderer& operator=(const GLES2Renderer&) = delete;
