@@ -129,8 +129,10 @@ std::shared_ptr<Delegates> registered(int n) {
 void BM_TouchRemoveDelegate(benchmark::State& state) {
     runInterleaved(state, "touch removeDelegate", round(registered, [](const std::shared_ptr<Delegates>& d) {
                        // Every other one from the front, then the rest from the back.
-                       for (size_t i = 0; i < d->all.size(); i += 2) d->dispatcher->removeDelegate(d->all[i].get());
-                       for (size_t i = d->all.size(); i-- > 0;) d->dispatcher->removeDelegate(d->all[i].get());
+                       for (size_t i = 0; i < d->all.size(); i += 2)
+                           d->dispatcher->removeDelegate(d->all[i].get());
+                       for (size_t i = d->all.size(); i-- > 0;)
+                           d->dispatcher->removeDelegate(d->all[i].get());
                    }));
 }
 
@@ -161,7 +163,8 @@ std::shared_ptr<Actions> nodesWithActions(int n) {
 }
 
 void BM_ActionRemove(benchmark::State& state) {
-    runInterleaved(state, "ActionManager removeAction", round(nodesWithActions, [](const std::shared_ptr<Actions>& a) {
+    runInterleaved(state, "ActionManager removeAction",
+                   round(nodesWithActions, [](const std::shared_ptr<Actions>& a) {
                        ActionManager* m = Director::getInstance()->getActionManager();
                        for (Action* action : a->actions) m->removeAction(action);
                    }));
@@ -226,7 +229,8 @@ void BM_SchedulerUnschedule(benchmark::State& state) {
 }
 
 void BM_SchedulerUnscheduleAllForTarget(benchmark::State& state) {
-    runInterleaved(state, "Scheduler unscheduleAllForTarget", round(scheduled, [](const std::shared_ptr<Timers>& t) {
+    runInterleaved(state, "Scheduler unscheduleAllForTarget",
+                   round(scheduled, [](const std::shared_ptr<Timers>& t) {
                        for (auto& target : t->targets) t->scheduler->unscheduleAllForTarget(target.get());
                    }));
 }

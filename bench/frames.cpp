@@ -39,7 +39,8 @@ void addFrame(Recording& r, std::vector<char> body, bool compressed) {
     const uint32_t n = static_cast<uint32_t>(body.size());
     const bool longLength = n > 0x7FFF;
     r.stream.push_back(static_cast<char>(PacketFactory::genHeader(longLength, compressed)));
-    for (int shift = longLength ? 24 : 8; shift >= 0; shift -= 8) r.stream.push_back(static_cast<char>(n >> shift));
+    for (int shift = longLength ? 24 : 8; shift >= 0; shift -= 8)
+        r.stream.push_back(static_cast<char>(n >> shift));
     r.stream.insert(r.stream.end(), body.begin(), body.end());
     r.bodies.push_back(std::move(body));
 }
@@ -98,7 +99,8 @@ std::vector<char> jsonBody(size_t size, std::mt19937& rng) {
 Recording compressedOfSizes(const std::vector<size_t>& sizes, size_t totalBytes) {
     Recording r;
     std::mt19937 rng(1234);
-    for (size_t i = 0; r.inflatedBytes < totalBytes; ++i) addFrame(r, jsonBody(sizes[i % sizes.size()], rng), true);
+    for (size_t i = 0; r.inflatedBytes < totalBytes; ++i)
+        addFrame(r, jsonBody(sizes[i % sizes.size()], rng), true);
     return r;
 }
 

@@ -214,9 +214,10 @@ void ActionManager::settle(bool all) {
         }
     }
     if (m_retired > 0 && (all || m_retired * 2 > m_elements.size())) {
-        m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(),
-                                        [](const std::unique_ptr<Element>& e) { return e->target == nullptr; }),
-                         m_elements.end());
+        m_elements.erase(
+            std::remove_if(m_elements.begin(), m_elements.end(),
+                           [](const std::unique_ptr<Element>& e) { return e->target == nullptr; }),
+            m_elements.end());
         m_retired = 0;
     }
     // Last: releasing a target may free it, and its destructor may call back in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -181,7 +182,8 @@ void Scheduler::removeEntry(Entry* e) {
     if (e->isTimer) {
         ++m_deadTimers;
         auto& timers = state->timers;
-        timers.erase(std::find(timers.begin(), timers.end(), static_cast<Timer*>(e)));
+        auto pos = std::find(timers.begin(), timers.end(), static_cast<Timer*>(e));
+        if (pos != timers.end()) timers.erase(pos);
     } else {
         if (!static_cast<UpdateEntry*>(e)->pending) ++m_deadUpdates;
         state->update = nullptr;
@@ -203,8 +205,9 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 void Scheduler::unscheduleAllForTarget(void* target) {
     auto it = m_targets.find(target);
     if (it == m_targets.end()) return;
-    // Removing the last entry drops the state: work from copies.
-    const std::vector<Timer*> timers = it->second.timers;
+    // Removing the last entry drops the state: take the list out first.
+    const std::vector<Timer*> timers = std::move(it->second.timers);
+    it->second.timers.clear();
     UpdateEntry* update = it->second.update;
     for (Timer* t : timers) removeEntry(t);
     if (update) removeEntry(update);

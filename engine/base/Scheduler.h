@@ -122,8 +122,8 @@ private:
     // Drops removed entries: at the end of a tick, or outside one once they are half a list.
     void compact(bool all);
 
-    std::vector<std::unique_ptr<Timer>> m_timers;         // registration order
-    std::vector<std::unique_ptr<UpdateEntry>> m_updates;  // priority, then registration order
+    std::vector<std::unique_ptr<Timer>> m_timers;                // registration order
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;         // priority, then registration order
     std::vector<std::unique_ptr<UpdateEntry>> m_pendingUpdates;  // added since the last tick began
     std::unordered_map<const void*, TargetState> m_targets;
     size_t m_deadTimers = 0;   // removed, still in m_timers

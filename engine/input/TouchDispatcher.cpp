@@ -158,7 +158,7 @@ void TouchDispatcher::touchBegan(Touch* touch) {
     if (!touch || !m_dispatchEvents) return;
     RefPtr<Touch> keep(touch);
     ++m_depth;
-        for (const auto& entry : m_order) {
+    for (const auto& entry : m_order) {
         Handler* h = entry.second;
         if (h->removed) continue;
         bool claimed;

@@ -70,7 +70,9 @@ private:
     struct OrderKey {
         int priority;
         uint64_t seq;
-        bool operator<(const OrderKey& o) const { return priority != o.priority ? priority < o.priority : seq > o.seq; }
+        bool operator<(const OrderKey& o) const {
+            return priority != o.priority ? priority < o.priority : seq > o.seq;
+        }
     };
     using Order = std::map<OrderKey, Handler*>;
 

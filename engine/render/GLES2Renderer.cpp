@@ -27,7 +27,6 @@ int GLES2Renderer::contextsCreated() {
     return g_contextsCreated.load();
 }
 
-
 #if ENGINE_HAVE_GLES2
 
 namespace {

@@ -214,7 +214,8 @@ void Node::insertChild(Node* child) {
 
 void Node::sortChildren() const {
     std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
-        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_orderOfArrival < b->m_orderOfArrival;
+        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder
+                                          : a->m_orderOfArrival < b->m_orderOfArrival;
     });
     m_childrenUnsorted = false;
 }

@@ -300,7 +300,8 @@ TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
     const std::vector<char> body(payload.getData(), payload.getData() + payload.getPosition());
     std::vector<char> stream;
     for (uint8_t flags : {uint8_t{0x90}, uint8_t{0x98}, uint8_t{0xB0}, uint8_t{0xB8}}) {
-        const std::vector<char> f = frameOf(flags, (flags & 0x20) ? deflateBytes(body, flags & 0x08 ? 31 : 15) : body);
+        const std::vector<char> f =
+            frameOf(flags, (flags & 0x20) ? deflateBytes(body, flags & 0x08 ? 31 : 15) : body);
         stream.insert(stream.end(), f.begin(), f.end());
     }
     for (size_t cut = 0; cut <= stream.size(); ++cut) {

@@ -64,7 +64,7 @@ struct HandlerDef {
 struct DispatchCase {
     const char* title;
     std::vector<HandlerDef> handlers;  // in registration order
-    Log expected;                // one began, moved and ended
+    Log expected;                      // one began, moved and ended
 };
 
 TEST(TouchDispatcherTest, DispatchOrderSwallowAndDecline) {

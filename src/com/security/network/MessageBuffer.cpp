@@ -24,7 +24,8 @@ MessageBuffer::MessageBuffer(const char* bytes, int length) {
     reload(bytes, length);
 }
 
-MessageBuffer::MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t length) : m_data(std::move(bytes)) {
+MessageBuffer::MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t length)
+    : m_data(std::move(bytes)) {
     m_begin = std::min(offset, m_data.size());
     const size_t valid = std::min(length, m_data.size() - m_begin);
     m_size = static_cast<int>(std::min<size_t>(valid, INT32_MAX));

@@ -153,7 +153,7 @@ bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<ch
             zs->avail_in = static_cast<uInt>(piece);
             consumed += piece;
         }
-        const size_t room = std::min({scratch.size(), limit} ) - produced;
+        const size_t room = std::min({scratch.size(), limit}) - produced;
         if (room == 0) {
             if (scratch.size() >= limit) break;
             scratch.resize(std::min(scratch.size() * 2, limit));

@@ -544,7 +544,8 @@ bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attemp
             frame.clear();
             if (!packet) {
                 if (error == PacketFactory::FrameError::Inflate) {
-                    ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate", frameSize);
+                    ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate",
+                             frameSize);
                     return true;
                 }
                 ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frameSize);
