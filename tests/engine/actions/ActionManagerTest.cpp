@@ -256,22 +256,22 @@ TEST_F(ActionsTest, RemovalsInAnyOrderKeepStartOrderAndTargetOrder) {
     std::vector<int> log;
     Node* node = addNode();
     Node* other = addNode();
-    std::vector<Stepper*> actions;
+    std::vector<RefPtr<Stepper>> actions;  // held here, so the removed ones can be inspected
     for (int i = 0; i < 12; ++i) {
-        actions.push_back(Stepper::create(&log, i));
-        node->runAction(actions.back());
+        actions.emplace_back(Stepper::create(&log, i));
+        node->runAction(actions.back().get());
     }
     other->runAction(Stepper::create(&log, 100));
     const int removedOrder[] = {7, 0, 10, 3, 8, 2, 5};
-    for (int i : removedOrder) node->stopAction(actions[size_t(i)]);
-    node->stopAction(actions[7]);  // already gone: nothing happens
+    for (int i : removedOrder) node->stopAction(actions[size_t(i)].get());
+    node->stopAction(actions[7].get());  // already gone: nothing happens
     for (int i : removedOrder) EXPECT_EQ(actions[size_t(i)]->stops, 1) << i;
     EXPECT_EQ(node->getNumberOfRunningActions(), 5u);
     step(0.1f);
     EXPECT_EQ(log, (std::vector<int>{1, 4, 6, 9, 11, 100}));
 
-    node->stopAction(actions[9]);
-    node->stopAction(actions[1]);
+    node->stopAction(actions[9].get());
+    node->stopAction(actions[1].get());
     EXPECT_EQ(actions[9]->stops, 1);
     EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
     log.clear();
