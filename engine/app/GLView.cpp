@@ -15,7 +15,10 @@ GLView* s_attached = nullptr;
 }  // namespace
 
 std::unique_ptr<GLView> GLView::create(int width, int height) {
-    std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::create(width, height);
+    // A host that made its window's context current gets the frames drawn there.
+    std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::hostContextCurrent()
+                                            ? GLES2Renderer::createOnCurrentContext(width, height)
+                                            : GLES2Renderer::create(width, height);
     if (!gl) ENG_LOGW("GLView: no GLES2 renderer for %dx%d: drawing headless", width, height);
     return std::make_unique<GLView>(width, height, std::move(gl));
 }
@@ -55,6 +58,7 @@ void GLView::detachFromDirector() {
 }
 
 void GLView::setFrameSize(float width, float height) {
+    if (m_gles2 && !m_gles2->resize(static_cast<int>(width), static_cast<int>(height))) return;
     m_frameSize = Size(width, height);
     if (s_attached == this) Director::getInstance()->setFrameSize(width, height);
 }

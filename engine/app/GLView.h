@@ -13,7 +13,8 @@ class Renderer;
 // One view exists at a time; the director has a view once the application attached it.
 class GLView {
 public:
-    // A view with the GLES2 renderer, or with the director's null renderer when EGL is missing.
+    // A view with the GLES2 renderer (on the host's current context when it made one current,
+    // else off-screen), or with the director's null renderer when EGL is missing.
     static std::unique_ptr<GLView> create(int width, int height);
     // `renderer` null: the director's null renderer draws.
     GLView(int width, int height, std::unique_ptr<Renderer> renderer);
@@ -31,6 +32,7 @@ public:
     void attachToDirector();
     void detachFromDirector();
 
+    // The surface's new size; the GLES2 renderer's frame follows (a size it refuses is ignored).
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return m_frameSize; }
     // Null when the null renderer draws.

@@ -16,6 +16,11 @@ public:
     // Lists a view shows from a value object; told when the value object was refilled.
     enum class List { History };
 
+    // Waiting-cover time-outs in seconds: none, a socket request, a portal request.
+    static constexpr int kNoTimeOut = 0;
+    static constexpr int kSocketTimeOut = 10;
+    static constexpr int kPortalTimeOut = 32;
+
     virtual ~ScreenPort() = default;
 
     // The installed port, or the silent one.

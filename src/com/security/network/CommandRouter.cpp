@@ -58,6 +58,7 @@ bool CommandRouter::deliver(CPacket& packet) {
 }
 
 void CommandRouter::compact() {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.removed; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.removed; }),
+        m_entries.end());
 }

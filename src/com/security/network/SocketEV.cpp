@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/PacketFactory.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -345,23 +345,12 @@ void SocketEV::setConnectTimeout(float seconds) {
     m_connectTimeoutMs = static_cast<int>(seconds * 1000.0f);
 }
 
-void SocketEV::setWaitingCoverHooks(std::function<void()> show, std::function<void()> hide) {
-    m_showCover = std::move(show);
-    m_hideCover = std::move(hide);
-}
-
 void SocketEV::showCover() {
-    if (m_showCover)
-        m_showCover();
-    else
-        SocketListenerServices::get()->startWaitingScreen(0);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kNoTimeOut);
 }
 
 void SocketEV::hideCover() {
-    if (m_hideCover)
-        m_hideCover();
-    else
-        SocketListenerServices::get()->stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
 }
 
 void SocketEV::wake() {
