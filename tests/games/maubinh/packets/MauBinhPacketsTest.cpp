@@ -110,22 +110,23 @@ TEST(MauBinhPackets, StartGameAndEndCardsBoundTheHand) {
     struct Row {
         const char* name;
         Body body;
+        bool endCards;  // else a start
         bool ok;
     };
     Ids fourteen = kHand;
     fourteen.push_back(12);
     const Row rows[] = {
-        {"a watcher's start has no cards", start({}, 4), true},
-        {"six chairs keep four", start(kHand, 6), true},
-        {"fourteen cards at the start", start(fourteen, 4), false},
-        {"start count larger than the body", Body(3014).shortv(2000).byte(1), false},
-        {"a shown hand of twelve", end(Ids(kHand.begin(), kHand.end() - 1)), false},
-        {"a shown hand of fourteen", end(fourteen), false},
-        {"a shown hand with a negative count", Body(3028).shortv(-13).byte(0).byte(2).byte(6), false},
+        {"a watcher's start has no cards", start({}, 4), false, true},
+        {"six chairs keep four", start(kHand, 6), false, true},
+        {"fourteen cards at the start", start(fourteen, 4), false, false},
+        {"start count larger than the body", Body(3014).shortv(2000).byte(1), false, false},
+        {"a shown hand of twelve", end(Ids(kHand.begin(), kHand.end() - 1)), true, false},
+        {"a shown hand of fourteen", end(fourteen), true, false},
+        {"a shown hand with a negative count", Body(3028).shortv(-13).byte(0).byte(2).byte(6), true, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        if (r.body.bytes()[2] == (MauBinhCommandIds::kEndCards & 0xFF)) {
+        if (r.endCards) {
             readBody<MBCmdREndCards>(r.body, r.ok);
         } else if (r.ok) {
             EXPECT_LE(readBody<MBCmdRStartGame>(r.body).inHand.size(), 4u);
