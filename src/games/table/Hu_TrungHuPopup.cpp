@@ -2,7 +2,6 @@
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/SoundManager.h"
-#include "com/security/model/TextFormat.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
@@ -14,6 +13,7 @@
 #include "games/table/Hu_CmdReceiveTrungHu.h"
 #include "ui/ButtonUtil.h"
 #include "ui/StringUtil.h"
+#include "com/security/model/TextFormat.h"
 
 using namespace eng;
 
