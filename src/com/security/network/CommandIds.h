@@ -24,9 +24,11 @@ constexpr uint16_t kServerNotice = 2004;
 
 // Tables, as far as the lobby sees them.
 constexpr uint16_t kJoinTable = 3005;
+constexpr uint16_t kLeaveTable = 3008;
 constexpr uint16_t kLeftTable = 3009;
 constexpr uint16_t kPlayingElsewhere = 3201;
 constexpr uint16_t kRestoreTable = 3900;
+constexpr uint16_t kJoinDoorTable = 30000;
 
 // Lobby chat, jackpot and notices.
 constexpr uint16_t kLobbyChat = 8400;
