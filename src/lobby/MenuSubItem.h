@@ -12,6 +12,7 @@ class Sprite;
 class MenuSubItem : public eng::TableViewCell {
 public:
     static MenuSubItem* create(const eng::Size& size);
+    using eng::TableViewCell::init;
     bool init(const eng::Size& size);
     const char* typeName() const override { return "MenuSubItem"; }
 

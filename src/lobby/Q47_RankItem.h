@@ -16,6 +16,7 @@ public:
     static constexpr int kNameCut = 15;
 
     static Q47_RankItem* create(const eng::Size& size);
+    using eng::TableViewCell::init;
     bool init(const eng::Size& size);
     const char* typeName() const override { return "Q47_RankItem"; }
 

@@ -7,6 +7,7 @@
 class Q47_RankItemIngame : public Q47_RankItem {
 public:
     static Q47_RankItemIngame* create(const eng::Size& size);
+    using Q47_RankItem::init;
     bool init(const eng::Size& size);
     const char* typeName() const override { return "Q47_RankItemIngame"; }
 

@@ -23,6 +23,7 @@ public:
     static RankItem* create(const eng::Size& size);
     RankItem();
     ~RankItem() override;
+    using eng::Node::init;
     bool init(const eng::Size& size);
     const char* typeName() const override { return "RankItem"; }
 
