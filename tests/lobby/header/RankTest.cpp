@@ -129,6 +129,7 @@ TEST_F(RankViewTest, InGameRowColours) {
     for (int i = 0; i < 4; ++i) ranks.push_back(st_Rank{i, i, "P" + std::to_string(i), 10, "", 0});
     RankVO::setRankArr(ranks);
     RankIngame* popup = RankIngame::create();
+    eng::RefPtr<RankIngame> keep(popup);
     scene->addChild(popup, 10000);
     const eng::Color3B blue(109, 207, 246), white(255, 255, 255);
     for (unsigned i = 0; i < 4; ++i) {
