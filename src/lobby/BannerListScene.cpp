@@ -93,7 +93,7 @@ bool BannerListScene::onTouchBegan(eng::Touch* touch) {
 
 void BannerListScene::requestBanner() {
     eng::HttpRequest* request = eng::HttpRequest::create();
-    request->setUrl("http://" + ConfigLoader::getInstance()->getPortalHost() + kPath);
+    request->setUrl("http://" + ConfigLoader::getInstance()->getPortalWebHost() + kPath);
     request->setRequestType(eng::HttpRequest::Type::GET);
     request->setTag(kTag);
     request->setResponseCallback(this, httpresponse_selector(BannerListScene::onResponse));

@@ -20,7 +20,7 @@ public:
         AccountTest::SetUp();
         ModelLocator::getInstance()->setRequestObserver(
             [this](const std::string& json) { hostCalls.push_back(json); });
-        answerPrefix("http://" + ConfigLoader::getInstance()->getPortalHost() + BannerListScene::kPath,
+        answerPrefix("http://" + ConfigLoader::getInstance()->getPortalWebHost() + BannerListScene::kPath,
                      kList);
         // The pictures are never answered here: each test hands them over itself.
         Answer held;
