@@ -39,6 +39,10 @@ void LobbyConnection::setListener(ClientListener* lobby, ClientListener* game) {
     SocketEV::getInstance()->setListener(lobby, game);
 }
 
+ClientListener* LobbyConnection::getListener() {
+    return SocketEV::getInstance()->getListener();
+}
+
 void LobbyConnection::connect(const std::string& host, int port) {
     SocketEV::getInstance()->connect(host, port);
 }

@@ -24,6 +24,8 @@ public:
     virtual std::string getGameId();
     // Takes both listeners (the game one may be null).
     virtual void setListener(ClientListener* lobby, ClientListener* game);
+    // The lobby dispatcher of the current connection, or null.
+    virtual ClientListener* getListener();
     virtual void connect(const std::string& host, int port);
     // The caller keeps the packet; dropped with a log line while no connection is open.
     virtual void send(CPacket* packet);
