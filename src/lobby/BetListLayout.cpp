@@ -45,11 +45,11 @@ BetListLayout* BetListLayout::create() {
 bool BetListLayout::init() {
     if (!Scale9Sprite::initWithFile(kPanelFrame, Rect())) return false;
     if (titlePath.empty()) {
-        titlePath = {{"TienLenDL", "lobby/text_tldl.png"},   {"BaCay", "lobby/text_3cay.png"},
-                     {"Lieng", "lobby/text_lieng.png"},      {"Binh", "lobby/text_maubinh.png"},
-                     {"Samloc", "lobby/text_sam.png"},       {"TienLenTT", "lobby/text_tlmn.png"},
-                     {"XocXoc", "lobby/text_xocxoc.png"},    {"BauCua", "lobby/text_baucua.png"},
-                     {"DauDit", "lobby/text_daudit.png"},    {"Poker", "lobby/text_poker.png"},
+        titlePath = {{"TienLenDL", "lobby/text_tldl.png"},     {"BaCay", "lobby/text_3cay.png"},
+                     {"Lieng", "lobby/text_lieng.png"},        {"Binh", "lobby/text_maubinh.png"},
+                     {"Samloc", "lobby/text_sam.png"},         {"TienLenTT", "lobby/text_tlmn.png"},
+                     {"XocXoc", "lobby/text_xocxoc.png"},      {"BauCua", "lobby/text_baucua.png"},
+                     {"DauDit", "lobby/text_daudit.png"},      {"Poker", "lobby/text_poker.png"},
                      {"BaCayNguHanh", "lobby/text_baucua.png"}};
     }
     // The panel picture is not seen; it gives the size.
@@ -78,8 +78,8 @@ void BetListLayout::reloadBetList() {
     const size_t count = BetConfigVO::bet.size();
     for (size_t i = 0; i < count; ++i) {
         const bool open = i < BetConfigVO::releaseStatus.size() && BetConfigVO::releaseStatus[i];
-        MenuItemSprite* button = Q47_BetItem::getBetItem(BetConfigVO::bet[i], open, this,
-                                                         menu_selector(BetListLayout::onBetSelected), kButtonImage);
+        MenuItemSprite* button = Q47_BetItem::getBetItem(
+            BetConfigVO::bet[i], open, this, menu_selector(BetListLayout::onBetSelected), kButtonImage);
         if (!button) continue;
         const int column = static_cast<int>(i % kColumns);
         const int row = static_cast<int>(i / kColumns);

@@ -71,5 +71,6 @@ void NewGameListContain::eventChangePageCallback(Node*, void* data) {
     const auto page = static_cast<int>(reinterpret_cast<intptr_t>(data));
     if (page != 0 && page != 1) return;
     for (int i = 0; i < 2; ++i)
-        if (auto* dot = dynamic_cast<Sprite*>(getChildByTag(i))) dot->setDisplayFrame(i == page ? kDotOn : kDotOff);
+        if (auto* dot = dynamic_cast<Sprite*>(getChildByTag(i)))
+            dot->setDisplayFrame(i == page ? kDotOn : kDotOff);
 }

@@ -16,10 +16,10 @@ struct Icon {
 
 // In creation order; the xoc dia icon opens "XocXoc".
 const Icon kIcons[] = {
-    {"Poker", "game_list/icon_Poker.png", true},      {"TienLenDL", "game_list/icon_TienLenDL.png", true},
-    {"XocXoc", "game_list/icon_XocDia.png", true},    {"Lieng", "game_list/icon_Lieng.png", true},
-    {"Samloc", "game_list/icon_Samloc.png", false},   {"BauCua", "game_list/icon_BauCua.png", false},
-    {"BaCay", "game_list/icon_BaCay.png", false},     {"TienLenTT", "game_list/icon_TienLenTT.png", false},
+    {"Poker", "game_list/icon_Poker.png", true},    {"TienLenDL", "game_list/icon_TienLenDL.png", true},
+    {"XocXoc", "game_list/icon_XocDia.png", true},  {"Lieng", "game_list/icon_Lieng.png", true},
+    {"Samloc", "game_list/icon_Samloc.png", false}, {"BauCua", "game_list/icon_BauCua.png", false},
+    {"BaCay", "game_list/icon_BaCay.png", false},   {"TienLenTT", "game_list/icon_TienLenTT.png", false},
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ MenuItemSprite* Q47_BetItem::getBetItem(int64_t bet, bool enabled, Ref* target, 
     const Color3B colour = enabled ? Color3B(255, 255, 0) : Color3B(255, 255, 255);
     LabelUtil* label = nullptr;
     if (poker) {
-        const std::string text = StringUtil::formatMoneyNumber(bet / 2) + "/" + StringUtil::formatMoneyNumber(bet);
+        const std::string text =
+            StringUtil::formatMoneyNumber(bet / 2) + "/" + StringUtil::formatMoneyNumber(bet);
         label = LabelUtil::createLabelUtil(text.c_str(), 23, colour, kFont);
         if (label) {
             label->setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -70,16 +70,37 @@ struct TapRow {
 
 TEST_F(BetListTest, TapDecision) {
     const std::vector<TapRow> rows = {
-        {"open level joins", "TienLenDL", {true, true, true}, 0, {}, 1, {"send:2102", "cover:start:0"},
-         {bytes({0x90, 0x00, 0x04, 0x01, 0x08, 0x36, 0x01})}, {}},
-        {"first level", "Samloc", {true, false, true}, 0, {}, 0, {"send:2102", "cover:start:0"},
-         {bytes({0x90, 0x00, 0x04, 0x01, 0x08, 0x36, 0x00})}, {}},
+        {"open level joins",
+         "TienLenDL",
+         {true, true, true},
+         0,
+         {},
+         1,
+         {"send:2102", "cover:start:0"},
+         {bytes({0x90, 0x00, 0x04, 0x01, 0x08, 0x36, 0x01})},
+         {}},
+        {"first level",
+         "Samloc",
+         {true, false, true},
+         0,
+         {},
+         0,
+         {"send:2102", "cover:start:0"},
+         {bytes({0x90, 0x00, 0x04, 0x01, 0x08, 0x36, 0x00})},
+         {}},
         {"closed level is inert", "TienLenDL", {true, false, true}, 0, {}, 1, {}, {}, {}},
         {"level past the list", "TienLenDL", {true, true, true}, 0, {}, 3, {}, {}, {}},
         {"negative level", "TienLenDL", {true, true, true}, 0, {}, -1, {}, {}, {}},
         {"status shorter than the bets", "TienLenDL", {true}, 0, {}, 2, {}, {}, {}},
-        {"poker without the buy-in", "Poker", {true, true, true}, 999, {1000, 5000, 10000}, 0,
-         {"dialog:[c_m1022]"}, {}, {}},
+        {"poker without the buy-in",
+         "Poker",
+         {true, true, true},
+         999,
+         {1000, 5000, 10000},
+         0,
+         {"dialog:[c_m1022]"},
+         {},
+         {}},
         {"poker buy-in opens", "Poker", {true, true, true}, 5000, {1000, 5000, 10000}, 1, {}, {}, {1}},
         {"poker closed level", "Poker", {true, false, true}, 1000000, {1000, 5000, 10000}, 1, {}, {}, {}},
         {"poker level without a minimum", "Poker", {true, true, true}, 0, {1000}, 2, {}, {}, {2}},
@@ -121,9 +142,11 @@ TEST_F(BetListTest, PokerJoinBytes) {
     };
     const std::vector<Row> rows = {
         {2, 150000, true, bytes({0x90, 0x00, 0x09, 0x01, 0x08, 0x37, 0x02, 0x00, 0x02, 0x49, 0xF0, 0x01})},
-        {0, 2147483647, false, bytes({0x90, 0x00, 0x09, 0x01, 0x08, 0x37, 0x00, 0x7F, 0xFF, 0xFF, 0xFF, 0x00})},
+        {0, 2147483647, false,
+         bytes({0x90, 0x00, 0x09, 0x01, 0x08, 0x37, 0x00, 0x7F, 0xFF, 0xFF, 0xFF, 0x00})},
         // An amount that does not fit the field goes out as 0, which the server refuses.
-        {1, 5000000000, true, bytes({0x90, 0x00, 0x09, 0x01, 0x08, 0x37, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01})},
+        {1, 5000000000, true,
+         bytes({0x90, 0x00, 0x09, 0x01, 0x08, 0x37, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.amount);
@@ -144,7 +167,9 @@ TEST_F(BetListTest, GridLooksAndRedraw) {
     auto look = [&](int level) {
         return dynamic_cast<eng::Sprite*>(button(level)->getNormalImage())->getDisplayName();
     };
-    auto label = [&](int level) { return dynamic_cast<LabelUtil*>(button(level)->getChildByTag(Q47_BetItem::kLabelTag)); };
+    auto label = [&](int level) {
+        return dynamic_cast<LabelUtil*>(button(level)->getChildByTag(Q47_BetItem::kLabelTag));
+    };
     EXPECT_EQ(look(0), "lobby/bt_listcuoc.png");
     EXPECT_EQ(look(6), "lobby/bt_listcuoc_invi.png");
     EXPECT_EQ(label(0)->getColor(), eng::Color3B(255, 255, 0));
@@ -159,7 +184,8 @@ TEST_F(BetListTest, GridLooksAndRedraw) {
     levels("Poker", {1001, 20000}, {true, false});
     EXPECT_EQ(look(0), "lobby/bt_listcuoc_1.png");
     EXPECT_EQ(look(1), "lobby/bt_listcuoc_invi_1.png");
-    EXPECT_EQ(label(0)->getString(), StringUtil::formatMoneyNumber(500) + "/" + StringUtil::formatMoneyNumber(1001));
+    EXPECT_EQ(label(0)->getString(),
+              StringUtil::formatMoneyNumber(500) + "/" + StringUtil::formatMoneyNumber(1001));
     EXPECT_EQ(list->getLeftOrnament()->getOpacity(), 255);
 
     // A game with no title shows none; every redraw sends 1111 before drawing.

@@ -67,14 +67,38 @@ TEST_F(GameConnectionTest, ConnectStepsInOrder) {
     const std::vector<ConnectRow> rows = {
         {"no token", false, "TienLenDL", true, "", {"dialog:[c_m45]"}, nullptr, false},
         {"jackpot key", true, "HuXeng", true, "", {"tip:[t_m44]"}, nullptr, false},
-        {"valid", true, "TienLenDL", false, "",
-         {"gameId:TienLenDL", "listeners", "connect:127.0.0.1:7001"}, &typeid(SocketListenerTLMN), true},
-        {"connected first drops", true, "Poker", true, "",
-         {"disconnect", "gameId:Poker", "listeners", "connect:127.0.0.1:7002"}, &typeid(SocketListenerPoker), true},
-        {"last game wins", true, "Poker", false, "TienLenDL",
-         {"gameId:TienLenDL", "listeners", "connect:127.0.0.1:7001"}, &typeid(SocketListenerTLMN), true},
-        {"no listener for the key", true, "DauDit", false, "",
-         {"gameId:DauDit", "listeners", "connect:127.0.0.1:7003"}, nullptr, true},
+        {"valid",
+         true,
+         "TienLenDL",
+         false,
+         "",
+         {"gameId:TienLenDL", "listeners", "connect:127.0.0.1:7001"},
+         &typeid(SocketListenerTLMN),
+         true},
+        {"connected first drops",
+         true,
+         "Poker",
+         true,
+         "",
+         {"disconnect", "gameId:Poker", "listeners", "connect:127.0.0.1:7002"},
+         &typeid(SocketListenerPoker),
+         true},
+        {"last game wins",
+         true,
+         "Poker",
+         false,
+         "TienLenDL",
+         {"gameId:TienLenDL", "listeners", "connect:127.0.0.1:7001"},
+         &typeid(SocketListenerTLMN),
+         true},
+        {"no listener for the key",
+         true,
+         "DauDit",
+         false,
+         "",
+         {"gameId:DauDit", "listeners", "connect:127.0.0.1:7003"},
+         nullptr,
+         true},
         {"empty host", true, "Lieng", true, "", {"disconnect", "tip:[t_m44]"}, nullptr, false},
         {"maintenance", true, "BaCay", true, "", {"disconnect", "tip:[t_m43]"}, nullptr, false},
         {"missing game", true, "TienLenTT", false, "", {"tip:[t_m44]"}, nullptr, false},
@@ -96,9 +120,9 @@ TEST_F(GameConnectionTest, ConnectStepsInOrder) {
         layer->connectToGame(row.game);
 
         EXPECT_EQ(events, row.events);
-        EXPECT_EQ(RoomVO::outRoomReason,
-                  row.connected && row.token && std::string(row.game) != "HuXeng" ? RoomVO::kReasonClientClosed
-                                                                                 : RoomVO::kReasonNone);
+        EXPECT_EQ(RoomVO::outRoomReason, row.connected && row.token && std::string(row.game) != "HuXeng"
+                                             ? RoomVO::kReasonClientClosed
+                                             : RoomVO::kReasonNone);
         ASSERT_EQ(connection.lobby != nullptr, row.dispatcher);
         if (row.listener) {
             ASSERT_NE(connection.game, nullptr);
@@ -109,22 +133,32 @@ TEST_F(GameConnectionTest, ConnectStepsInOrder) {
         if (!row.dispatcher) continue;
         auto* dispatcher = dynamic_cast<SocketListener*>(connection.lobby.get());
         ASSERT_NE(dispatcher, nullptr);
-        const std::vector<SocketEventListenter*> expected = {layer.get(), layer->getBetList(), layer->getHeader()};
+        const std::vector<SocketEventListenter*> expected = {layer.get(), layer->getBetList(),
+                                                             layer->getHeader()};
         EXPECT_EQ(dispatcher->getObservers(), expected);
     }
 }
 
 TEST_F(GameConnectionTest, ListenerByGameKey) {
     const std::vector<std::pair<const char*, const std::type_info*>> rows = {
-        {"BaCay", &typeid(SocketListenerBaCay)},     {"Binh", &typeid(SocketListenerMB)},
-        {"Lieng", &typeid(SocketListenerLieng)},     {"Samloc", &typeid(SocketListenerSAM)},
-        {"TienLenDL", &typeid(SocketListenerTLMN)},  {"TienLenTT", &typeid(SocketListenerTLMN)},
-        {"XocXoc", &typeid(SocketListenerXocDiaNew)}, {"BauCua", &typeid(SocketListenerBauCua)},
-        {"Poker", &typeid(SocketListenerPoker)},     {"DauDit", nullptr},
-        {"BaCayNguHanh", nullptr},                   {"XocDia", nullptr},
-        {"Tala", nullptr},                           {"MiniGame", nullptr},
-        {"TaiXiu", nullptr},                         {"Minipoker", nullptr},
-        {"tienlendl", nullptr},                      {"", nullptr},
+        {"BaCay", &typeid(SocketListenerBaCay)},
+        {"Binh", &typeid(SocketListenerMB)},
+        {"Lieng", &typeid(SocketListenerLieng)},
+        {"Samloc", &typeid(SocketListenerSAM)},
+        {"TienLenDL", &typeid(SocketListenerTLMN)},
+        {"TienLenTT", &typeid(SocketListenerTLMN)},
+        {"XocXoc", &typeid(SocketListenerXocDiaNew)},
+        {"BauCua", &typeid(SocketListenerBauCua)},
+        {"Poker", &typeid(SocketListenerPoker)},
+        {"DauDit", nullptr},
+        {"BaCayNguHanh", nullptr},
+        {"XocDia", nullptr},
+        {"Tala", nullptr},
+        {"MiniGame", nullptr},
+        {"TaiXiu", nullptr},
+        {"Minipoker", nullptr},
+        {"tienlendl", nullptr},
+        {"", nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
@@ -143,10 +177,18 @@ TEST_F(GameConnectionTest, LeaveReasonShownOnceThenReset) {
     scene->addChild(layer.get());
     frame();
     const std::vector<std::pair<int, std::vector<std::string>>> rows = {
-        {0, {"dialog:[c_m2002_2]"}}, {9, {"dialog:[c_m2002_2]"}}, {6, {"dialog:[c_m1024]"}},
-        {10, {"dialog:[c_m1024]"}},  {12, {"dialog:[c_m1024]"}},  {8, {"dialog:[x_m20]"}},
-        {-2, {}},                    {3, {}},                     {20, {}},
-        {11, {}},                    {-1, {}},                    {7, {}},
+        {0, {"dialog:[c_m2002_2]"}},
+        {9, {"dialog:[c_m2002_2]"}},
+        {6, {"dialog:[c_m1024]"}},
+        {10, {"dialog:[c_m1024]"}},
+        {12, {"dialog:[c_m1024]"}},
+        {8, {"dialog:[x_m20]"}},
+        {-2, {}},
+        {3, {}},
+        {20, {}},
+        {11, {}},
+        {-1, {}},
+        {7, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
@@ -195,9 +237,9 @@ TEST_F(GameConnectionTest, ScreenFollowsTheConnection) {
         layer->onGetConfig();
         EXPECT_EQ(!layer->isGameListShown(), row.betScreen);
         EXPECT_EQ(layer->getBetListNode()->getParent() != nullptr, row.betScreen);
-        const std::vector<std::string> sends = row.betScreen
-                                                   ? std::vector<std::string>{"send:8405", "send:1015", "send:1006"}
-                                                   : std::vector<std::string>{};
+        const std::vector<std::string> sends =
+            row.betScreen ? std::vector<std::string>{"send:8405", "send:1015", "send:1006"}
+                          : std::vector<std::string>{};
         std::vector<std::string> sent;
         for (const std::string& e : events)
             if (e.rfind("send:", 0) == 0) sent.push_back(e);
@@ -269,12 +311,15 @@ TEST_F(GameConnectionTest, AutoReconnectPriorityChain) {
 
         const std::string expected = row.expected;
         const bool connects = expected.rfind("connect:", 0) == 0;
-        EXPECT_EQ(connection.gameId, connects ? expected.substr(8) : std::string()) << ::testing::PrintToString(events);
+        EXPECT_EQ(connection.gameId, connects ? expected.substr(8) : std::string())
+            << ::testing::PrintToString(events);
         connection.gameId.clear();
         for (const char* popup : {"thuongngayView", "IapHelp", "NewsView"}) {
             bool found = false;
-            for (eng::Node* child : lobby->getChildren()) found = found || std::string(child->typeName()) == popup;
-            for (eng::Node* child : scene->getChildren()) found = found || std::string(child->typeName()) == popup;
+            for (eng::Node* child : lobby->getChildren())
+                found = found || std::string(child->typeName()) == popup;
+            for (eng::Node* child : scene->getChildren())
+                found = found || std::string(child->typeName()) == popup;
             EXPECT_EQ(found, expected == popup) << popup;
         }
         if (expected == "NewsView") {

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         configure(
-            "\"Poker\":\"127.0.0.1:x:7001\",\"TienLenDL\":\"127.0.0.1:x:7002\",\"XocXoc\":\"127.0.0.1:x:7003\","
+            "\"Poker\":\"127.0.0.1:x:7001\",\"TienLenDL\":\"127.0.0.1:x:7002\",\"XocXoc\":\"127.0.0.1:x:"
+            "7003\","
             "\"Lieng\":\"127.0.0.1:x:7004\",\"Samloc\":\"127.0.0.1:x:7005\",\"BauCua\":\"127.0.0.1:x:7006\","
             "\"BaCay\":\"127.0.0.1:x:7007\",\"TienLenTT\":\"127.0.0.1:x:7008\"");
         signIn();

@@ -99,7 +99,8 @@ protected:
 
     // A remote configuration with these servers ("info"."server") and extra top-level members.
     static void configure(const std::string& servers, const std::string& extra = "") {
-        const std::string json = "{\"info\":{\"server\":{" + servers + "}}" + (extra.empty() ? "" : "," + extra) + "}";
+        const std::string json =
+            "{\"info\":{\"server\":{" + servers + "}}" + (extra.empty() ? "" : "," + extra) + "}";
         ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(json)) << json;
     }
     static void signIn() { UserVO::setToken("session-token"); }

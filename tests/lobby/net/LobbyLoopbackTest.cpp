@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,7 +134,9 @@ TEST_F(LobbyLoopbackTest, FromStartUpToTheJoinRequest) {
     const std::vector<int> firsts = {0, 1, 1001, 1004};
     ASSERT_GE(commands.size(), firsts.size());
     EXPECT_EQ(std::vector<int>(commands.begin(), commands.begin() + 4), firsts);
-    auto at = [&](int command) { return std::find(commands.begin(), commands.end(), command) - commands.begin(); };
+    auto at = [&](int command) {
+        return std::find(commands.begin(), commands.end(), command) - commands.begin();
+    };
     EXPECT_LT(at(1015), at(2102));
     EXPECT_LT(at(1111), at(2102));
 }
