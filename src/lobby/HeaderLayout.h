@@ -119,11 +119,15 @@ public:
     void reloadPositionButton() {}
 
     void onAvatarLoaded(AsyncData* image);
+    // The screens were told the gold changed.
+    void onGoldChanged(eng::Ref* sender);
 
     // The settings menu's logout: asks the portal to end the session with a token, else resets
     // the bar to its logged-out state. A free function of the bar's class, so a confirmation that
     // outlives the menu (or the bar) never calls into what is gone.
     static void logoutAction();
+    // OK of the settings menu's logout confirmation.
+    void onLogoutConfirmed(eng::Ref* sender);
 
     // What the bar shows, for the lobby and tests.
     eng::Menu* getMenu() const { return m_menu; }

@@ -1,0 +1,5 @@
+#include "lobby/ChangePasswordLayout.h"
+
+ChangePasswordLayout* ChangePasswordLayout::create() {
+    return eng::createRef<ChangePasswordLayout>();
+}

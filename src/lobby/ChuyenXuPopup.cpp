@@ -1,0 +1,5 @@
+#include "lobby/ChuyenXuPopup.h"
+
+ChuyenXuPopup* ChuyenXuPopup::create() {
+    return eng::createRef<ChuyenXuPopup>();
+}

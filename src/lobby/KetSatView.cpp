@@ -1,0 +1,5 @@
+#include "lobby/KetSatView.h"
+
+KetSatView* KetSatView::create(HeaderLayout*) {
+    return eng::createRef<KetSatView>();
+}
