@@ -33,9 +33,11 @@
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/HeaderLayout.h"
+#include "lobby/LobbyChatLayout.h"
 #include "lobby/LobbyConnection.h"
 #include "lobby/NewGameListContain.h"
 #include "lobby/Q47_GameItem.h"
+#include "lobby/RankLayout.h"
 #include "platform/FacebookInterface.h"
 #include "services/IapHelp.h"
 #include "services/NewsView.h"
@@ -126,6 +128,18 @@ void GameListLayer::initBetList() {
         m_betList->setPosition(win.width / 2, win.height / 2 + 10);
         m_betListNode->addChild(m_betList, 10);
     }
+    m_rankList = RankLayout::create();
+    if (m_rankList) {
+        m_rankList->setAnchorPoint(Vec2(1, 0.5f));
+        m_rankList->setPosition(win.width, win.height / 2 - 95);
+        m_betListNode->addChild(m_rankList);
+    }
+    m_chatPanel = LobbyChatLayout::create();
+    if (m_chatPanel) {
+        m_chatPanel->setAnchorPoint(Vec2(0, 0.5f));
+        m_chatPanel->setPosition(-90, win.height / 2 - 78);
+        m_betListNode->addChild(m_chatPanel);
+    }
     const float f = wideScale();
     if (f < 1.0f) m_betListNode->setScale(f);
 }
@@ -174,6 +188,7 @@ void GameListLayer::showBetList() {
         m_iconPage = nullptr;
     }
     if (!UserVO::isReconnect) ScreenPort::get()->stopWaitingScreen();
+    if (m_chatPanel) m_chatPanel->start();
     if (m_header) m_header->switchToBackMode();
     ApiEmail::create()->getEmailNotify();
 
@@ -282,6 +297,7 @@ void GameListLayer::onConnected() {
     DisconnectDetector* detector = DisconnectDetector::getInstance();
     detector->setDelegate(this);
     detector->start();
+    if (m_rankList) m_rankList->requestTopGame(LobbyConnection::get()->getGameId());
 }
 
 void GameListLayer::onGetConfig() {
