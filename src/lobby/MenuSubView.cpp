@@ -80,6 +80,7 @@ void MenuSubView::setData(const std::vector<st_MenuSubData>& rows) {
     m_background->setContentSize(size);
     m_table->setViewSize(size);
     m_table->reloadData();
+    m_table->setContentOffset(m_table->minContainerOffset());
     setContentSize(size);
 }
 

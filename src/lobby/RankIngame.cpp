@@ -48,6 +48,8 @@ bool RankIngame::init() {
 
 void RankIngame::reload() {
     m_table->reloadData();
+    // A list of another length starts again at its first row.
+    m_table->setContentOffset(m_table->minContainerOffset());
 }
 
 void RankIngame::requestTopGame(const std::string& gameKey) {

@@ -11,11 +11,11 @@
 #include "ui/MessageTipUtil.h"
 
 RankLayout* RankLayout::create() {
-    return eng::createRef<RankLayout>();
+    return eng::createRef<RankLayout>(std::string("lobby/topThang.png"));
 }
 
-bool RankLayout::init() {
-    if (!initWithFile("lobby/topThang.png")) return false;
+bool RankLayout::init(const std::string& panel) {
+    if (!initWithFile(panel)) return false;
     m_table = eng::TableView::create(this, eng::Size(364, 420));
     m_table->setDirection(eng::ScrollView::Direction::VERTICAL);
     m_table->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
@@ -59,6 +59,8 @@ void RankLayout::onResponse(eng::HttpClient*, eng::HttpResponse* response) {
 
 void RankLayout::reload() {
     m_table->reloadData();
+    // A list of another length starts again at its first row.
+    m_table->setContentOffset(m_table->minContainerOffset());
 }
 
 eng::Size RankLayout::cellSizeForTable(eng::TableView*) {

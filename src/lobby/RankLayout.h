@@ -17,7 +17,9 @@ class HttpResponse;
 class RankLayout : public eng::Sprite, public eng::TableViewDataSource, public SocketEventListenter {
 public:
     static RankLayout* create();
-    bool init() override;
+    using eng::Sprite::init;
+    // The panel picture is the view itself.
+    bool init(const std::string& panel);
     const char* typeName() const override { return "RankLayout"; }
 
     void requestTopGame(const std::string& gameKey);

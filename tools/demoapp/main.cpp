@@ -3,7 +3,10 @@
 // player does: the game page, a tap on Tien Len (the lobby logs in to the game server with the
 // session token), and the bet list of Tien Len. Reports what happened and stops there.
 //
-//   demo [--assets DIR]
+//   demo [--assets DIR] [--gles2]
+//
+// Headless by default: the null renderer draws and no GL context is made. --gles2 draws through
+// the GLES2 renderer over EGL off-screen, as a run that wants pixels does.
 //
 // Exit status 0 when the gate handed over, both logins worked and the bet list came up, 1 otherwise.
 #include <unistd.h>
@@ -27,6 +30,7 @@
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortalAnswer.h"
 #include "com/security/network/SocketEV.h"
+#include "engine/app/GLView.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
@@ -198,8 +202,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
             assets = argv[++i];
+        } else if (arg == "--gles2") {
+            eng::GLView::setRendererChoice(eng::GLView::RendererChoice::GLES2);
         } else {
-            std::fprintf(stderr, "usage: demo [--assets DIR]\n");
+            std::fprintf(stderr, "usage: demo [--assets DIR] [--gles2]\n");
             return 2;
         }
     }
