@@ -24,10 +24,11 @@ protected:
             "7003\","
             "\"Lieng\":\"127.0.0.1:x:7004\",\"Samloc\":\"127.0.0.1:x:7005\",\"BauCua\":\"127.0.0.1:x:7006\","
             "\"BaCay\":\"127.0.0.1:x:7007\",\"TienLenTT\":\"127.0.0.1:x:7008\"");
-        signIn();
+        // Signed in after the first entry, whose token login then has nothing to send.
         layer = GameListLayer::create();
         scene->addChild(layer);
         frame();
+        signIn();
         ASSERT_NE(layer->getIconPage(), nullptr);
         events.clear();
     }
