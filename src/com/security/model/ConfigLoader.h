@@ -80,6 +80,8 @@ public:
     void setConfigHosts(const std::string& portalHost, const std::string& backupHost);
     // host[:port] of the portal web host: the configuration and the plain pages (top lists).
     const std::string& getPortalWebHost() const { return m_portalHost; }
+    // The portal web host (no scheme): configuration, banners.
+    const std::string& getPortalHost() const { return m_portalHost; }
 
     // Loads the message table; false when it is missing or unreadable (CFS then answers keys).
     bool loadLookupData();
