@@ -220,6 +220,11 @@ bool render(const std::string& name, int w, int h, Color3B colour, std::vector<u
         out = coin(w, h, i == 0);
         return true;
     }
+    if (name == "game/xocdia/timeLine.png") {
+        out.assign(static_cast<size_t>(w) * h * 4, 0);
+        ring(out, w, h, w / 2.0f, h / 2.0f, w * 0.42f, w * 0.5f - 1, opaque(colour));
+        return true;
+    }
     if (name == "game/baucua/bg_banchoi.png") {
         out = board(w, h, opaque(colour), bauCuaZones());
         return true;

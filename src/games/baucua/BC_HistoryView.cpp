@@ -62,6 +62,11 @@ bool BC_HistoryView::init() {
     return true;
 }
 
+void BC_HistoryView::setVisible(bool visible) {
+    Layer::setVisible(visible);
+    if (m_table) m_table->setTouchEnabled(visible);
+}
+
 void BC_HistoryView::setOwner(BC_GameView* owner) {
     m_owner.reset(owner);
 }

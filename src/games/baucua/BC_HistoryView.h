@@ -22,6 +22,8 @@ public:
     bool init() override;
     const char* typeName() const override { return "BC_HistoryView"; }
 
+    // A hidden panel's table takes no touch either.
+    void setVisible(bool visible) override;
     void setOwner(BC_GameView* owner);
     void setData(const std::vector<st_BauCuaHistory>& rounds);
     void pushData(const st_BauCuaHistory& round);
