@@ -299,6 +299,8 @@ void DoorRoom::finishBetting(std::vector<RoomFrame>& out) {
             static_cast<int32_t>(winnings(m_options.game, d, m_bets[static_cast<size_t>(d)], m_outcome)));
     }
     out.push_back(frameOf(kDoorPayout, payout));
+    // The seat's gold after the round.
+    out.push_back(tableInfo({}));
 }
 
 std::vector<RoomFrame> DoorRoom::tick(double seconds) {

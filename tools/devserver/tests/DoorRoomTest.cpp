@@ -106,7 +106,7 @@ TEST(DoorRoomRounds, RoundEndsWithResultAndPayoutThenTheNextRoundOrTheLeave) {
     ASSERT_EQ(room.onClientFrame(kDoorBet, bet(4, 1000))[0].command, kDoorBetRefused);  // no door 4 here
     EXPECT_TRUE(room.tick(9.5).empty());
     const std::vector<RoomFrame> end = room.tick(1);
-    ASSERT_EQ(commands(end), (std::vector<int16_t>{kDoorResult, kDoorPayout}));
+    ASSERT_EQ(commands(end), (std::vector<int16_t>{kDoorResult, kDoorPayout, kDoorTableInfo}));
     const DoorOutcome outcome = DoorRoom::xocOutcome(room.lastXocResult());
     EXPECT_EQ(room.gold(), 40000 + DoorRoom::winnings("XocXoc", 5, 10000, outcome));
     // Bets after the result are refused; the leave answer registers leaving.
