@@ -31,6 +31,8 @@
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableInfoView.h"
+#include "lobby/ProfileView.h"
+#include "lobby/RankIngame.h"
 #include "ui/BonusNum.h"
 #include "ui/ButtonUtil.h"
 #include "ui/ChatButton.h"
@@ -413,12 +415,28 @@ void BC_GameView::showHistory(bool show) {
     if (m_historyButton) m_historyButton->setVisible(!show);
 }
 
+RankIngame* BC_GameView::addRankPopup(Node* view) {
+    RankIngame* rank = RankIngame::create();
+    if (!rank) return nullptr;
+    rank->setPosition(0, 0);
+    view->addChild(rank, 10000);
+    return rank;
+}
+
+void BC_GameView::showOwnProfile() {
+    Scene* running = Director::getInstance()->getRunningScene();
+    ProfileView* profile = ProfileView::create(true);
+    if (!running || !profile) return;
+    running->addChild(profile, 1000);
+    profile->setData(UserVO::name, UserVO::avatarId, UserVO::avatarURL, UserVO::getGold(), UserVO::userId);
+    profile->showGameProfile(true);
+    profile->showProfile(true, true);
+}
+
 void BC_GameView::showRank(Ref*) {
-    // The in-table rank popup belongs to the lobby's screens; until they are part of the
-    // module the button opens nothing.
-    ENG_LOGD("BC_GameView: rank popup not available");
+    m_rank.reset(addRankPopup(this));
 }
 
 void BC_GameView::showProfile(Ref*) {
-    ENG_LOGD("BC_GameView: profile popup not available");
+    showOwnProfile();
 }

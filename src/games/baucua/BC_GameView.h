@@ -26,6 +26,7 @@ class BC_SlotItem;
 class BauCuaReceiveNotiUpdateTableInfo;
 class BauCuaReceiveRoomInfo;
 class CountDownEffect;
+class RankIngame;
 class GameProfile;
 
 // The Bau Cua table: the board of fifteen doors, the bowl with the dice, the player's seat, the
@@ -72,6 +73,12 @@ public:
     void showRank(eng::Ref* sender);
     void showProfile(eng::Ref* sender);
 
+    // What the door tables share: the in-table rank popup on a view, and the player's own
+    // profile over the running scene.
+    static RankIngame* addRankPopup(eng::Node* view);
+    static void showOwnProfile();
+    RankIngame* getRankPopup() const { return m_rank.get(); }
+
     BC_SlotItem* getSlot(int door) const;
     void setSessionId(int32_t session);
     // The ring runs from seconds / total down to empty over `seconds`.
@@ -111,4 +118,5 @@ private:
     eng::Sprite* m_noticeBoard = nullptr;
     eng::Sprite* m_board = nullptr;
     eng::MenuItemSprite* m_historyButton = nullptr;
+    eng::WeakRef<RankIngame> m_rank;
 };

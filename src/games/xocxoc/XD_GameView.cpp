@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/baucua/BC_GameView.h"
 #include "games/baucua/BauCuaSendBet.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
@@ -31,6 +32,7 @@
 #include "games/xocxoc/XocDiaNewReceiveRoomInfo.h"
 #include "games/xocxoc/XocXocCommandIds.h"
 #include "games/xocxoc/st_XocDiaSlotInfo.h"
+#include "lobby/RankIngame.h"
 #include "ui/BonusNum.h"
 #include "ui/ChatButton.h"
 #include "ui/ChatView.h"
@@ -487,9 +489,9 @@ void XD_GameView::notifyLeaveGameSuccess() {
 }
 
 void XD_GameView::showRank(Ref*) {
-    ENG_LOGD("XD_GameView: rank popup not available");
+    m_rank.reset(BC_GameView::addRankPopup(this));
 }
 
 void XD_GameView::showProfile(Ref*) {
-    ENG_LOGD("XD_GameView: profile popup not available");
+    BC_GameView::showOwnProfile();
 }

@@ -17,6 +17,7 @@ class Scene;
 class Sprite;
 }  // namespace eng
 class CountDownEffect;
+class RankIngame;
 class GameProfile;
 class XD_BatDia;
 class XD_BetView;
@@ -118,4 +119,5 @@ private:
     XD_HistoryView* m_history = nullptr;
     eng::Sprite* m_noticeBoard = nullptr;
     eng::Sprite* m_board = nullptr;
+    eng::WeakRef<RankIngame> m_rank;
 };

@@ -17,6 +17,8 @@
 #include "games/baucua/SocketListenerBauCua.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableInfoView.h"
+#include "lobby/ProfileView.h"
+#include "lobby/RankIngame.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace doortable;
@@ -241,6 +243,19 @@ TEST_F(BauCuaTableTest, LeavingSetsTheLobbysQuitFlagAStayClearsItAndTheLeftAnswe
     // The screen's exit says so to the server, and its controller went with it.
     EXPECT_EQ(sentCount(ids::kQuit), 1u);
     EXPECT_EQ(SocketListenerBauCua::gameController, nullptr);
+}
+
+TEST_F(BauCuaTableTest, RankButtonAndAvatarOpenTheirPopups) {
+    join();
+    BC_GameView* table = view();
+    table->showRank(nullptr);
+    ASSERT_NE(table->getRankPopup(), nullptr);
+    EXPECT_EQ(table->getRankPopup()->getParent(), table);
+    EXPECT_EQ(table->getRankPopup()->getZOrder(), 10000);
+    UserVO::name = "Hoa";
+    table->showProfile(nullptr);
+    frame();
+    EXPECT_EQ(eng::findAllOfType<ProfileView>(director()->getRunningScene()).size(), 1u);
 }
 
 class BauCuaRenderTest : public DoorRenderTest {
