@@ -175,6 +175,8 @@ void ModuleState::resetForTests() {
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
                SocketListenerBaCayNguHanh, SocketListenerPoker>();
+    SocketListenerBauCua::resetSceneFactory();
+    SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
