@@ -26,6 +26,12 @@ const char* const ChanView::kLeaveOnTip = "Game se duoc thoat sau khi van choi k
 const char* const ChanView::kLeaveOffTip = "Huy dang ky thoat game";
 
 namespace {
+// A violation's text in the seat's name; a code without a text shows nothing.
+void showViolation(ChanPlayerArea* area, int code) {
+    const char* text = ChanGameLogic::getErrorMessageByErrorCode(code);
+    if (*text) area->getProfile()->showStatus(text);
+}
+
 constexpr uint8_t kSeated = 1;
 constexpr uint8_t kAfterHand = 2;
 constexpr uint8_t kPlaying = 3;
@@ -259,14 +265,14 @@ void ChanView::notifyThrowCard(int thrower, int receiver, int card, int code) {
     ChanPlayerArea* to = getArea(receiver);
     if (!from || !to) return;
     from->throwCard(card, to);
-    if (code != 0) from->getProfile()->showStatus(ChanGameLogic::getErrorMessageByErrorCode(code));
+    showViolation(from, code);
 }
 
 void ChanView::notifyGetCard(int source, int eater, int eatenCard, int handCard, int seconds, int code) {
     ChanPlayerArea* to = getArea(eater);
     if (!to) return;
     to->getCard(eatenCard, handCard, getArea(source), seconds);
-    if (code != 0) to->getProfile()->showStatus(ChanGameLogic::getErrorMessageByErrorCode(code));
+    showViolation(to, code);
     runTimer(eater, seconds);
     if (eater == m_logic.myChair)
         if (MyPlayerArea* mine = getMyArea()) mine->setThrowStatus();

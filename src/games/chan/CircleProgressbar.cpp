@@ -7,11 +7,14 @@
 using namespace eng;
 
 CircleProgressbar* CircleProgressbar::create() {
-    return createRef<CircleProgressbar>();
+    auto* bar = new CircleProgressbar();
+    bar->initWithFile("contentChan/time_circle_progress_bg.png");
+    bar->build();
+    bar->autorelease();
+    return bar;
 }
 
-bool CircleProgressbar::init() {
-    if (!Sprite::initWithFile("contentChan/time_circle_progress_bg.png")) return false;
+void CircleProgressbar::build() {
     m_timer = ProgressTimer::create(Sprite::create("contentChan/time_circle_progress.png"));
     m_timer->setType(ProgressTimer::Type::RADIAL);
     m_timer->setRotation(120);
@@ -20,7 +23,6 @@ bool CircleProgressbar::init() {
     m_timer->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     m_timer->setPercentage(0);
     addChild(m_timer);
-    return true;
 }
 
 void CircleProgressbar::addCompleteListener(Ref* target, SEL_CallFunc selector) {

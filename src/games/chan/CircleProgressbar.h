@@ -15,7 +15,6 @@ public:
     static constexpr float kRecolourInterval = 0.1f;
 
     static CircleProgressbar* create();
-    bool init() override;
     const char* typeName() const override { return "CircleProgressbar"; }
 
     void addCompleteListener(eng::Ref* target, eng::SEL_CallFunc selector);
@@ -25,6 +24,8 @@ public:
     eng::ProgressTimer* getTimer() const { return m_timer; }
 
 private:
+    // The timer over the background picture.
+    void build();
     void recolour(float dt);
     void onRunEnd();
 

@@ -7,11 +7,14 @@
 using namespace eng;
 
 HorizonProgressbar* HorizonProgressbar::create() {
-    return createRef<HorizonProgressbar>();
+    auto* bar = new HorizonProgressbar();
+    bar->initWithFile("contentChan/time_horizon_progress_bg.png");
+    bar->build();
+    bar->autorelease();
+    return bar;
 }
 
-bool HorizonProgressbar::init() {
-    if (!Sprite::initWithFile("contentChan/time_horizon_progress_bg.png")) return false;
+void HorizonProgressbar::build() {
     m_timer = ProgressTimer::create(Sprite::create("contentChan/time_horizon_progress.png"));
     m_timer->setType(ProgressTimer::Type::BAR);
     m_timer->setMidpoint(Vec2(0, 0.5f));
@@ -20,7 +23,6 @@ bool HorizonProgressbar::init() {
     m_timer->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     m_timer->setPercentage(0);
     addChild(m_timer);
-    return true;
 }
 
 void HorizonProgressbar::addCompleteListener(Ref* target, SEL_CallFunc selector) {

@@ -13,7 +13,6 @@ public:
     static constexpr float kRecolourInterval = 0.1f;
 
     static HorizonProgressbar* create();
-    bool init() override;
     const char* typeName() const override { return "HorizonProgressbar"; }
 
     // Called when a run reaches 0 %.
@@ -24,6 +23,8 @@ public:
     eng::ProgressTimer* getTimer() const { return m_timer; }
 
 private:
+    // The timer over the background picture.
+    void build();
     void recolour(float dt);
     void onRunEnd();
 
