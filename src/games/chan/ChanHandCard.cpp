@@ -21,6 +21,9 @@ bool ChanHandCard::init(ChanView* view) {
     m_cards.reserve(20);
     RefPtr<ChanCard> reference(ChanCard::create(ChanCardRules::kBack, true));
     m_cardSize = reference->getContentSize();
+    // The fan turns about the hand's place: a window-sized hand anchored at its centre would
+    // put it half a window away.
+    setContentSize(Size(0, 0));
     setIgnoreAnchorPointForPosition(false);
     setTouchPriority(-1000);
     setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -81,6 +81,13 @@ TEST_F(ChanReplayTest, AWholeHandFromJoinToLeaving) {
         {"my cards", server(myCards(kHand)), dealt,
          [&] {
              EXPECT_EQ(hand(), 10u);
+             // The fan stands about the hand's place, on screen.
+             for (const auto& card : mine()->getHand()->getCards()) {
+                 const eng::Vec2 at = card->convertToWorldSpace(eng::Vec2(0, 0));
+                 EXPECT_GT(at.y, 0);
+                 EXPECT_NEAR(at.x, 640, 200);
+                 EXPECT_TRUE(card->isVisible());
+             }
              EXPECT_TRUE(view()->getPool()->isVisible());
              EXPECT_FALSE(view()->getPool()->canBoc());
              ASSERT_NE(view()->getDealEffect()->getPickMenu(), nullptr);
@@ -170,8 +177,11 @@ TEST_F(ChanReplayTest, AWholeHandFromJoinToLeaving) {
     run(steps);
 
     // Everything the table sent, in order, byte for byte.
-    const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {
-        {id::kReady, {}}, {id::kBocCai, {0}}, {id::kBocLoc, {}}, {id::kThrowCard, {88}}, {id::kUserExitRoom, {}}};
+    const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {{id::kReady, {}},
+                                                                        {id::kBocCai, {0}},
+                                                                        {id::kBocLoc, {}},
+                                                                        {id::kThrowCard, {88}},
+                                                                        {id::kUserExitRoom, {}}};
     ASSERT_EQ(sent.size(), expected.size());
     for (size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].command, expected[i].first) << i;
