@@ -87,12 +87,10 @@ private:
     uint8_t m_identity = 100;
     int m_number = 9;
     int m_property = 3;
-    int m_one = 1;
     int m_colour = 1;
     int m_touchPriority = 0;
     bool m_touchEnabled = false;
     bool m_onStage = false;
-    bool m_reserved = false;
     bool m_onPile = false;
     bool m_selected = false;
     bool m_suggested = false;

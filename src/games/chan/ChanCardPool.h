@@ -14,6 +14,7 @@ class ChanView;
 class ChanCardPool : public eng::Layer {
 public:
     static ChanCardPool* create(ChanView* view);
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "ChanCardPool"; }
 

@@ -19,6 +19,7 @@ public:
     static constexpr int kMovingZOrder = 1000;
 
     static ChanHandCard* create(ChanView* view);
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "ChanHandCard"; }
 

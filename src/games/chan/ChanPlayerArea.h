@@ -23,6 +23,7 @@ public:
     static constexpr int kThrowZOrder = 1000;
     static constexpr int kEatZOrder = 2000;
 
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "ChanPlayerArea"; }
 

@@ -47,6 +47,7 @@ public:
     static eng::Vec2 pilePlace(bool left, int index, const eng::Size& win);
 
     static ChiaBaiEffect* create(ChanView* view);
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "ChiaBaiEffect"; }
 

@@ -14,6 +14,7 @@ public:
     static float scaleRatio;
 
     static EatedCardArea* create(ChanView* view);
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "EatedCardArea"; }
 

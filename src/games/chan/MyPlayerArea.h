@@ -14,6 +14,7 @@ public:
     static constexpr int kOwnEatenZOrder = 1900;
 
     static MyPlayerArea* create(ChanView* view);
+    using ChanPlayerArea::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "MyPlayerArea"; }
 

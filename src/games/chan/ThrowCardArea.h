@@ -16,6 +16,7 @@ public:
     static float scaleRatio;
 
     static ThrowCardArea* create(ChanView* view);
+    using eng::Layer::init;
     bool init(ChanView* view);
     const char* typeName() const override { return "ThrowCardArea"; }
 

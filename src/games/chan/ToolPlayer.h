@@ -14,6 +14,7 @@ public:
     enum Tool { kChiu = 1, kEat = 2, kDuoi = 3, kU = 4, kThrow = 5 };
 
     static ToolPlayer* create(MyPlayerArea* area);
+    using eng::Layer::init;
     bool init(MyPlayerArea* area);
     const char* typeName() const override { return "ToolPlayer"; }
 
