@@ -261,10 +261,11 @@ TEST_F(AgainstDevPortal, NoSecretReachesTheLog) {
     MoneyActions::cashAction(5, true, nullptr, nullptr);
     ASSERT_TRUE(deliverAll());
 
-    std::vector<std::string> secrets = {password,        newPassword,      sessionToken,
-                                        "CanaryPin7733", "CanarySeri7734", "CanarySign7735",
-                                        "CanaryIap7736", "CanaryPush7737", "CanaryGift7738",
-                                        ModuleSettings::kApplicationKey};
+    std::vector<std::string> secrets = {password,         newPassword,
+                                        sessionToken,     "CanaryPin7733",
+                                        "CanarySeri7734", "CanarySign7735",
+                                        "CanaryIap7736",  "CanaryPush7737",
+                                        "CanaryGift7738", ModuleSettings::kApplicationKey};
     for (const devportal::SeenRequest& seen : portal.requests()) {
         const auto params = devportal::PortalServices::parseQuery(seen.query);
         auto sig = params.find("sig");
