@@ -13,7 +13,8 @@ namespace {
 void decode(const uint8_t* data, size_t size) {
     eng::Image image;
     if (image.initWithImageData(data, size)) {
-        const size_t expected = static_cast<size_t>(image.getWidth()) * static_cast<size_t>(image.getHeight()) * 4;
+        const size_t expected =
+            static_cast<size_t>(image.getWidth()) * static_cast<size_t>(image.getHeight()) * 4;
         fuzz::require(image.getWidth() > 0 && image.getHeight() > 0 && image.getData().size() == expected);
         fuzz::require(image.getWidth() <= 4096 && image.getHeight() <= 4096);
     } else {

@@ -1,10 +1,10 @@
 // JSON from the portal and the game server: the remote configuration, the configuration inside
 // a packet, and the value objects filled from portal answers. The first byte picks the reader.
 #include <rapidjson/document.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "com/security/model/ConfigLoader.h"

@@ -1,8 +1,12 @@
 #include "ImageWriter.h"
 
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 #include <stb_image_write.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,16 +28,45 @@ std::vector<uint8_t> solidPixels(int w, int h, uint8_t r, uint8_t g, uint8_t b, 
     return px;
 }
 
+namespace {
+
+// JPEG through libjpeg's own compressor (the stb writer shifts negative values, which UBSan stops).
+std::vector<uint8_t> encodeJpeg(int w, int h, int channels, const std::vector<uint8_t>& px) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = channels;
+    cinfo.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(px.data() + size_t{cinfo.next_scanline} * w * channels);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> bytes(out, out + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(out);
+    return bytes;
+}
+
+}  // namespace
+
 std::vector<uint8_t> encodeChannels(bool png, int w, int h, int channels, const std::vector<uint8_t>& px) {
+    if (!png) return encodeJpeg(w, h, channels, px);
     std::vector<uint8_t> out;
     auto append = [](void* ctx, void* data, int size) {
         auto* o = static_cast<std::vector<uint8_t>*>(ctx);
         o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
     };
-    if (png)
-        stbi_write_png_to_func(append, &out, w, h, channels, px.data(), w * channels);
-    else
-        stbi_write_jpg_to_func(append, &out, w, h, channels, px.data(), 95);
+    stbi_write_png_to_func(append, &out, w, h, channels, px.data(), w * channels);
     return out;
 }
 
