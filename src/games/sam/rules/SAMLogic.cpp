@@ -7,9 +7,17 @@ using cardrules::cardSuit;
 using cardrules::exchangeSort;
 using cardrules::isTwo;
 
+int SAMLogic::CurrentArrangeMode = 0;
+
 namespace {
 
 constexpr int kNumberAce = 14;
+
+int idSum(const SAMLogic::CardSet& set) {
+    int sum = 0;
+    for (int id : set) sum += id;
+    return sum;
+}
 
 // Cards from..to-1 of a number-ordered set run 3, 4, 5 ... from the first place on.
 bool runsFromThree(const SAMLogic::CardSet& set, std::size_t to) {
@@ -99,4 +107,70 @@ int SAMLogic::GetBiggestType(const CardSet& set) {
     int best = 0;
     for (int id : sorted) best = std::max(best, cardSuit(id));
     return best;
+}
+
+int SAMLogic::compareCards(const CardSet& a, const CardSet& b) {
+    if (b.empty()) return 1;
+    const bool fourA = IsTuQuy(a);
+    const bool fourB = IsTuQuy(b);
+    if (fourA != fourB) return fourA ? -1 : 1;
+    const int sumA = idSum(a);
+    const int sumB = idSum(b);
+    if (fourA) return sumA < sumB ? -1 : 1;
+    if (a.size() != b.size()) return a.size() > b.size() ? -1 : 1;
+    if (sumA != sumB) return sumA < sumB ? -1 : 1;
+    return GetType(a) < GetType(b) ? -1 : 1;
+}
+
+int SAMLogic::compareGroupCardsByNumber(const CardSet& a, const CardSet& b) {
+    const int na = GetNumber(a);
+    const int nb = GetNumber(b);
+    if (na == nb) return GetType(a) < GetType(b) ? -1 : 1;
+    return na < nb ? -1 : 1;
+}
+
+void SAMLogic::sortGroupCards(GroupList& list, bool flag) {
+    sortGroups(list, compareCards, flag);
+}
+
+void SAMLogic::sortGroupCardsByNumber(GroupList& list, bool flag) {
+    sortGroups(list, compareGroupCardsByNumber, flag);
+}
+
+void SAMLogic::scanGroupCard(CardSet& hand, int mode) {
+    arrange(hand, mode, compareCards, compareGroupCardsByNumber);
+}
+
+void SAMLogic::scanGroupCardAuto(CardSet& hand) {
+    scanGroupCard(hand, CurrentArrangeMode);
+    CurrentArrangeMode = (CurrentArrangeMode + 1) % 2;
+}
+
+void SAMLogic::scanGroupCardNormal(CardSet& hand) {
+    CurrentArrangeMode = 0;
+    scanGroupCardAuto(hand);
+}
+
+bool SAMLogic::inPairWindow(const CardSet& hand, int number, std::size_t pairs) {
+    const std::vector<int> paired = ArrayPair(hand);
+    for (std::size_t w = 0; w + pairs <= paired.size() && paired[w + pairs - 1] != 0; ++w) {
+        const int highest = paired[w];
+        const int lowest = paired[w + pairs - 1];
+        if (highest - lowest == static_cast<int>(pairs) - 1 && number >= lowest && number <= highest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SAMLogic::CardIn3Pair(const CardSet& hand, int number) {
+    return inPairWindow(hand, number, 3);
+}
+
+bool SAMLogic::CardIn4Pair(const CardSet& hand, int number) {
+    return inPairWindow(hand, number, 4);
+}
+
+bool SAMLogic::CardIn5Pair(const CardSet& hand, int number) {
+    return inPairWindow(hand, number, 5);
 }

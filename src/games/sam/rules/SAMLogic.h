@@ -1,10 +1,11 @@
 #pragma once
 
-#include "games/tlmn/rules/CardSetRules.h"
+#include "games/rules/HandArrangement.h"
 
-// Rule core of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2),
-// comparisons and the penalty cards of a hand. Groups compare by number only; there are no pair runs.
-class SAMLogic : public cardrules::CardSetRules {
+// Rules of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2), comparisons,
+// the penalty cards of a hand, the touch suggestion and the hand arrangement. Groups compare by number
+// only; pair runs are no play, though the arrangement groups them.
+class SAMLogic : public cardrules::HandArrangement {
 public:
     using CardSet = cardrules::CardSet;
 
@@ -42,4 +43,48 @@ public:
     static bool HasSixPair(const CardSet& set);
     // Single: its suit; same-number group: its highest suit; else 0.
     static int GetBiggestType(const CardSet& set);
+
+    // 0 arranges in groups, 1 by number; the next scanGroupCardAuto uses it and flips it.
+    static int CurrentArrangeMode;
+
+    // -1 when a goes before b in a grouped arrangement, else 1: fours first, then larger groups, then
+    // the lower id sum.
+    static int compareCards(const CardSet& a, const CardSet& b);
+    // -1 when a's number is lower, or equal with a lower suit sum, else 1.
+    static int compareGroupCardsByNumber(const CardSet& a, const CardSet& b);
+    static void sortGroupCards(GroupList& list, bool flag = true);
+    static void sortGroupCardsByNumber(GroupList& list, bool flag = true);
+
+    // Rewrites the hand in arranged order: mode 0 in groups, mode 1 by number.
+    static void scanGroupCard(CardSet& hand, int mode);
+    static void scanGroupCardAuto(CardSet& hand);
+    static void scanGroupCardNormal(CardSet& hand);
+    // True when the number lies inside three, four or five consecutive paired numbers of the hand.
+    static bool CardIn3Pair(const CardSet& hand, int number);
+    static bool CardIn4Pair(const CardSet& hand, int number);
+    static bool CardIn5Pair(const CardSet& hand, int number);
+
+    // Touch suggestion. lastPlay is the play on the table, selected the selection in the order it was
+    // made (its first card the one tapped first), hand the hand in display order. The result lists the
+    // cards the selection should hold; the caller appends each one not yet selected. Only a selection
+    // that the play check accepts against lastPlay is ever suggested.
+
+    // Completes the first selected card into a play that beats lastPlay (not empty).
+    static CardSet OnTurnPlay(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // On an empty table completes three cards of a number into a four, or two cards into a run.
+    static CardSet CheckGroup(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // HasSequence in ascending order.
+    static CardSet AutoSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // Longest run through two selected cards, the second one higher, or empty.
+    static CardSet HasSequence(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // The four of a kind of the selection's number, or empty.
+    static CardSet HasFourType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // The triple or pair of the first selected card's number, or empty.
+    static CardSet HasTrioType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    static CardSet HasPairType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+
+private:
+    static CardSet groupOfFirst(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand,
+                                std::size_t size);
+    static bool inPairWindow(const CardSet& hand, int number, std::size_t pairs);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/rules/CardId.h"
 
 // Client-side check of a Sam play before it is sent; the server has the final word.
 class SAMRule {

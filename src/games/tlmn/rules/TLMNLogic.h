@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "games/tlmn/rules/CardSetRules.h"
+#include "games/rules/HandArrangement.h"
 
 // Rules of Tien Len that the client applies by itself: card kinds, the strength figures the play check
 // compares, special plays, penalty cards, the order of card groups, the two hand arrangements and the
 // touch suggestion. Every operation works on card ids; nothing here keeps per-table state.
-class TLMNLogic : public cardrules::CardSetRules {
+class TLMNLogic : public cardrules::HandArrangement {
 public:
     using CardSet = cardrules::CardSet;
-    using GroupList = std::vector<CardSet>;
 
     // Kind codes of GetGroupKind.
     enum GroupKind : int {
@@ -59,11 +58,6 @@ public:
     static void scanGroupCardAuto(CardSet& hand);
     static void scanGroupCardNormal(CardSet& hand);
 
-    // Ids of the hand cards with the number, in hand order.
-    static CardSet GetCardNumber(const CardSet& hand, int number);
-    // Numbers other than 2 held two or more times, highest first, padded with zeros to 16; empty when none.
-    static std::vector<int> ArrayPair(const CardSet& hand);
-    static bool CardInFour(const CardSet& hand, int number);
     static bool HasSixPair(const CardSet& set);
 
     // Touch suggestion. lastPlay is the play on the table, selected the selection in the order it was
@@ -89,9 +83,6 @@ public:
     static CardSet Auto4Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
 
 private:
-    // Sequence and pair-run candidates of an ascending card set, as the arrangement collects them.
-    static GroupList sequenceCandidates(const CardSet& sorted);
-    static GroupList pairRunCandidates(const CardSet& sorted);
     static CardSet pairRunThrough(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand,
                                   std::size_t pairs);
 };

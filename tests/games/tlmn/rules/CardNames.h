@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/rules/CardId.h"
 
 // Card sets written as "3s 10h Qd 2c" (suits s c d h, "??" a face-down card) for readable tables.
 namespace cardnames {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/rules/CardId.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
 

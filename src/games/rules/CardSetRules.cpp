@@ -1,4 +1,4 @@
-#include "games/tlmn/rules/CardSetRules.h"
+#include "games/rules/CardSetRules.h"
 
 #include <algorithm>
 

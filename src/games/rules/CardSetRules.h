@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "games/tlmn/rules/CardId.h"
+#include "games/rules/CardId.h"
 
 namespace cardrules {
 

@@ -1,0 +1,241 @@
+// Touch suggestion of SAMLogic: completes a partial selection into a play.
+#include <algorithm>
+
+#include "games/sam/rules/SAMLogic.h"
+#include "games/sam/rules/SAMRule.h"
+
+using cardrules::cardNumber;
+using cardrules::isTwo;
+using cardrules::kNumberTwo;
+
+namespace {
+
+bool accepted(int result) {
+    return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
+}
+
+// The selection as it becomes once the caller has added the suggested cards it does not hold yet.
+SAMLogic::CardSet selectionWith(const SAMLogic::CardSet& selected, const SAMLogic::CardSet& added) {
+    SAMLogic::CardSet play = selected;
+    for (int id : added) {
+        if (!SAMLogic::checkIn(id, play)) play.push_back(id);
+    }
+    return play;
+}
+
+void appendTo(SAMLogic::CardSet& to, const SAMLogic::CardSet& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected,
+                                       const CardSet& hand) {
+    if (selected.empty()) return {};
+    const int first = selected[0];
+    const int firstNumber = cardNumber(first);
+    CardSet play{first};
+    CardSet result = selected;
+    CardSet sortedHand = hand;
+    sortCards(sortedHand);
+    CardSet last = lastPlay;
+    const int lastKind = GetGroupKind(last);
+    const std::size_t lastSize = last.size();
+
+    // Hand cards of the first card's number other than itself join the play until it has `size` cards.
+    auto completeGroup = [&](std::size_t size) {
+        for (int id : sortedHand) {
+            if (play.size() >= size) break;
+            if (cardNumber(id) == firstNumber && id != first) play.push_back(id);
+        }
+        if (play.size() == size) appendTo(result, play);
+    };
+    // A four of the first card's number cuts a single 2 or a pair of 2s. Pair runs, which would cut
+    // them in Tien Len, are no play here.
+    auto cutWithFour = [&]() {
+        if (CardInFour(sortedHand, firstNumber)) {
+            result.push_back(first);
+            appendTo(result, GetCardNumber(sortedHand, firstNumber));
+        }
+    };
+
+    switch (lastKind) {
+        case SEQUENCE: {
+            const std::size_t length = lastSize;
+            // After classifying, the top is the last card: the 2 of a wrapping sequence.
+            const int top = last.back();
+            if (first < top) {
+                for (int id : sortedHand) {
+                    if (play.size() >= length || play.back() >= top) break;
+                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
+                }
+                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) &&
+                    play.back() < top) {
+                    for (int id : sortedHand) {
+                        if (play.back() >= top) break;
+                        if (cardNumber(id) == cardNumber(top) && id > play.back()) play.back() = id;
+                    }
+                }
+                if (play.back() < top) return {};
+            }
+            if (play.size() < length) {
+                // Downward in one walk: lower numbers go in front, each ending on its lowest suit.
+                for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+                    const int id = *it;
+                    const int frontNumber = cardNumber(play.front());
+                    if (cardNumber(id) < firstNumber && cardNumber(id) == frontNumber && id < play.front()) {
+                        play.front() = id;
+                    } else if (play.size() < length && cardNumber(id) == frontNumber - 1) {
+                        play.insert(play.begin(), id);
+                    }
+                }
+                for (int id : sortedHand) {
+                    if (play.size() >= length) break;
+                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
+                }
+            }
+            if (play.size() == length && SAMRule::CheckValidCard(last, play) == SAMRule::ALLOWED) {
+                appendTo(result, play);
+            }
+            break;
+        }
+        case SAME_NUMBER: {
+            const int lastNumber = cardNumber(last[0]);
+            if (lastSize == 2 && lastNumber == kNumberTwo) {
+                // Two 2s never beat two 2s (numbers alone decide), so only a four cuts them.
+                if (!isTwo(first)) cutWithFour();
+            } else if (lastSize == 2) {
+                if (firstNumber > lastNumber) {
+                    const bool anyPartner = last[1] < first;
+                    for (int id : sortedHand) {
+                        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
+                            play.push_back(id);
+                            break;
+                        }
+                    }
+                    if (play.size() == 2) appendTo(result, play);
+                }
+            } else if (lastSize == 3) {
+                if (firstNumber > lastNumber) completeGroup(3);
+            } else if (lastSize == 4) {
+                if (first > GetMinID(last)) completeGroup(4);
+            }
+            break;
+        }
+        case SINGLE:
+            if (isTwo(last[0])) cutWithFour();
+            break;
+        default:
+            break;
+    }
+
+    if (result.size() < 2) return {};
+    // A selected card left out takes the place of a card of its number, so the selection stays in.
+    for (int id : selected) {
+        if (checkIn(id, result)) continue;
+        for (int& other : result) {
+            if (cardNumber(other) == cardNumber(id) && !checkIn(other, selected)) {
+                other = id;
+                break;
+            }
+        }
+    }
+    CardSet unique;
+    for (int id : result) {
+        if (!checkIn(id, unique)) unique.push_back(id);
+    }
+    // Only a suggestion that leaves a playable selection is offered.
+    if (!accepted(SAMRule::CheckValidCard(lastPlay, selectionWith(selected, unique)))) return {};
+    return unique;
+}
+
+SAMLogic::CardSet SAMLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected,
+                                       const CardSet& hand) {
+    if (!lastPlay.empty() || selected.size() < 2) return {};
+    CardSet chosen = selected;
+    if (chosen.size() == 3) {
+        if (GetGroupKind(chosen) != SAME_NUMBER) return {};
+        return HasFourType2(lastPlay, selected, hand);
+    }
+    // Two cards keep the order they were selected in: a run only grows from the lower to the higher.
+    if (chosen.size() == 2 && cardNumber(chosen[0]) != cardNumber(chosen[1])) {
+        return AutoSequence(lastPlay, chosen, hand);
+    }
+    return {};
+}
+
+SAMLogic::CardSet SAMLogic::AutoSequence(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
+    CardSet run = HasSequence(lastPlay, selected, hand);
+    sortCards(run);
+    return run;
+}
+
+SAMLogic::CardSet SAMLogic::HasSequence(const CardSet& lastPlay, const CardSet& selected,
+                                        const CardSet& hand) {
+    if (!lastPlay.empty() || selected.size() != 2) return {};
+    CardSet sortedHand = hand;
+    sortCards(sortedHand);
+    const int low = selected[0];
+    const int high = selected[1];
+    const int highNumber = cardNumber(high);
+    if (highNumber <= cardNumber(low)) return {};
+    CardSet run{low};
+    // Fill the numbers between the two with the lowest suit of each; a missing number gives no run.
+    for (int number = cardNumber(low) + 1; number < highNumber; ++number) {
+        const CardSet same = GetCardNumber(sortedHand, number);
+        if (same.empty()) return {};
+        run.push_back(same.front());
+    }
+    run.push_back(high);
+
+    for (int id : sortedHand) {
+        if (!isTwo(id) && cardNumber(id) == cardNumber(run.back()) + 1) run.push_back(id);
+    }
+    for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+        if (cardNumber(*it) == cardNumber(run.front()) - 1) run.insert(run.begin(), *it);
+    }
+    if (cardNumber(run.back()) > highNumber) {
+        for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
+            if (cardNumber(*it) == cardNumber(run.back()) && *it > run.back()) {
+                run.back() = *it;
+                break;
+            }
+        }
+    }
+    if (SAMRule::CheckValidCard(lastPlay, run) != SAMRule::ALLOWED || !checkIn(high, run)) return {};
+    return run;
+}
+
+SAMLogic::CardSet SAMLogic::HasFourType2(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
+    return groupOfFirst(lastPlay, selected, hand, 4);
+}
+
+SAMLogic::CardSet SAMLogic::HasTrioType2(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
+    return groupOfFirst(lastPlay, selected, hand, 3);
+}
+
+SAMLogic::CardSet SAMLogic::HasPairType2(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand) {
+    return groupOfFirst(lastPlay, selected, hand, 2);
+}
+
+SAMLogic::CardSet SAMLogic::groupOfFirst(const CardSet& lastPlay, const CardSet& selected,
+                                         const CardSet& hand, std::size_t size) {
+    if (selected.empty() || !cardrules::isCardId(selected[0])) return {};
+    const int number = cardNumber(selected[0]);
+    // The selected cards of the number first, then the hand's others, up to the size.
+    CardSet group;
+    for (int id : selected) {
+        if (cardNumber(id) == number && !checkIn(id, group) && group.size() < size) group.push_back(id);
+    }
+    for (int id : hand) {
+        if (group.size() >= size) break;
+        if (cardNumber(id) == number && !checkIn(id, group)) group.push_back(id);
+    }
+    if (group.size() != size) return {};
+    if (!lastPlay.empty() && !accepted(SAMRule::CheckValidCard(lastPlay, group))) return {};
+    return group;
+}
