@@ -1,14 +1,15 @@
 #include "engine/sprites/ImageDecoder.h"
 
+// Both libraries report errors by longjmp. Every function below that calls setjmp keeps only
+// plain data in its own frame; the vectors it fills belong to the caller.
+// clang-format off
 // jpeglib.h needs FILE and size_t declared first.
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-
-// Both libraries report errors by longjmp. Every function below that calls setjmp keeps only
-// plain data in its own frame; the vectors it fills belong to the caller.
 #include <jpeglib.h>
 #include <png.h>
+// clang-format on
 
 namespace eng {
 

@@ -1,12 +1,14 @@
 #include "ImageWriter.h"
 
+// clang-format off
 // jpeglib.h needs FILE and size_t declared first.
+#include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
+// clang-format on
 #include <stb_image_write.h>
 #include <zlib.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
