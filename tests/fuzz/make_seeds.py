@@ -156,12 +156,15 @@ def seeds():
         "protected_png": b"\x01" + protected(png(4, 4)),
         "protected_short": b"\x01QTEX\x10\x00\x00\x00",
     }
-    for kind, target in (("sheet", "fuzz_sheet"), ("scenario", "fuzz_scenario")):
+    # The dev server's own scenarios seed its parser too.
+    scenarios = os.path.join(HERE, "..", "..", "tools", "devserver", "scenarios")
+    for target, folders in (("fuzz_sheet", [os.path.join(HERE, "seeds", "sheet")]),
+                            ("fuzz_scenario", [os.path.join(HERE, "seeds", "scenario"), scenarios])):
         out[target] = {}
-        folder = os.path.join(HERE, "seeds", kind)
-        for name in sorted(os.listdir(folder)):
-            with open(os.path.join(folder, name), "rb") as f:
-                out[target][name] = f.read()
+        for folder in folders:
+            for name in sorted(os.listdir(folder)):
+                with open(os.path.join(folder, name), "rb") as f:
+                    out[target][name] = f.read()
     return out
 
 
