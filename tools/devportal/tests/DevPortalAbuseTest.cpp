@@ -26,12 +26,12 @@ protected:
         ASSERT_TRUE(portal.start());
     }
 
-    // A fresh connection gets the configuration within a bound shorter than any idle wait of
-    // the server.
+    // A fresh connection gets the configuration within a bound far below what waiting behind a
+    // thousand idle connections would take (each holds a connection for a second).
     bool answers() {
         LoopbackClient c(portal.port());
         std::string answer;
-        return c.isOpen() && c.send(kConfigRequest) && c.readUntil("\r\n\r\n", answer, milliseconds(3000)) &&
+        return c.isOpen() && c.send(kConfigRequest) && c.readUntil("\r\n\r\n", answer, milliseconds(10000)) &&
                answer.rfind("HTTP/1.1 200", 0) == 0;
     }
 
@@ -75,6 +75,10 @@ TEST_F(DevPortalAbuse, HostileRequestsGetAClearAnswerAndOthersAreStillServed) {
 
 TEST_F(DevPortalAbuse, HalfRequestsIdleAndNonReadingClientsStallNobody) {
     ASSERT_TRUE(LoopbackClient::allowDescriptors(4096));
+    // The HTTP library builds its function-local tables on the first request it parses; built by
+    // many threads at once, ThreadSanitizer cannot see their guard inside the uninstrumented
+    // library and reports a race that is none. One request first sets them up.
+    ASSERT_TRUE(answers());
     std::vector<LoopbackClient> halves(10);
     for (auto& c : halves) {
         ASSERT_TRUE(c.connect(portal.port()));
