@@ -8,6 +8,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   fonts-dejavu-core libcpp-httplib-dev
   sox libsox-fmt-all vorbis-tools
+  libsdl2-dev xvfb xauth xdotool imagemagick
 )
 
 install_deps() {

@@ -11,10 +11,26 @@ namespace {
 
 GLView* s_current = nullptr;
 GLView* s_attached = nullptr;
+GLView::RendererChoice s_choice = GLView::RendererChoice::Headless;
 
 }  // namespace
 
+void GLView::setRendererChoice(RendererChoice choice) {
+    s_choice = choice;
+}
+
+GLView::RendererChoice GLView::getRendererChoice() {
+    return s_choice;
+}
+
 std::unique_ptr<GLView> GLView::create(int width, int height) {
+    // A host that made its window's context current gets the frames drawn there.
+    if (GLES2Renderer::hostContextCurrent()) {
+        std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::createOnCurrentContext(width, height);
+        if (!gl) ENG_LOGW("GLView: no GLES2 renderer on the host's context: drawing headless");
+        return std::make_unique<GLView>(width, height, std::move(gl));
+    }
+    if (s_choice == RendererChoice::Headless) return std::make_unique<GLView>(width, height, nullptr);
     std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::create(width, height);
     if (!gl) ENG_LOGW("GLView: no GLES2 renderer for %dx%d: drawing headless", width, height);
     return std::make_unique<GLView>(width, height, std::move(gl));
@@ -55,6 +71,7 @@ void GLView::detachFromDirector() {
 }
 
 void GLView::setFrameSize(float width, float height) {
+    if (m_gles2 && !m_gles2->resize(static_cast<int>(width), static_cast<int>(height))) return;
     m_frameSize = Size(width, height);
     if (s_attached == this) Director::getInstance()->setFrameSize(width, height);
 }

@@ -5,7 +5,6 @@
 #include "engine/base/CurlTransport.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
-#include "engine/scene/Director.h"
 
 namespace eng {
 namespace {
@@ -33,8 +32,7 @@ void HttpClient::destroyInstance() {
 
 HttpClient::~HttpClient() {
     cancelAll();
-    if (Scheduler* scheduler = Director::getInstance()->getScheduler())
-        scheduler->unschedule(kDeliveryKey, this);
+    if (m_deliveryScheduler) m_deliveryScheduler->unschedule(kDeliveryKey, this);
 }
 
 void HttpClient::setTransport(std::unique_ptr<HttpTransport> transport) {
@@ -63,13 +61,25 @@ void HttpClient::pushDone(uint64_t id, HttpTransportResult result) {
     m_doneReady.notify_all();
 }
 
+void HttpClient::setDeliverySource(std::function<Scheduler*()> source) {
+    deliverySource() = std::move(source);
+}
+
+std::function<Scheduler*()>& HttpClient::deliverySource() {
+    static std::function<Scheduler*()> source;
+    return source;
+}
+
 void HttpClient::ensureDelivery() {
     // Checked on every send: a director purge drops every timer, ours included.
-    attachDelivery(Director::getInstance()->getScheduler());
+    if (deliverySource()) attachDelivery(deliverySource()());
 }
 
 void HttpClient::attachDelivery(Scheduler* scheduler) {
     if (scheduler == nullptr || isDeliveryAttached(scheduler)) return;
+    if (m_deliveryScheduler && m_deliveryScheduler != scheduler)
+        m_deliveryScheduler->unschedule(kDeliveryKey, this);
+    m_deliveryScheduler = scheduler;
     scheduler->schedule([this](float) { dispatchResponses(); }, static_cast<void*>(this), 0.0f,
                         Scheduler::kRepeatForever, 0.0f, false, kDeliveryKey);
 }

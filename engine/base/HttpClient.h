@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,13 +20,17 @@ namespace eng {
 class Scheduler;
 
 // Sends requests one at a time, in FIFO order, on one worker thread, and hands each answer to
-// its callback on the main thread, in completion order, from a scheduler timer (interval 0)
-// the director registers at start-up, ahead of the module's timers (again at a send if it went). The request
-// and its callback target stay retained until the callback has returned. Call everything but escape() and
-// urlForLog() from the main thread.
+// its callback on the main thread, in completion order, from a timer (interval 0) on the scheduler
+// its delivery source names: the director installs the source and attaches the timer at start-up,
+// ahead of the module's timers, and a send attaches it again if it went. The request and its
+// callback target stay retained until the callback has returned. Call everything but escape()
+// and urlForLog() from the main thread.
 class HttpClient {
 public:
     static HttpClient* getInstance();
+    // The scheduler answers are delivered on, asked at every send; none set, answers wait for
+    // dispatchResponses().
+    static void setDeliverySource(std::function<Scheduler*()> source);
     // Cancels everything pending (no callbacks) and joins the worker. Safe from a callback.
     static void destroyInstance();
 
@@ -69,6 +74,7 @@ private:
 
     HttpClient() = default;
     ~HttpClient();
+    static std::function<Scheduler*()>& deliverySource();
     void ensureDelivery();
     void ensureWorker();
     void stopWorker();
@@ -96,6 +102,7 @@ private:
     uint64_t m_generation = 0;
     int m_dispatchDepth = 0;
     bool m_destroyRequested = false;
+    Scheduler* m_deliveryScheduler = nullptr;  // where the delivery timer was put
 };
 
 }  // namespace eng

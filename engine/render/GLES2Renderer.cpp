@@ -1,6 +1,7 @@
 #include "engine/render/GLES2Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -17,6 +18,14 @@
 #endif
 
 namespace eng {
+
+namespace {
+std::atomic<int> g_contextsCreated{0};
+}  // namespace
+
+int GLES2Renderer::contextsCreated() {
+    return g_contextsCreated.load();
+}
 
 #if ENGINE_HAVE_GLES2
 
@@ -128,6 +137,12 @@ struct SharedDisplay {
 SharedDisplay& sharedDisplay() {
     static SharedDisplay d;
     return d;
+}
+
+// Contexts this file created, so a host's context can be told from ours (GL thread only).
+std::vector<EGLContext>& ownContexts() {
+    static std::vector<EGLContext> contexts;
+    return contexts;
 }
 
 bool acquireDisplay() {
@@ -326,17 +341,42 @@ struct GLES2Renderer::Impl {
     bool warnedDepth = false;
 };
 
-GLES2Renderer::GLES2Renderer(int width, int height)
-    : m_impl(std::make_unique<Impl>()), m_width(width), m_height(height) {}
+GLES2Renderer::GLES2Renderer(int width, int height, bool onHostContext)
+    : m_impl(std::make_unique<Impl>()), m_width(width), m_height(height), m_onHostContext(onHostContext) {}
+
+namespace {
+
+bool frameSizeAccepted(int width, int height) {
+    return width > 0 && height > 0 && width <= Texture2D::kMaxSide && height <= Texture2D::kMaxSide;
+}
+
+}  // namespace
 
 std::unique_ptr<GLES2Renderer> GLES2Renderer::create(int width, int height) {
-    if (width <= 0 || height <= 0 || width > Texture2D::kMaxSide || height > Texture2D::kMaxSide) {
+    if (!frameSizeAccepted(width, height)) {
         ENG_LOGW("GLES2Renderer: create refused: frame %dx%d", width, height);
         return nullptr;
     }
-    std::unique_ptr<GLES2Renderer> r(new GLES2Renderer(width, height));
+    std::unique_ptr<GLES2Renderer> r(new GLES2Renderer(width, height, false));
     if (!r->setUp()) return nullptr;
     return r;
+}
+
+std::unique_ptr<GLES2Renderer> GLES2Renderer::createOnCurrentContext(int width, int height) {
+    if (!frameSizeAccepted(width, height)) {
+        ENG_LOGW("GLES2Renderer: create refused: frame %dx%d", width, height);
+        return nullptr;
+    }
+    std::unique_ptr<GLES2Renderer> r(new GLES2Renderer(width, height, true));
+    if (!r->setUp()) return nullptr;
+    return r;
+}
+
+bool GLES2Renderer::hostContextCurrent() {
+    const EGLContext current = eglGetCurrentContext();
+    if (current == EGL_NO_CONTEXT) return false;
+    const std::vector<EGLContext>& own = ownContexts();
+    return std::find(own.begin(), own.end(), current) == own.end();
 }
 
 GLES2Renderer::~GLES2Renderer() {
@@ -345,6 +385,17 @@ GLES2Renderer::~GLES2Renderer() {
 
 bool GLES2Renderer::setUp() {
     Impl& m = *m_impl;
+    if (m_onHostContext) {
+        m.display = eglGetCurrentDisplay();
+        m.context = eglGetCurrentContext();
+        m.surface = eglGetCurrentSurface(EGL_DRAW);
+        if (m.display == EGL_NO_DISPLAY || m.context == EGL_NO_CONTEXT) {
+            ENG_LOGW("GLES2Renderer: no current host context");
+            *m_impl = Impl();
+            return false;
+        }
+        return setUpObjects();
+    }
     if (!acquireDisplay()) return false;
     m.display = sharedDisplay().display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
@@ -372,6 +423,8 @@ bool GLES2Renderer::setUp() {
         tearDown();
         return false;
     }
+    ownContexts().push_back(m.context);
+    ++g_contextsCreated;
     const bool surfaceless =
         sharedDisplay().surfaceless &&
         hasExtension(eglQueryString(m.display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
@@ -389,6 +442,11 @@ bool GLES2Renderer::setUp() {
         tearDown();
         return false;
     }
+    return setUpObjects();
+}
+
+bool GLES2Renderer::setUpObjects() {
+    Impl& m = *m_impl;
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     m_glRenderer = name ? name : "";
 
@@ -427,11 +485,26 @@ bool GLES2Renderer::setUp() {
 void GLES2Renderer::tearDown() {
     Impl& m = *m_impl;
     if (m.contextId) unregisterTextureGpuContext(m.contextId);
-    if (m.display != EGL_NO_DISPLAY) {
+    if (m_onHostContext) {
+        // The host's context outlives us: free our objects in it, unless it is gone already
+        // (another context is current), whose objects went with it.
+        if (m.context != EGL_NO_CONTEXT && eglGetCurrentContext() == m.context) {
+            for (SavedTarget& s : m.targets) destroyTarget(s.target);
+            destroyTarget(m.frame);
+            if (m.textured.id) glDeleteProgram(m.textured.id);
+            if (m.solid.id) glDeleteProgram(m.solid.id);
+            if (m.vbo) glDeleteBuffers(1, &m.vbo);
+            if (m.ibo) glDeleteBuffers(1, &m.ibo);
+        }
+    } else if (m.display != EGL_NO_DISPLAY) {
         // The context owns every GL object; destroying it frees them all.
         if (eglGetCurrentContext() == m.context)
             eglMakeCurrent(m.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (m.context != EGL_NO_CONTEXT) eglDestroyContext(m.display, m.context);
+        if (m.context != EGL_NO_CONTEXT) {
+            eglDestroyContext(m.display, m.context);
+            std::vector<EGLContext>& own = ownContexts();
+            own.erase(std::remove(own.begin(), own.end(), m.context), own.end());
+        }
         if (m.surface != EGL_NO_SURFACE) eglDestroySurface(m.display, m.surface);
     }
     for (SavedTarget& s : m.targets) {
@@ -534,9 +607,68 @@ void GLES2Renderer::endFrame() {
         m.clipDepth = 0;
         applyStencilTest(0);
     }
+    if (m_onHostContext) present();
     glFlush();
     checkGlErrors(m_glErrors, "frame");
     m_lastStats = m_stats;
+}
+
+void GLES2Renderer::present() {
+    Impl& m = *m_impl;
+    // The frame texture's first row is the bottom one, as the window's.
+    static const GpuVertex kScreen[4] = {
+        {-1, -1, 255, 255, 255, 255, 0, 0},
+        {1, -1, 255, 255, 255, 255, 1, 0},
+        {-1, 1, 255, 255, 255, 255, 0, 1},
+        {1, 1, 255, 255, 255, 255, 1, 1},
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(m.textured.id);
+    glUniform4f(m.textured.proj, 1, 1, 0, 0);
+    glUniform1f(m.textured.alphaThreshold, -1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.frame.color);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof kScreen), kScreen, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.frame.fbo);
+    m.batchTexture = 0;
+    m.batchTexturePtr = nullptr;
+    applyBlend(false);
+}
+
+bool GLES2Renderer::resize(int width, int height) {
+    Impl& m = *m_impl;
+    if (width == m_width && height == m_height) return true;
+    if (!frameSizeAccepted(width, height) || m.context == EGL_NO_CONTEXT) {
+        ENG_LOGW("GLES2Renderer: resize to %dx%d refused", width, height);
+        return false;
+    }
+    bindCurrent(m.display, m.surface, m.context);
+    while (!m.targets.empty()) endRenderTarget();
+    flushBatch();
+    Target next;
+    if (!createTarget(width, height, nullptr, next)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m.frame.fbo);
+        return false;
+    }
+    destroyTarget(m.frame);
+    m.frame = next;
+    m_width = width;
+    m_height = height;
+    return true;
 }
 
 void GLES2Renderer::flushBatch() {
@@ -826,10 +958,25 @@ void GLES2Renderer::releaseGpuTexture(uint32_t name) {
 
 struct GLES2Renderer::Impl {};
 
-GLES2Renderer::GLES2Renderer(int width, int height) : m_width(width), m_height(height) {}
+GLES2Renderer::GLES2Renderer(int width, int height, bool onHostContext)
+    : m_width(width), m_height(height), m_onHostContext(onHostContext) {}
 std::unique_ptr<GLES2Renderer> GLES2Renderer::create(int, int) {
     ENG_LOGW("GLES2Renderer: built without EGL/GLES2");
     return nullptr;
+}
+std::unique_ptr<GLES2Renderer> GLES2Renderer::createOnCurrentContext(int, int) {
+    ENG_LOGW("GLES2Renderer: built without EGL/GLES2");
+    return nullptr;
+}
+bool GLES2Renderer::hostContextCurrent() {
+    return false;
+}
+bool GLES2Renderer::setUpObjects() {
+    return false;
+}
+void GLES2Renderer::present() {}
+bool GLES2Renderer::resize(int, int) {
+    return false;
 }
 GLES2Renderer::~GLES2Renderer() = default;
 bool GLES2Renderer::setUp() {

@@ -12,6 +12,8 @@ namespace eng {
 
 // GLES2 renderer over EGL, drawing off-screen into a framebuffer of the frame size (Mesa's
 // surfaceless platform, or a pbuffer display as fallback). No window or display server needed.
+// On a context the host made current (its window surface), each frame is also copied onto that
+// surface at frame end; the host swaps it.
 //
 // Blending is premultiplied inside GL: textures keep straight alpha in memory and are
 // premultiplied on upload, vertex colours are premultiplied in the shader, and the blend is
@@ -24,6 +26,13 @@ class GLES2Renderer final : public Renderer, public TextureGpuContext {
 public:
     // A renderer with a width x height frame, or null (one log line) when EGL/GLES2 is unavailable.
     static std::unique_ptr<GLES2Renderer> create(int width, int height);
+    // The same, drawing into the EGL context current on this thread, which the host owns (it is
+    // neither made nor destroyed here); null when none is current.
+    static std::unique_ptr<GLES2Renderer> createOnCurrentContext(int width, int height);
+    // True when this thread has a current EGL context that no renderer of ours created.
+    static bool hostContextCurrent();
+    // EGL contexts this process has created so far (a headless run creates none).
+    static int contextsCreated();
     ~GLES2Renderer() override;
     GLES2Renderer(const GLES2Renderer&) = delete;
     GLES2Renderer& operator=(const GLES2Renderer&) = delete;
@@ -37,6 +46,11 @@ public:
     void popClip() override;
     bool beginRenderTarget(Texture2D* target, bool clear, Color4B clearColor) override;
     void endRenderTarget() override;
+
+    // The host's surface changed size: the frame buffer is made anew (its pixels are lost).
+    // False, keeping the old size, when the new one is refused or cannot be made.
+    bool resize(int width, int height);
+    bool drawsOnHostContext() const { return m_onHostContext; }
 
     int getFrameWidth() const { return m_width; }
     int getFrameHeight() const { return m_height; }
@@ -74,14 +88,18 @@ public:
 private:
     struct Impl;
 
-    GLES2Renderer(int width, int height);
+    GLES2Renderer(int width, int height, bool onHostContext);
     bool setUp();
+    // Programs, buffers and the frame buffer in the current context.
+    bool setUpObjects();
+    void present();
     void tearDown();
     void flushBatch();
 
     std::unique_ptr<Impl> m_impl;
     int m_width;
     int m_height;
+    bool m_onHostContext;
     Color4B m_clearColor{0, 0, 0, 255};
     std::string m_glRenderer;
     int m_glErrors = 0;

@@ -49,8 +49,11 @@ void Director::init() {
     m_renderer = m_nullRenderer.get();
     m_frameClock = steadySeconds;
     m_scheduler->scheduleUpdate(m_actionManager, Scheduler::kPrioritySystem, false);
-    // HTTP answers are the first timer of every tick, before any the module registers.
+    // HTTP answers are the first timer of every tick, before any the module registers; what is
+    // pending never reaches the screens of a purge or of the end.
+    HttpClient::setDeliverySource([] { return Director::getInstance()->getScheduler(); });
     HttpClient::getInstance()->attachDelivery(m_scheduler);
+    addTeardownHook([] { HttpClient::getInstance()->cancelAll(); });
     updateDesignMetrics();
 }
 
@@ -229,7 +232,7 @@ void Director::teardownScenes() {
 void Director::applyEnd() {
     m_endRequested = false;
     // Answers to requests still in flight would reach released screens.
-    HttpClient::getInstance()->cancelAll();
+    runTeardownHooks();
     teardownScenes();
     m_touches.clear();
     AutoreleasePool::current().drain();
@@ -480,9 +483,17 @@ void Director::enterForeground() {
 
 // ---------------------------------------------------------------- tests
 
+void Director::addTeardownHook(std::function<void()> hook) {
+    if (hook) m_teardownHooks.push_back(std::move(hook));
+}
+
+void Director::runTeardownHooks() {
+    for (const auto& hook : m_teardownHooks) hook();
+}
+
 void Director::purge() {
     // Answers to an earlier test's requests must not reach the next one.
-    HttpClient::getInstance()->cancelAll();
+    runTeardownHooks();
     teardownScenes();
     m_touches.clear();
     {

@@ -134,9 +134,12 @@ public:
     // Touches currently down (by id).
     size_t activeTouchCount() const { return m_touches.size(); }
 
-    // Tears everything down (scenes, timers, actions, handlers, queues, pending HTTP requests,
-    // sizes) so a test starts clean. Reload hooks stay: they belong to long-lived caches.
+    // Tears everything down (scenes, timers, actions, handlers, queues, sizes) so a test starts
+    // clean, after running the teardown hooks (the HTTP client cancels what is pending). Reload
+    // and teardown hooks stay: they belong to long-lived services.
     void purge();
+    // Runs before the scenes go at a purge and at the application's end.
+    void addTeardownHook(std::function<void()> hook);
 
 private:
     Director();
@@ -154,7 +157,9 @@ private:
     void applyEnd();
     void updateDesignMetrics();
     void applyTouch(TouchPhase phase, int id, Vec2 design);
+    void runTeardownHooks();
 
+    std::vector<std::function<void()>> m_teardownHooks;
     Scheduler* m_scheduler = nullptr;          // owned, kept across purge()
     ActionManager* m_actionManager = nullptr;  // owned, made anew by purge()
     std::unique_ptr<TouchDispatcher> m_touchDispatcher;

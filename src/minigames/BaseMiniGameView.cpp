@@ -1,15 +1,12 @@
 #include "minigames/BaseMiniGameView.h"
 
 #include "com/security/model/RoomVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 #include "com/security/network/SocketEV.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "minigames/MiniGameController.h"
-
-namespace {
-constexpr int kQuitCommand = 1000;
-}  // namespace
 
 BaseMiniGameView::BaseMiniGameView(std::string gameId) : m_gameId(std::move(gameId)) {}
 
@@ -24,7 +21,7 @@ void BaseMiniGameView::onDisconnect() {
 }
 
 void BaseMiniGameView::onCloseBtnClicked(eng::Ref*) {
-    if (SocketEV::getInstance()->isMiniGame()) SocketListenerServices::get()->startWaitingScreen(0);
+    if (SocketEV::getInstance()->isMiniGame()) ScreenPort::get()->startWaitingScreen(0);
     removeFromParent();
 }
 
@@ -40,10 +37,10 @@ void BaseMiniGameView::onExit() {
     SocketEV* socket = SocketEV::getInstance();
     if (socket->isMiniGame()) {
         // The client ends this connection itself: no lost-connection message.
-        SocketListenerServices::get()->setLobbyQuitGame(true);
+        ScreenPort::get()->setLobbyQuitGame(true);
         MiniGameController::isQuitGame = true;
         CPacket quit(1000);
-        quit.commandId = kQuitCommand;
+        quit.commandId = CommandIds::kMiniGameQuit;
         socket->send(&quit);
     }
     eng::LayerColor::onExit();

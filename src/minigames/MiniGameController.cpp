@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "com/security/model/RoomVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -48,10 +49,16 @@ MiniGameController* MiniGameController::getInstance() {
     return m_ins;
 }
 
+void MiniGameController::destroyInstance() {
+    if (m_ins) m_ins->release();
+    m_ins = nullptr;
+    isQuitGame = false;
+}
+
 void MiniGameController::connectToServer(const std::string& gameId) {
     // An address the configuration does not give is refused as the lobby refuses it, before
     // anything of the current connection changes.
-    SocketListenerServices* services = SocketListenerServices::get();
+    ScreenPort* services = ScreenPort::get();
     std::vector<std::string> addr = services->getServerAddr(gameId);
     if (addr.size() >= 1 && addr[0] == "__") {
         services->showMessageTip(services->text("t_m43"));
@@ -97,7 +104,7 @@ void MiniGameController::onConnectSuccess() {
 }
 
 void MiniGameController::onDisconnect() {
-    SocketListenerServices* services = SocketListenerServices::get();
+    ScreenPort* services = ScreenPort::get();
     services->stopWaitingScreen();
     if (!isQuitGame) services->showMessageDialog(services->text("c_m1015"));
     DisconnectDetector::getInstance()->removeDelegate();
@@ -128,27 +135,27 @@ BaseMiniGameView* MiniGameController::getView(const std::string& id) const {
 
 void MiniGameController::sendReqGameInfo(const std::string& id) {
     m_gameId = id;
-    if (id == kTaiXiu) sendEmpty(8502);
+    if (id == kTaiXiu) sendEmpty(CommandIds::kTaiXiuGameInfo);
 }
 
 void MiniGameController::sendUnregister(const std::string&) {
-    sendEmpty(8504);
+    sendEmpty(CommandIds::kTaiXiuUnregister);
 }
 
 void MiniGameController::TX_sendBet(int32_t amount, int side) {
     CPacket p(1000);
-    p.commandId = 8503;
+    p.commandId = static_cast<int16_t>(CommandIds::kTaiXiuBet);
     p.buffer.putInt(amount);
     p.buffer.putByte(side);
     SocketEV::getInstance()->send(&p);
 }
 
 void MiniGameController::TX_sendGetHistory() {
-    sendEmpty(8505);
+    sendEmpty(CommandIds::kTaiXiuHistory);
 }
 
 void MiniGameController::sendChatHistory() {
-    sendEmpty(8514);
+    sendEmpty(CommandIds::kTaiXiuChatHistory);
 }
 
 namespace {
@@ -178,7 +185,7 @@ void MiniGameController::TX_canKeo(int64_t taiTotal, int64_t xiuTotal, std::vect
 }
 
 void MiniGameController::TX_betFail(const std::string& text) {
-    if (taiXiuView(*this)) SocketListenerServices::get()->showMessageTip(text);
+    if (taiXiuView(*this)) ScreenPort::get()->showMessageTip(text);
 }
 
 void MiniGameController::TX_reloadHistory() {

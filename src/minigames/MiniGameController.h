@@ -21,6 +21,8 @@ class TX_ChatHistory;
 class MiniGameController : public eng::Ref {
 public:
     static MiniGameController* getInstance();
+    // Frees the instance and clears isQuitGame (tests).
+    static void destroyInstance();
 
     // Set when the player leaves a mini-game in mini-game mode: no lost-connection dialog.
     static bool isQuitGame;

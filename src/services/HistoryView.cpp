@@ -3,8 +3,10 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/HistoryVO.h"
 #include "com/security/model/PaymentVO.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
+#include "ui/EngineScreenPort.h"
 #include "ui/StringUtil.h"
 
 namespace {
@@ -44,6 +46,21 @@ void HistoryItem::setData(const st_History& row) {
                        config->CFS("c_vnd"));
     m_status->setString(config->CFS("t_m_stt_" + std::to_string(row.status)));
     m_hasDetail = row.status == 1;
+}
+
+void HistoryView::onEnter() {
+    eng::Layer::onEnter();
+    eng::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(HistoryView::onHistoryChanged), EngineScreenPort::kHistoryChanged);
+}
+
+void HistoryView::onExit() {
+    eng::NotificationCenter::getInstance()->removeObserver(this, EngineScreenPort::kHistoryChanged);
+    eng::Layer::onExit();
+}
+
+void HistoryView::onHistoryChanged(eng::Ref*) {
+    reloadData();
 }
 
 HistoryView* HistoryView::create() {

@@ -33,8 +33,8 @@ private:
     bool m_hasDetail = false;
 };
 
-// The exchange-history list: one row per HistoryVO::data entry. The history answer finds it by
-// its tag in the running scene and reloads it.
+// The exchange-history list: one row per HistoryVO::data entry. While on screen it reloads
+// whenever the screens are told the history list changed.
 class HistoryView : public eng::Layer, public eng::TableViewDataSource {
 public:
     static constexpr int kTag = 10102;
@@ -43,10 +43,15 @@ public:
     bool init() override;
     const char* typeName() const override { return "HistoryView"; }
 
+    void onEnter() override;
+    void onExit() override;
+
     // Plays the show-window sound.
     void show();
     // Rebuilds the rows from HistoryVO::data.
     void reloadData();
+    // Notification form of reloadData.
+    void onHistoryChanged(eng::Ref* sender);
     void closeOnClick(eng::Ref* sender);
 
     eng::TableView* getTable() const { return m_table; }

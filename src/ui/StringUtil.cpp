@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "com/security/model/TextFormat.h"
 #include "engine/base/Utf8.h"
 
 namespace {
@@ -323,19 +324,7 @@ std::string StringUtil::boolToString(bool value) {
 }
 
 int StringUtil::stringToInt(const std::string& text) {
-    const char* s = text.c_str();
-    while (isBlank(*s)) ++s;
-    bool negative = false;
-    if (*s == '+' || *s == '-') negative = *s++ == '-';
-    int64_t v = 0;
-    for (; *s >= '0' && *s <= '9'; ++s) {
-        v = v * 10 + (*s - '0');
-        if (v > static_cast<int64_t>(INT_MAX) + 1) break;
-    }
-    if (negative) v = -v;
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    return TextFormat::leadingInt(text);
 }
 
 double StringUtil::stringToDouble(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/security/model/ScreenPort.h"
 #include "ui/OnTopObjectUtil.h"
 
 namespace eng {
@@ -14,9 +15,9 @@ public:
     static constexpr int kZOrder = 10000;
     static constexpr int kTouchPriority = -100000;
     // Time-outs the callers pass: none (connections, screen changes), socket requests, portal requests.
-    static constexpr int kNoTimeOut = 0;
-    static constexpr int kSocketTimeOut = 10;
-    static constexpr int kPortalTimeOut = 32;
+    static constexpr int kNoTimeOut = ScreenPort::kNoTimeOut;
+    static constexpr int kSocketTimeOut = ScreenPort::kSocketTimeOut;
+    static constexpr int kPortalTimeOut = ScreenPort::kPortalTimeOut;
 
     // True from startWaitingScreen until stopWaitingScreen.
     static bool isDisableTouch;

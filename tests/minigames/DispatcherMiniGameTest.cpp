@@ -162,7 +162,7 @@ TEST_F(DispatcherMiniGameTest, AFailedReadChangesNothing) {
     EXPECT_EQ(TaiXiuVO::turnType, -1);
     EXPECT_EQ(TaiXiuVO::gameInfo.gameNumber, -1);
     EXPECT_EQ(UserVO::gold, 1000);
-    EXPECT_TRUE(logContains("SocketListener: packet dropped: command 8502"));
+    EXPECT_TRUE(logContains("MiniGameCommands: packet dropped: command 8502"));
 }
 
 }  // namespace

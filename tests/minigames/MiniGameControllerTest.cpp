@@ -9,7 +9,12 @@ constexpr int64_t kBig = 5000000000LL;
 
 class MiniGameControllerTest : public DispatcherFixture {
 protected:
-    MiniGameController* mini = MiniGameController::getInstance();
+    void SetUp() override {
+        DispatcherFixture::SetUp();
+        // The reset frees the instance of the test before.
+        mini = MiniGameController::getInstance();
+    }
+    MiniGameController* mini = nullptr;
 };
 
 TEST_F(MiniGameControllerTest, RoutersReachTheOpenWindowInItsOrder) {

@@ -50,6 +50,18 @@ DevServer::~DevServer() {
     stop();
 }
 
+void DevServer::openTables(TableOptions options) {
+    if (!m_thread.joinable()) m_tables = std::make_unique<GameTables>(std::move(options));
+}
+
+void DevServer::advanceTables(double seconds) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_advance += seconds;
+    }
+    wake();
+}
+
 bool DevServer::start(uint16_t port) {
     if (m_thread.joinable()) return true;
     // A backlog for bursts of connects: tests open a thousand at once.
@@ -61,6 +73,7 @@ bool DevServer::start(uint16_t port) {
         return false;
     }
     m_stop = false;
+    m_lastTick = std::chrono::steady_clock::now();
     m_thread = std::thread([this] { loop(); });
     return true;
 }
@@ -166,10 +179,13 @@ void DevServer::loop() {
         fds.push_back({accepting ? m_listenFd : -1, POLLIN, 0});
         for (auto& c : m_connections)
             fds.push_back({c.fd, static_cast<short>(POLLIN | (c.outBytes > 0 ? POLLOUT : 0)), 0});
-        int timeout = -1;
-        if (!accepting)
-            timeout = static_cast<int>(
+        // Tables on the server's own clock are ticked ten times a second.
+        int timeout = m_tables && m_tables->realTime() ? 100 : -1;
+        if (!accepting) {
+            const int resume = static_cast<int>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(m_acceptResumes - now).count() + 1);
+            timeout = timeout < 0 ? resume : std::min(timeout, resume);
+        }
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
         if (fds[0].revents) {
             char buf[64];
@@ -189,6 +205,17 @@ void DevServer::loop() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             orders.swap(m_orders);
+        }
+        if (m_tables) {
+            double seconds = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                std::swap(seconds, m_advance);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (m_tables->realTime()) seconds += std::chrono::duration<double>(now - m_lastTick).count();
+            m_lastTick = now;
+            if (seconds > 0) writeTables(m_tables->tick(seconds));
         }
         for (auto& o : orders) {
             Connection* newest = nullptr;
@@ -281,12 +308,15 @@ bool DevServer::readFrom(Connection& c) {
 
 void DevServer::onFrame(Connection& c, ClientFrame frame) {
     Rule::Login login = Rule::Login::Any;
+    std::string token;
     if (frame.command == 1) {
         MessageBuffer b(frame.payload.data(), static_cast<int>(frame.payload.size()));
-        std::string token = b.getString();
+        token = b.getString();
         login = !b.failed() && m_scenario.acceptsToken(token) ? Rule::Login::Ok : Rule::Login::Bad;
     }
     const int16_t command = frame.command;
+    const int id = c.id;
+    std::vector<char> payload = m_tables ? frame.payload : std::vector<char>();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back(std::move(frame));
@@ -301,6 +331,19 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
             perform(c, a);
         }
     }
+    // The tables answer after the scenario: a restored table follows the login answer.
+    if (!m_tables || c.fd < 0) return;
+    if (command == 1)
+        writeTables(login == Rule::Login::Ok ? m_tables->onLogin(id, token)
+                                             : std::vector<GameTables::Output>());
+    else
+        writeTables(m_tables->onFrame(id, command, payload));
+}
+
+void DevServer::writeTables(const std::vector<GameTables::Output>& out) {
+    for (const auto& o : out)
+        for (auto& c : m_connections)
+            if (c.id == o.connection && c.fd >= 0 && !c.silent) writeAll(c, o.bytes, 0);
 }
 
 void DevServer::perform(Connection& c, const Action& a) {
@@ -365,6 +408,7 @@ void DevServer::closeConnection(Connection& c) {
     c.out.clear();
     c.outBytes = 0;
     c.outOffset = 0;
+    if (m_tables) m_tables->onClosed(c.id);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         --m_open;

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "GameTables.h"
 #include "Scenario.h"
 
 namespace devserver {
@@ -45,6 +47,11 @@ public:
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
+
+    // Plays table games on the server's side (see GameTables); call before start().
+    void openTables(TableOptions options);
+    // Runs the tables' timers forward, on the server's thread (tables without their own clock).
+    void advanceTables(double seconds);
 
     // Port 0 picks a free one.
     bool start(uint16_t port = 0);
@@ -97,6 +104,7 @@ private:
     void writeAll(Connection& c, const std::vector<char>& bytes, size_t pieceSize);
     void flush(Connection& c);
     void closeConnection(Connection& c);
+    void writeTables(const std::vector<GameTables::Output>& out);
     void wake();
     bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
 
@@ -110,6 +118,8 @@ private:
     // Server thread only.
     std::vector<Connection> m_connections;
     std::chrono::steady_clock::time_point m_acceptResumes{};
+    std::unique_ptr<GameTables> m_tables;
+    std::chrono::steady_clock::time_point m_lastTick;
 
     mutable std::mutex m_mutex;  // guards everything below
     mutable std::condition_variable m_changed;
@@ -117,6 +127,7 @@ private:
     std::vector<ClientFrame> m_received;
     int m_accepted = 0;
     int m_open = 0;
+    double m_advance = 0;  // table seconds asked for and not yet run
 };
 
 // A loopback listener that never accepts, with its backlog filled, so that a further connect

@@ -1,5 +1,6 @@
-// Dev game server: devserver [--port N] [--no-lobby] [SCENARIO_FILE...]
-// Listens on 127.0.0.1 only and runs until interrupted.
+// Dev game server: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]
+// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT) seats a
+// player who joins at a bet level at a table with three bots; --seed fixes the deals.
 
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     uint16_t port = 0;
     bool lobby = true;
+    std::string table;
+    uint32_t seed = 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) {
@@ -39,8 +42,14 @@ int main(int argc, char** argv) {
             port = static_cast<uint16_t>(value);
         } else if (!std::strcmp(argv[i], "--no-lobby")) {
             lobby = false;
+        } else if (!std::strcmp(argv[i], "--table") && i + 1 < argc) {
+            table = argv[++i];
+        } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "usage: devserver [--port N] [--no-lobby] [SCENARIO_FILE...]\n");
+            std::fprintf(
+                stderr,
+                "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]\n");
             return 2;
         } else {
             files.emplace_back(argv[i]);
@@ -62,6 +71,17 @@ int main(int argc, char** argv) {
         }
     }
     devserver::DevServer server(std::move(scenario));
+    if (!table.empty()) {
+        if (table != "TienLenDL" && table != "TienLenTT") {
+            std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
+            return 2;
+        }
+        devserver::TableOptions options;
+        options.game = table;
+        options.room.seed = seed;
+        options.realTime = true;
+        server.openTables(std::move(options));
+    }
     if (!server.start(port)) {
         std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

@@ -1,17 +1,11 @@
 #include "games/bacay/SocketListenerBaCay.h"
 
-#include "com/security/network/CPacket.h"
-#include "games/table/BaseController.h"
-
-BaseController* SocketListenerBaCay::gameController = nullptr;
-
-void SocketListenerBaCay::onFinishConnect(bool) {}
-
-void SocketListenerBaCay::onDisconnected(int) {}
+#include "com/security/network/CommandIds.h"
 
 void SocketListenerBaCay::onReceived(CPacket* packet) {
+    if (!packet) return;
     const int command = packet->commandId;
-    if (command == 3005 || command == 3900) m_inRoom = true;
+    if (command == CommandIds::kJoinTable || command == CommandIds::kRestoreTable) m_inRoom = true;
     if (!m_inRoom) {
         if (command >= 3300 && command <= 3399) m_earlyGameCommand = true;
         return;

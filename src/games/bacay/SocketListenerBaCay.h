@@ -1,18 +1,12 @@
 #pragma once
 
-#include "com/security/network/ClientListener.h"
+#include "games/table/TableListener.h"
 
-class BaseController;
-
-// The per-game listener of a Ba Cay table ("BaCay"). Connection events are the lobby dispatcher's.
-class SocketListenerBaCay : public ClientListener {
+// The per-game listener of a Ba Cay table ("BaCay").
+class SocketListenerBaCay : public TableListener<SocketListenerBaCay> {
 public:
-    // The controller of the open table, null when none. Owned here; the lobby dispatcher frees
-    // it when the server confirms leaving or the connection is lost.
-    static BaseController* gameController;
+    static constexpr const char* kGameKey = "BaCay";
 
-    void onFinishConnect(bool connected) override;
-    void onDisconnected(int code) override;
     void onReceived(CPacket* packet) override;
 
     // Set by the join (3005) or the table restore (3900); before it table commands are dropped.

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "com/security/network/ClientListener.h"
+#include <string>
 
-class BaseController;
+#include "games/table/TableListener.h"
 
-// The per-game listener of a Lieng table ("Lieng"). Connection events are the lobby dispatcher's.
-class SocketListenerLieng : public ClientListener {
+// The per-game listener of a Lieng table ("Lieng").
+class SocketListenerLieng : public TableListener<SocketListenerLieng> {
 public:
-    // The controller of the open table, null when none. Owned here; the lobby dispatcher frees
-    // it when the server confirms leaving or the connection is lost.
-    static BaseController* gameController;
-
-    void onFinishConnect(bool connected) override;
-    void onDisconnected(int code) override;
-    void onReceived(CPacket* packet) override;
+    static constexpr const char* kGameKey = "Lieng";
 };

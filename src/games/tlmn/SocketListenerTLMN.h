@@ -1,18 +1,15 @@
 #pragma once
 
-#include "com/security/network/ClientListener.h"
+#include <string>
 
-class BaseController;
+#include "games/table/TableListener.h"
 
-// The per-game listener of a Tien Len table ("TienLenDL", "TienLenTT"). Connection events are the lobby
-// dispatcher's.
-class SocketListenerTLMN : public ClientListener {
+// The per-game listener of a Tien Len table ("TienLenDL", "TienLenTT").
+class SocketListenerTLMN : public TableListener<SocketListenerTLMN> {
 public:
-    // The controller of the open table, null when none. Owned here; the lobby dispatcher frees
-    // it when the server confirms leaving or the connection is lost.
-    static BaseController* gameController;
-
-    void onFinishConnect(bool connected) override;
-    void onDisconnected(int code) override;
-    void onReceived(CPacket* packet) override;
+    static constexpr const char* kGameKey = "TienLenDL";
+    // Both variants share the listener; the socket's key says which one was open.
+    static std::string tableGameKey(const std::string& socketGameKey) {
+        return socketGameKey == "TienLenTT" ? "TienLenTT" : "TienLenDL";
+    }
 };

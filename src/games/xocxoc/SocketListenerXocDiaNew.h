@@ -1,18 +1,12 @@
 #pragma once
 
-#include "com/security/network/ClientListener.h"
+#include "games/table/TableListener.h"
 
-class BaseController;
-
-// The per-game listener of a house-banked xoc dia table ("XocXoc"). Connection events are the lobby
-// dispatcher's.
-class SocketListenerXocDiaNew : public ClientListener {
+// The per-game listener of a house-banked xoc dia table ("XocXoc").
+class SocketListenerXocDiaNew : public TableListener<SocketListenerXocDiaNew> {
 public:
-    // The controller of the open table, null when none. Owned here; the lobby dispatcher frees
-    // it when the server confirms leaving or the connection is lost.
-    static BaseController* gameController;
+    static constexpr const char* kGameKey = "XocXoc";
 
     void onFinishConnect(bool connected) override;
     void onDisconnected(int code) override;
-    void onReceived(CPacket* packet) override;
 };

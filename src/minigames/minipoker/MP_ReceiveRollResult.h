@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8720: the result of a spin.
 class MP_ReceiveRollResult : public CPacket {
 public:
-    static constexpr int kCommand = 8720;
+    static constexpr int kCommand = CommandIds::kMiniPokerRoll;
     MP_ReceiveRollResult(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early or the card count is out of range.
     bool readData();

@@ -5,11 +5,12 @@
 
 #include "com/security/model/TaiXiuRecords.h"
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8502: the state of the current Tai Xiu game.
 class TX_ReceiveGameInfo : public CPacket {
 public:
-    static constexpr int kCommand = 8502;
+    static constexpr int kCommand = CommandIds::kTaiXiuGameInfo;
     TX_ReceiveGameInfo(const char* bytes, int length) : CPacket(bytes, length) {}
     // Reads the fields, then derives the sums and the newest dice of the recent games. False
     // when the body ends early or a count is out of range.

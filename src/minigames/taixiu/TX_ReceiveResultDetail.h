@@ -5,11 +5,12 @@
 
 #include "com/security/model/TaiXiuRecords.h"
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8501: the player's result of the last Tai Xiu game.
 class TX_ReceiveResultDetail : public CPacket {
 public:
-    static constexpr int kCommand = 8501;
+    static constexpr int kCommand = CommandIds::kTaiXiuResult;
     TX_ReceiveResultDetail(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early or the dice count is out of range.
     bool readData();

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "ActionTestSupport.h"
@@ -68,6 +69,11 @@ struct RepeatCase {
     int frames;
     std::string expected;
 };
+
+// CTest lines show the row, not its bytes.
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.times << " times, " << c.frames << " frames of " << c.frame << " s";
+}
 
 class RepeatTest : public ActionsTest, public ::testing::WithParamInterface<RepeatCase> {};
 

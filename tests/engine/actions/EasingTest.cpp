@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "ActionTestSupport.h"
 
@@ -12,6 +13,11 @@ struct EaseCase {
     float t;
     float expected;
 };
+
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name << " at " << c.t;
+}
 
 ActionEase* in2(ActionInterval* a) {
     return EaseIn::create(a, 2);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include "ActionTestSupport.h"
 
@@ -13,6 +14,11 @@ struct EndStateCase {
     std::function<void(Gauge*)> checkMiddle;
     std::function<void(Gauge*)> checkEnd;
 };
+
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const EndStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void nothing(Gauge*) {}
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Scramble.h"
+#include "support/TempDir.h"
 
 namespace {
 

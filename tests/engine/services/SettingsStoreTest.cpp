@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <rapidjson/document.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct NoticeCase {
     bool reachesLobby;
 };
 
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NoticeTest : public GateTest, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(NoticeTest, NoticeDialogDecidesWhetherTheGateGoesOn) {
@@ -129,6 +135,11 @@ struct SupportCase {
     bool shown;
 };
 
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const SupportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SupportButtonTest : public GateTest, public ::testing::WithParamInterface<SupportCase> {};
 
 TEST_P(SupportButtonTest, ShownExactlyWhenTheSupportIdIsSet) {
@@ -165,6 +176,11 @@ struct FailureCase {
     std::function<void(GateTest&, devportal::DevPortal&)> breakPortal;
     size_t portalRequests;  // both attempts reach the portal unless the connection is refused
 };
+
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailureTest : public GateTest, public ::testing::WithParamInterface<FailureCase> {
 public:
@@ -232,6 +248,11 @@ struct SingleGameCase {
     const char* token;
     bool panel;
 };
+
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const SingleGameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SingleGameTest : public GateTest, public ::testing::WithParamInterface<SingleGameCase> {};
 
@@ -306,6 +327,11 @@ struct BackKeyCase {
     size_t button;
     bool ends;
 };
+
+// CTest lines show the row's name, not its bytes.
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackKeyTest : public GateTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

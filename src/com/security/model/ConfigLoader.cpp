@@ -5,6 +5,7 @@
 #include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/ApiAuthen.h"
@@ -15,7 +16,6 @@
 #include "engine/base/HttpResponse.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
-#include "ui/WaitingScreen.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ void ConfigLoader::onLoadRemoteConfigComplete(eng::HttpClient* client, eng::Http
 void ConfigLoader::onAttemptFailed(const char* why) {
     ENG_LOGW("ConfigLoader: remote configuration attempt %d failed: %s", m_attempts, why);
     if (m_attempts == 1) {
-        WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+        ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
         sendConfigRequest();
         return;
     }
@@ -188,7 +188,7 @@ void ConfigLoader::onAttemptFailed(const char* why) {
 }
 
 void ConfigLoader::answer(bool ok) {
-    if (m_attempts > 1) WaitingScreen::stopWaitingScreen();
+    if (m_attempts > 1) ScreenPort::get()->stopWaitingScreen();
     m_fetching = false;
     eng::RefPtr<eng::Ref> target = m_target;
     const eng::SEL_CallFuncND selector = m_selector;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/VOJson.h"
-#include "ui/TextFormat.h"
 
 std::vector<st_emaildata> EmailVO::emailData;
 bool EmailVO::isRequestListEmail = false;

@@ -4,10 +4,10 @@
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/VOJson.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "ui/TextFormat.h"
 
 std::vector<st_FriendObj> FriendVO::friends;
 bool FriendVO::IS_FRIEND_OF_ADMIN = false;

@@ -9,6 +9,8 @@
 #include "com/security/model/EncryptContent.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/ModuleState.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/model/SoundManager.h"
 #include "engine/app/GLView.h"
 #include "engine/base/AudioEngine.h"
@@ -20,7 +22,13 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/TextureCache.h"
 
+GameApplication::~GameApplication() {
+    if (ScreenPort::get() == &m_screens) ScreenPort::install(nullptr);
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
+    ScreenPort::install(&m_screens);
+    ModuleState::registerStartup();
     eng::Director* director = eng::Director::getInstance();
     // The engine draws in 2D without depth testing only: no projection to choose.
     eng::random().seed(static_cast<int64_t>(eng::Clock::wallSeconds()));

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "ui/EngineScreenPort.h"
 
 // The module's application object: start-up, background and foreground.
 class GameApplication : public eng::Application {
 public:
     GameApplication() = default;
-    ~GameApplication() override = default;
+    ~GameApplication() override;
 
-    // Start-up: design resolution, resource folders and keys, the login sheet, sound, then the
-    // loading scene.
+    // Start-up: the screen port and the start-up registrations, design resolution, resource
+    // folders and keys, the login sheet, sound, then the loading scene.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
     static constexpr float kDesignWidth = 1280.0f;
+
+private:
+    EngineScreenPort m_screens;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/ApiPortal.h"
@@ -14,7 +15,6 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "ui/TextFormat.h"
 
 namespace {
 

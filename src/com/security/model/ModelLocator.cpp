@@ -6,6 +6,7 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/FriendVO.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/ApiCallBatcher.h"
@@ -14,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "platform/InterfaceJNI.h"
-#include "ui/DialogUtil.h"
 
 namespace {
 
@@ -330,5 +330,5 @@ void ModelLocator::onPaymentDataResult(const rapidjson::Value* data) {
 void ModelLocator::showErrorMessage(const std::string& text, const std::string& title) {
     // The engine has no native message box: the module's own dialog shows the text.
     ENG_LOGW("ModelLocator: %s", eng::logEscape(title).c_str());
-    DialogUtil::showMessageDialog(text);
+    ScreenPort::get()->showMessageDialog(text);
 }

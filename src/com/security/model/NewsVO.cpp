@@ -1,9 +1,9 @@
 #include "com/security/model/NewsVO.h"
 
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "engine/base/SettingsStore.h"
-#include "ui/TextFormat.h"
 
 std::vector<st_newsdata> NewsVO::notifyData;
 std::set<int> NewsVO::notifyIds;

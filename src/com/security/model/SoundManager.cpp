@@ -56,7 +56,19 @@ void SoundManager::cacheAllSound() {
     for (const std::string& file : effectFiles()) openALSoundSystem->PreloadSound(file);
 }
 
+namespace {
+std::function<void(const char*)>& playObserver() {
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+}  // namespace
+
+void SoundManager::setPlayObserver(std::function<void(const char* file)> observer) {
+    playObserver() = std::move(observer);
+}
+
 void SoundManager::play(const char* file) {
+    if (playObserver()) playObserver()(file);
     if (sound) sound->Play(file);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     static void createSoundSystem(const char* deviceName = nullptr);
     // Frees both (tests; process end).
     static void destroySoundSystem();
+
+    // Called with the effect file of every play, sound system or not (tests; null: none).
+    static void setPlayObserver(std::function<void(const char* file)> observer);
 
     // The 21 effect files, in table order.
     static const std::vector<std::string>& effectFiles();

@@ -2,6 +2,7 @@
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/ApiPortalAnswer.h"
@@ -10,8 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
-#include "ui/MessageTipUtil.h"
-#include "ui/WaitingScreen.h"
 
 std::string ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
 
@@ -43,14 +42,14 @@ void ApiAuthen::waitingforreget(float) {
     eng::RefPtr<ApiAuthen> self(this);
     eng::Director::getInstance()->getScheduler()->unschedule(schedule_selector(ApiAuthen::waitingforreget),
                                                              this);
-    WaitingScreen::startWaitingScreen(WaitingScreen::kNoTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kNoTimeOut);
     setPath(kPathAccount);
     setMethodName("get_info");
     sendRequest(this, httpresponse_selector(ApiAuthen::onRegetInfoResponse));
 }
 
 void ApiAuthen::onRegetInfoResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    WaitingScreen::stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
     if (response == nullptr || !response->isSucceed()) return;
     std::string body = response->getResponseDataString();
     ConfigLoader::decryptionFunc2(body);
@@ -66,18 +65,18 @@ void ApiAuthen::onRegetInfoResponse(eng::HttpClient*, eng::HttpResponse* respons
     const std::vector<std::string> addr = ConfigLoader::getInstance()->getServerAddr(key);
     const std::string host = addr.empty() ? std::string() : addr[0];
     if (host.empty()) {
-        MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS("t_m44"));
+        ScreenPort::get()->showMessageTip(ConfigLoader::getInstance()->CFS("t_m44"));
         return;
     }
     if (host == "__") {
-        MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS("t_m43"));
+        ScreenPort::get()->showMessageTip(ConfigLoader::getInstance()->CFS("t_m43"));
         return;
     }
-    if (hooks().connectToGame) hooks().connectToGame(key);
+    ScreenPort::get()->connectToGame(key);
 }
 
 void ApiAuthen::logout() {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     eng::RefPtr<ApiAuthen> request;
     request.reset(new ApiAuthen());
     request->release();
@@ -87,7 +86,7 @@ void ApiAuthen::logout() {
 }
 
 void ApiAuthen::onLogoutResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    WaitingScreen::stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
     ApiPortalAnswer answer;
     if (!answer.read(response, "ApiAuthen: logout")) {
         // The player asked for it: say the portal could not be reached.
@@ -96,7 +95,7 @@ void ApiAuthen::onLogoutResponse(eng::HttpClient*, eng::HttpResponse* response) 
     }
     if (answer.ec == 0) {
         UserVO::logout();
-        if (hooks().showLogout) hooks().showLogout();
+        ScreenPort::get()->showLogout();
     } else if (answer.ec == -7) {
         showMessageKey("c_m1012");
     } else {

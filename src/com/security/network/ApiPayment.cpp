@@ -4,12 +4,9 @@
 #include "com/security/model/HistoryVO.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/ApiPortalAnswer.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "services/HistoryView.h"
-#include "ui/WaitingScreen.h"
 
 ApiPayment* ApiPayment::create() {
     auto* api = new ApiPayment();
@@ -42,13 +39,11 @@ void ApiPayment::onHistoryResponse(eng::HttpClient*, eng::HttpResponse* response
         return;
     }
     HistoryVO::updateByJSON(answer.da());
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return;
-    if (auto* view = dynamic_cast<HistoryView*>(scene->getChildByTag(kHistoryViewTag))) view->reloadData();
+    ScreenPort::get()->listChanged(ScreenPort::List::History);
 }
 
 void ApiPayment::changeReward(int awardId, int vendorId) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     setPath(kPathAwards);
     setMethodName("change_award");
     putParams("award_id", std::to_string(awardId));
@@ -57,7 +52,7 @@ void ApiPayment::changeReward(int awardId, int vendorId) {
 }
 
 void ApiPayment::tranferGold(const std::string& gold, const std::string& uid) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     setPath(kPathPayment);
     setMethodName("tranfer_gold");
     putParams("g", gold);
@@ -66,7 +61,7 @@ void ApiPayment::tranferGold(const std::string& gold, const std::string& uid) {
 }
 
 void ApiPayment::payCard(int cardType, const std::string& pin, const std::string& seri, int price) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     setPath(kPathPayment);
     setMethodName("pay_card");
     putParams("card_type", std::to_string(cardType));
@@ -78,7 +73,7 @@ void ApiPayment::payCard(int cardType, const std::string& pin, const std::string
 }
 
 void ApiPayment::sendIAP(const std::string& sign, const std::string& token, const std::string& sku) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     eng::RefPtr<ApiPayment> request;
     request.reset(new ApiPayment());
     request->release();
@@ -91,7 +86,7 @@ void ApiPayment::sendIAP(const std::string& sign, const std::string& token, cons
 }
 
 void ApiPayment::handleMoneyAnswer(eng::HttpResponse* response, const char* who, int successEc) {
-    WaitingScreen::stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
     ApiPortalAnswer answer;
     if (!answer.read(response, who)) {
         showMessageKey("c_m1015");

@@ -15,7 +15,7 @@ public:
 
     std::string getUrl() override;
 
-    // Exchange history ("history"): fills HistoryVO and reloads the open history list.
+    // Exchange history ("history"): fills HistoryVO and tells the screens the list changed.
     void getHistory();
     // Prize exchange ("change_award").
     void changeReward(int awardId, int vendorId);
@@ -32,9 +32,6 @@ public:
     void onTranferGoldResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void onPayCardResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void onIAPResponse(eng::HttpClient* client, eng::HttpResponse* response);
-
-    // Tag of the exchange-history list in the running scene.
-    static constexpr int kHistoryViewTag = 10102;
 
 private:
     // The money answers: message, gold update on `successEc`, "c_m1012" after the message on -7,

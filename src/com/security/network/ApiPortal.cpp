@@ -7,14 +7,13 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortalAnswer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "ui/DialogUtil.h"
-#include "ui/WaitingScreen.h"
 
 std::string ApiPortal::domain = ModuleSettings::kPortalServicesHost;
 std::string ApiPortal::domainApi;
@@ -24,11 +23,6 @@ ApiPortal::ApiPortal() {
 }
 
 ApiPortal::~ApiPortal() = default;
-
-ApiPortalHooks& ApiPortal::hooks() {
-    static ApiPortalHooks s_hooks;
-    return s_hooks;
-}
 
 int64_t ApiPortal::callIdFor(int64_t wallMicros) {
     // The portal knows the 32-bit wrapped value; its absolute value is taken in 64 bits so the
@@ -143,15 +137,15 @@ void ApiPortal::sendRequest(eng::Ref* target, eng::SEL_HttpResponse selector) {
 
 void ApiPortal::updateGold(int64_t gold) {
     UserVO::setGold(gold);
-    if (hooks().reloadProfiles) hooks().reloadProfiles();
+    ScreenPort::get()->goldChanged();
 }
 
 void ApiPortal::showMessage(const std::string& text) {
-    DialogUtil::showMessageDialog(text);
+    ScreenPort::get()->showMessageDialog(text);
 }
 
 void ApiPortal::showMessageKey(const char* key) {
-    DialogUtil::showMessageDialog(ConfigLoader::getInstance()->CFS(key));
+    ScreenPort::get()->showMessageDialog(ConfigLoader::getInstance()->CFS(key));
 }
 
 void ApiPortal::sendRequestNotificationToken(const std::string& token) {
@@ -178,7 +172,7 @@ void ApiPortal::onResponseNotificationToken(eng::HttpClient*, eng::HttpResponse*
 }
 
 void ApiPortal::giftCode(const std::string& code) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     setPath(kPathEvents);
     setMethodName("use_giftcode");
     putParams("gcode", code);
@@ -186,7 +180,7 @@ void ApiPortal::giftCode(const std::string& code) {
 }
 
 void ApiPortal::onGiftCodeResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    WaitingScreen::stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
     ApiPortalAnswer answer;
     if (!answer.read(response, "ApiPortal: use_giftcode")) {
         // A money action the player started: its failure is shown as the others are.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -11,18 +10,6 @@ namespace eng {
 class HttpClient;
 class HttpResponse;
 }  // namespace eng
-
-// What portal answers ask of the lobby screens. The lobby sets them at start-up; an unset one
-// does nothing.
-struct ApiPortalHooks {
-    // The running scene is the lobby scene: its layer connects to the game (a re-read account
-    // names a game to return to). The hook itself tests the running scene.
-    std::function<void(const std::string& gameKey)> connectToGame;
-    // The running scene is the lobby scene: its layer shows the logged-out state.
-    std::function<void()> showLogout;
-    // Every header bar reloads name, gold and avatar (after a gold update).
-    std::function<void()> reloadProfiles;
-};
 
 // A signed GET request of the portal: parameters sorted by key, the query signed with MD5 over
 // every key=value pair including the application key "k", which is never sent. Subclasses pick
@@ -73,8 +60,6 @@ public:
 
     void onResponseNotificationToken(eng::HttpClient* client, eng::HttpResponse* response);
     void onGiftCodeResponse(eng::HttpClient* client, eng::HttpResponse* response);
-
-    static ApiPortalHooks& hooks();
 
     // The text signed for these parameters (all pairs, "k" included, values unescaped).
     static std::string signedText(const std::map<std::string, std::string>& params);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // One line of a chat history (lobby 8405, room 3002).
 struct st_roomChatItem {
@@ -17,7 +18,7 @@ struct st_roomChatItem {
 // 8405: the lobby chat history, oldest first.
 class CmdRLobbyHistoryChat : public CPacket {
 public:
-    static constexpr int kCommand = 8405;
+    static constexpr int kCommand = CommandIds::kLobbyChatHistory;
     CmdRLobbyHistoryChat(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early or the count is out of range.
     bool readData();

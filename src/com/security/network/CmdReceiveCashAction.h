@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8902: result of a safe-box deposit or withdrawal.
 class CmdReceiveCashAction : public CPacket {
 public:
-    static constexpr int kCommand = 8902;
+    static constexpr int kCommand = CommandIds::kCashAction;
     CmdReceiveCashAction(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8900: result of a prize exchange.
 class CmdReceiveChangeAward : public CPacket {
 public:
-    static constexpr int kCommand = 8900;
+    static constexpr int kCommand = CommandIds::kChangeAward;
     CmdReceiveChangeAward(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8400: one lobby chat line.
 class CmdReceiveChatAll : public CPacket {
 public:
-    static constexpr int kCommand = 8400;
+    static constexpr int kCommand = CommandIds::kLobbyChat;
     CmdReceiveChatAll(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 1001: the logged-in player.
 class CmdReceiveGetPlayerInfo : public CPacket {
 public:
-    static constexpr int kCommand = 1001;
+    static constexpr int kCommand = CommandIds::kPlayerInfo;
     CmdReceiveGetPlayerInfo(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

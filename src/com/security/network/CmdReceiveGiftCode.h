@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8889: result of a gift code.
 class CmdReceiveGiftCode : public CPacket {
 public:
-    static constexpr int kCommand = 8889;
+    static constexpr int kCommand = CommandIds::kGiftCode;
     CmdReceiveGiftCode(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

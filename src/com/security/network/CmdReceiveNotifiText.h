@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // A colour of a server notice.
 struct st_NotifyColor {
@@ -26,7 +27,7 @@ struct st_NotifyMessage2 {
 // 8726: server notices.
 class CmdReceiveNotifiText : public CPacket {
 public:
-    static constexpr int kCommand = 8726;
+    static constexpr int kCommand = CommandIds::kNoticeTexts;
     CmdReceiveNotifiText(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early or a count is out of range.
     bool readData();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8888: result of a scratch-card top-up.
 class CmdReceivePayCard : public CPacket {
 public:
-    static constexpr int kCommand = 8888;
+    static constexpr int kCommand = CommandIds::kPayCard;
     CmdReceivePayCard(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

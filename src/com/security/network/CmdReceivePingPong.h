@@ -3,11 +3,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 50: the answer to a keep-alive ping.
 class CmdReceivePingPong : public CPacket {
 public:
-    static constexpr int kCommand = 50;
+    static constexpr int kCommand = CommandIds::kPing;
     CmdReceivePingPong(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

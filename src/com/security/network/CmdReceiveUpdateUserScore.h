@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 1007: a player's money and two counters after a hand.
 class CmdReceiveUpdateUserScore : public CPacket {
 public:
-    static constexpr int kCommand = 1007;
+    static constexpr int kCommand = CommandIds::kUserScore;
     CmdReceiveUpdateUserScore(const char* bytes, int length) : CPacket(bytes, length) {}
     // False when the body ends early.
     bool readData();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8902: a safe-box move: amount and action (1 deposit into the box, 0 withdraw).
 class CmdSendCashAction : public CPacket {
 public:
-    static constexpr int kCommand = 8902;
+    static constexpr int kCommand = CommandIds::kCashAction;
     CmdSendCashAction(int32_t amt, int32_t act);
     void putData();
 

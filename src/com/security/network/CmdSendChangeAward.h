@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8900: a prize exchange: vendor id, award id and a third value sent as 0.
 class CmdSendChangeAward : public CPacket {
 public:
-    static constexpr int kCommand = 8900;
+    static constexpr int kCommand = CommandIds::kChangeAward;
     CmdSendChangeAward(int32_t v, int32_t a);
     void putData();
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 1001: asks for the player information, naming the stored display name and avatar.
 class CmdSendGetPlayerInfo : public CPacket {
 public:
-    static constexpr int kCommand = 1001;
+    static constexpr int kCommand = CommandIds::kPlayerInfo;
     CmdSendGetPlayerInfo(const std::string& userName, int32_t avatarId);
     void putData();
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 50: the keep-alive ping, a connection-level packet (controller 0).
 class CmdSendPingPong : public CPacket {
 public:
-    static constexpr int kCommand = 50;
+    static constexpr int kCommand = CommandIds::kPing;
     explicit CmdSendPingPong(const std::string& text);
     void putData();
 

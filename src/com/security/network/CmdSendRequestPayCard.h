@@ -4,11 +4,12 @@
 #include <string>
 
 #include "com/security/network/CPacket.h"
+#include "com/security/network/CommandIds.h"
 
 // 8888: a prepaid card to load into the account: vendor, PIN, serial.
 class CmdSendRequestPayCard : public CPacket {
 public:
-    static constexpr int kCommand = 8888;
+    static constexpr int kCommand = CommandIds::kPayCard;
     CmdSendRequestPayCard(int32_t v, const std::string& p, const std::string& s);
     void putData();
 

@@ -3,6 +3,8 @@
 #include "com/security/model/ModelLocator.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/PaymentVO.h"
+#include "com/security/model/ScreenPort.h"
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiPayment.h"
 #include "com/security/network/ApiPortal.h"
@@ -14,8 +16,6 @@
 #include "com/security/network/SocketEV.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/Log.h"
-#include "ui/StringUtil.h"
-#include "ui/WaitingScreen.h"
 
 namespace {
 bool socketConnected() {
@@ -37,7 +37,7 @@ void sendPacket(Packet& packet) {
 MoneyActions::Path MoneyActions::payCard(int32_t vendorId, const std::string& pin, const std::string& serial,
                                          int32_t price) {
     if (socketConnected()) {
-        WaitingScreen::startWaitingScreen(WaitingScreen::kSocketTimeOut);
+        ScreenPort::get()->startWaitingScreen(ScreenPort::kSocketTimeOut);
         CmdSendRequestPayCard packet(vendorId, pin, serial);
         sendPacket(packet);
         return Path::Socket;
@@ -48,7 +48,7 @@ MoneyActions::Path MoneyActions::payCard(int32_t vendorId, const std::string& pi
 
 MoneyActions::Path MoneyActions::giftCode(const std::string& code) {
     if (gameListenerInstalled()) {
-        WaitingScreen::startWaitingScreen(WaitingScreen::kSocketTimeOut);
+        ScreenPort::get()->startWaitingScreen(ScreenPort::kSocketTimeOut);
         CmdSendGiftCode packet(code);
         sendPacket(packet);
         return Path::Socket;
@@ -62,7 +62,7 @@ MoneyActions::Path MoneyActions::giftCode(const std::string& code) {
 
 MoneyActions::Path MoneyActions::changeReward(int32_t awardId, int32_t vendorId) {
     if (socketConnected()) {
-        WaitingScreen::startWaitingScreen(WaitingScreen::kSocketTimeOut);
+        ScreenPort::get()->startWaitingScreen(ScreenPort::kSocketTimeOut);
         CmdSendChangeAward packet(vendorId, awardId);
         sendPacket(packet);
         return Path::Socket;
@@ -73,8 +73,8 @@ MoneyActions::Path MoneyActions::changeReward(int32_t awardId, int32_t vendorId)
 
 MoneyActions::Path MoneyActions::tranferGold(const std::string& gold, const std::string& receiver) {
     if (gameListenerInstalled()) {
-        WaitingScreen::startWaitingScreen(WaitingScreen::kSocketTimeOut);
-        CmdSendTranferGold packet(StringUtil::stringToInt(receiver), StringUtil::stringToInt(gold));
+        ScreenPort::get()->startWaitingScreen(ScreenPort::kSocketTimeOut);
+        CmdSendTranferGold packet(TextFormat::leadingInt(receiver), TextFormat::leadingInt(gold));
         sendPacket(packet);
         return Path::Socket;
     }
@@ -92,7 +92,7 @@ std::string MoneyActions::cashActionUrl(int32_t amount, bool deposit) {
 
 MoneyActions::Path MoneyActions::cashAction(int32_t amount, bool deposit, eng::Ref* target,
                                             eng::SEL_HttpResponse selector) {
-    WaitingScreen::startWaitingScreen(WaitingScreen::kPortalTimeOut);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kPortalTimeOut);
     if (socketConnected()) {
         CmdSendCashAction packet(amount,
                                  deposit ? CmdSendCashAction::kDeposit : CmdSendCashAction::kWithdraw);

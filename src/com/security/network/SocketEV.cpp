@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/PacketFactory.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -373,23 +373,12 @@ void SocketEV::attemptChanged() {
     m_receiveSpace.notify_all();
 }
 
-void SocketEV::setWaitingCoverHooks(std::function<void()> show, std::function<void()> hide) {
-    m_showCover = std::move(show);
-    m_hideCover = std::move(hide);
-}
-
 void SocketEV::showCover() {
-    if (m_showCover)
-        m_showCover();
-    else
-        SocketListenerServices::get()->startWaitingScreen(0);
+    ScreenPort::get()->startWaitingScreen(ScreenPort::kNoTimeOut);
 }
 
 void SocketEV::hideCover() {
-    if (m_hideCover)
-        m_hideCover();
-    else
-        SocketListenerServices::get()->stopWaitingScreen();
+    ScreenPort::get()->stopWaitingScreen();
 }
 
 void SocketEV::wake() {
@@ -580,14 +569,17 @@ bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attemp
                 return true;
             }
             PacketFactory::FrameError error = PacketFactory::FrameError::None;
-            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(frame.data(), frame.size(), &error);
+            const size_t frameSize = frame.size();
+            // The packet takes the frame over; the next cut fills a new one.
+            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(std::move(frame), &error);
+            frame.clear();
             if (!packet) {
                 if (error == PacketFactory::FrameError::Inflate) {
                     ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate",
-                             frame.size());
+                             frameSize);
                     return true;
                 }
-                ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frame.size());
+                ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frameSize);
                 continue;
             }
             if (!queueReceived(std::move(packet), attempt)) return false;

@@ -92,8 +92,6 @@ public:
 
     // Connect time-out in seconds (8 by default; tests shorten it).
     void setConnectTimeout(float seconds);
-    // Show / hide of the waiting cover (tests); unset, the waiting cover itself, with no time-out.
-    void setWaitingCoverHooks(std::function<void()> show, std::function<void()> hide);
 
     // Receive-queue bound in bytes (tests lower it); also resets the peak.
     void setReceiveQueueLimit(size_t bytes);
@@ -164,8 +162,6 @@ private:
     std::string m_gameId;
     std::string m_requestedHost;
     int m_requestedPort = 0;
-    std::function<void()> m_showCover;
-    std::function<void()> m_hideCover;
 
     // --- shared with the network thread
     std::mutex m_stateMutex;  // guards the request, the attempt counter, the connection, stop

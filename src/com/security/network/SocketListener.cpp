@@ -7,7 +7,8 @@
 #include "com/security/model/BetConfigVO.h"
 #include "com/security/model/HuConfigVO.h"
 #include "com/security/model/RoomVO.h"
-#include "com/security/model/TaiXiuVO.h"
+#include "com/security/model/ScreenPort.h"
+#include "com/security/model/TextFormat.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/model/VOJson.h"
 #include "com/security/network/CPacket.h"
@@ -29,35 +30,13 @@
 #include "com/security/network/CmdReceiveUpdateUserScore.h"
 #include "com/security/network/CmdSendGetPlayerInfo.h"
 #include "com/security/network/CmdSendLogin.h"
+#include "com/security/network/CommandIds.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "games/bacay/SocketListenerBaCay.h"
-#include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
-#include "games/baucua/SocketListenerBauCua.h"
-#include "games/daudit/SocketListenerDauDit.h"
-#include "games/lieng/SocketListenerLieng.h"
-#include "games/maubinh/SocketListenerMB.h"
-#include "games/poker/SocketListenerPoker.h"
-#include "games/sam/SocketListenerSAM.h"
-#include "games/table/BaseController.h"
-#include "games/tlmn/SocketListenerTLMN.h"
-#include "games/xocxoc/SocketListenerXocDiaNew.h"
-#include "minigames/MiniGameController.h"
-#include "minigames/minipoker/MP_ReceiveBetConfig.h"
-#include "minigames/minipoker/MP_ReceiveHistory.h"
-#include "minigames/minipoker/MP_ReceiveRank.h"
-#include "minigames/minipoker/MP_ReceiveRollResult.h"
-#include "minigames/taixiu/TX_ChatHistory.h"
-#include "minigames/taixiu/TX_NotifyChatFromServer.h"
-#include "minigames/taixiu/TX_ReceiveGameInfo.h"
-#include "minigames/taixiu/TX_ReceiveHistoryDetails.h"
-#include "minigames/taixiu/TX_ReceiveResultDetail.h"
-#include "ui/TextFormat.h"
 
 namespace {
 
@@ -71,8 +50,15 @@ std::vector<SocketListener*>& liveDispatchers() {
     return live;
 }
 
-SocketListenerServices* services() {
-    return SocketListenerServices::get();
+ScreenPort* services() {
+    return ScreenPort::get();
+}
+
+SocketListener* g_delivering = nullptr;
+
+std::vector<SocketListener::TableCloser>& tableGames() {
+    static std::vector<SocketListener::TableCloser> games;
+    return games;
 }
 
 std::string CFS(const char* key) {
@@ -105,26 +91,48 @@ CPacket payloadOf(const CPacket& delivered) {
     return copy;
 }
 
-// Frees the controller of a game's open table; true when there was one.
-template <typename Listener>
-bool freeController() {
-    BaseController* controller = Listener::gameController;
-    if (!controller) return false;
-    // Cleared first: whatever the controller's destructor reaches sees no table.
-    Listener::gameController = nullptr;
-    delete controller;
-    return true;
-}
-
 }  // namespace
 
 SocketListener::SocketListener() {
     liveDispatchers().push_back(this);
+    registerLobbyCommands();
 }
 
 SocketListener::~SocketListener() {
     auto& live = liveDispatchers();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (g_delivering == this) g_delivering = nullptr;
+}
+
+CommandRouter& SocketListener::commands() {
+    static CommandRouter router("SocketListener");
+    return router;
+}
+
+SocketListener* SocketListener::delivering() {
+    return g_delivering;
+}
+
+void SocketListener::notifyPlayerInfo() {
+    fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
+}
+
+void SocketListener::addTableGame(TableCloser closer) {
+    if (closer) tableGames().push_back(std::move(closer));
+}
+
+void SocketListener::clearTableGames() {
+    tableGames().clear();
+}
+
+std::string SocketListener::freeOpenTable(const std::string& socketGameKey) {
+    std::string key;
+    // At most one table is open; every game is asked so none is left behind.
+    for (const TableCloser& closer : tableGames()) {
+        std::string freed = closer(socketGameKey);
+        if (!freed.empty()) key = std::move(freed);
+    }
+    return key;
 }
 
 SocketListener* SocketListener::getCurrent() {
@@ -201,18 +209,8 @@ void SocketListener::onFinishConnect(bool connected) {
 
 void SocketListener::onDisconnected(int code) {
     DisconnectDetector::getInstance()->stop();
-    std::string key;
-    // At most one table is open; its game is where the next connection goes.
-    if (freeController<SocketListenerTLMN>()) key = m_gameKey == "TienLenTT" ? "TienLenTT" : "TienLenDL";
-    if (freeController<SocketListenerMB>()) key = "Binh";
-    if (freeController<SocketListenerSAM>()) key = "Samloc";
-    if (freeController<SocketListenerBaCay>()) key = "BaCay";
-    if (freeController<SocketListenerDauDit>()) key = "DauDit";
-    if (freeController<SocketListenerXocDiaNew>()) key = "XocXoc";
-    if (freeController<SocketListenerLieng>()) key = "Lieng";
-    if (freeController<SocketListenerBauCua>()) key = "BauCua";
-    if (freeController<SocketListenerBaCayNguHanh>()) key = "BaCayNguHanh";
-    if (freeController<SocketListenerPoker>()) key = "Poker";
+    // The open table's game is where the next connection goes.
+    const std::string key = freeOpenTable(m_gameKey);
 
     if (RoomVO::outRoomReason == RoomVO::kReasonNone)
         RoomVO::outRoomReason = RoomVO::kReasonLost;
@@ -233,79 +231,62 @@ void SocketListener::onDisconnected(int code) {
 
 // ---------------------------------------------------------------- packets
 
+void SocketListener::registerLobbyCommands() {
+    using namespace CommandIds;
+    CommandRouter& r = m_commands;
+    r.add(this, kHello, [this](CPacket&) { onHello(); });
+    r.add(this, kLogin, [this](CPacket& p) { onLoginResult(p); });
+    r.add(this, kServerClosing, [this](CPacket& p) { onServerClosing(p); });
+    r.add(this, kPing, [this](CPacket& p) { onPing(p); });
+    r.add(this, kLoggedInElsewhere, [](CPacket&) { showKey("c_m3021"); });
+    r.add(this, kPlayerInfo, [this](CPacket& p) { onPlayerInfo(p); });
+    r.add(this, kDailyGift, [this](CPacket& p) { onDailyGift(p); });
+    r.add(this, kGameConfig, [this](CPacket& p) { onGameConfig(p); });
+    r.add(this, kTopUsers, [this](CPacket& p) { onTopUsers(p); });
+    r.add(this, kUserScore, [this](CPacket& p) { onUserScore(p); });
+    r.add(this, kBetConfig, [this](CPacket& p) { onBetConfig(p); });
+    r.add(this, kGoldFromMiniGame, [this](CPacket& p) { onGoldFromMiniGame(p); });
+    r.add(this, kServerNotice, [this](CPacket& p) { onServerNotice(p); });
+    r.add(this, kLeftTable, [this](CPacket&) { onLeftTable(); });
+    r.add(this, kPlayingElsewhere, [this](CPacket&) {
+        ENG_LOGI("SocketListener: CMD_IS_PLAYING");
+        onPlayingElsewhere();
+    });
+    r.add(this, kLobbyChat, [this](CPacket& p) { onLobbyChat(p); });
+    r.add(this, kLobbyChatHistory, [this](CPacket& p) { onLobbyChatHistory(p); });
+    r.add(this, kJackpotTotal, [this](CPacket& p) { onJackpotTotal(p); });
+    r.add(this, kNoticeTexts, [this](CPacket& p) { onNotices(p); });
+    for (uint16_t money : {kPayCard, kGiftCode, kChangeAward, kTranferGold})
+        r.add(this, money, [this](CPacket& p) { onMoneyAnswer(p); });
+    r.add(this, kCashAction, [this](CPacket& p) { onCashAction(p); });
+}
+
 void SocketListener::onReceived(CPacket* packet) {
     if (!packet) return;
     // The header fields are filled already; the body is read through copies.
     CPacket& p = *packet;
-    switch (p.commandId) {
-        case 0:
-            onHello();
-            return;
-        case 1:
-            onLoginResult(p);
-            return;
-        case 37:
-            onServerClosing(p);
-            return;
-        case 50:
-            onPing(p);
-            return;
-        case 68:
-            showKey("c_m3021");
-            return;
-        case 1001:
-            onPlayerInfo(p);
-            return;
-        case 1003: {
-            const bool byteValue = SocketEV::getInstance()->isTLMN() || SocketEV::getInstance()->isBinh();
-            CmdReceiveDailyGiftSuccess gift(p.getData(), p.getCapacity(), byteValue);
-            readPacket(p, gift);
-            return;
-        }
-        case 1004:
-            onGameConfig(p);
-            return;
-        case 1006: {
-            CmdReceiveUpdateTopUser top(p.getData(), p.getCapacity());
-            readPacket(p, top);
-            return;
-        }
-        case 1007:
-            onUserScore(p);
-            return;
-        case 1015:
-            onBetConfig(p);
-            return;
-        case 1020:
-            onGoldFromMiniGame(p);
-            return;
-        case 2004:
-            onServerNotice(p);
-            return;
-        case 3009:
-            onLeftTable();
-            return;
-        case 3201:
-            ENG_LOGI("SocketListener: CMD_IS_PLAYING");
-            onPlayingElsewhere();
-            return;
-        case 8400:
-            onLobbyChat(p);
-            return;
-        case 8405:
-            onLobbyChatHistory(p);
-            return;
-        case 8612:
-            onJackpotTotal(p);
-            return;
-        case 8726:
-            onNotices(p);
-            return;
-        default:
-            break;
+    SocketListener* outer = g_delivering;
+    g_delivering = this;
+    const auto command = static_cast<uint16_t>(p.commandId);
+    if (m_commands.has(command)) {
+        m_commands.deliver(p);
+        // A feature may follow a lobby command (the mini-games after the login, for one).
+        if (g_delivering == this && commands().has(command)) commands().deliver(p);
+    } else {
+        commands().deliver(p);
     }
-    if (onMiniGame(p)) return;
-    onPayment(p);
+    if (g_delivering == this) g_delivering = outer;
+}
+
+void SocketListener::onDailyGift(CPacket& p) {
+    const bool byteValue = SocketEV::getInstance()->isTLMN() || SocketEV::getInstance()->isBinh();
+    CmdReceiveDailyGiftSuccess gift(p.getData(), p.getCapacity(), byteValue);
+    readPacket(p, gift);
+}
+
+void SocketListener::onTopUsers(CPacket& p) {
+    CmdReceiveUpdateTopUser top(p.getData(), p.getCapacity());
+    readPacket(p, top);
 }
 
 void SocketListener::onHello() {
@@ -329,13 +310,11 @@ void SocketListener::onLoginResult(const CPacket& packet) {
             socket->send(&info);
             const std::string game = socket->getGameId();
             const bool miniGame = socket->isMiniGame();
-            if (!miniGame && game != "BauCua") sendEmpty(1004);
+            if (!miniGame && game != "BauCua") sendEmpty(CommandIds::kGameConfig);
+            // The mini-games ask for their own state once the login is through (see commands()).
             if (game == "Minipoker") {
                 services()->startWaitingScreen(kSocketCoverTimeout);
-                sendEmpty(8723, 200);
-            } else {
-                MiniGameController* mini = MiniGameController::getInstance();
-                mini->sendReqGameInfo(mini->getGameId());
+                sendEmpty(CommandIds::kMiniPokerBetConfig, 200);
             }
             if (!miniGame) services()->startWaitingScreen(0);
             services()->reloadChatPhrases();
@@ -374,7 +353,6 @@ void SocketListener::onPlayerInfo(CPacket& packet) {
         settings->setIntegerForKey(UserVO::kKeyAvatarId, 1);
     }
     fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
-    if (SocketEV::getInstance()->isMiniGame()) MiniGameController::getInstance()->sendChatHistory();
 }
 
 void SocketListener::onGameConfig(CPacket& packet) {
@@ -506,15 +484,7 @@ void SocketListener::onServerNotice(CPacket& packet) {
 
 void SocketListener::onLeftTable() {
     services()->playerOutRoom();
-    freeController<SocketListenerTLMN>();
-    freeController<SocketListenerMB>();
-    freeController<SocketListenerSAM>();
-    freeController<SocketListenerLieng>();
-    freeController<SocketListenerBaCay>();
-    freeController<SocketListenerDauDit>();
-    freeController<SocketListenerXocDiaNew>();
-    freeController<SocketListenerBauCua>();
-    freeController<SocketListenerPoker>();
+    freeOpenTable(m_gameKey);
     services()->setMiniGameButtonsInGame(false);
     fireEvent([](SocketEventListenter* o) { o->leaveRoomSucess(); });
     eng::Director::getInstance()->popScene();
@@ -564,184 +534,58 @@ void SocketListener::onPing(CPacket& packet) {
     ENG_LOGD("SocketListener: ping answered: %s", eng::logEscape(ping.text).c_str());
 }
 
-// ---------------------------------------------------------------- mini-games
+// ---------------------------------------------------------------- money-action answers
 
-bool SocketListener::onMiniGame(CPacket& p) {
-    MiniGameController* mini = MiniGameController::getInstance();
-    CPacket body = payloadOf(p);
-    MessageBuffer& in = body.buffer;
-    switch (p.commandId) {
-        case 8500: {
-            const int32_t seconds = in.getInt();
-            const int32_t turnType = in.getInt();
-            if (body.readFailed()) break;
-            TaiXiuVO::turnType = turnType;
-            TaiXiuVO::timeBet = seconds;
-            TaiXiuVO::resetResult();
-            mini->TX_setTurn(seconds, turnType);
-            return true;
-        }
-        case 8501: {
-            TX_ReceiveResultDetail result(p.getData(), p.getCapacity());
-            if (!readPacket(p, result)) return true;
-            // The gold first, so that observers show the new value.
-            UserVO::setGold(result.gold);
-            fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
-            TaiXiuVO::gameResult = result.detail;
-            mini->TX_canKeo(result.taiTotal, result.xiuTotal, result.extra);
-            TaiXiuVO::turnType = 2;
-            return true;
-        }
-        case 8502: {
-            TX_ReceiveGameInfo info(p.getData(), p.getCapacity());
-            if (!readPacket(p, info)) return true;
-            if (info.hasGold) {
-                UserVO::setGold(info.gold);
-                fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
-            }
-            TaiXiuVO::gameResult.dice = info.dice;
-            // The window sees the previous turn type while it handles this state.
-            mini->TX_updateView(info.info, info.dice, info.balanced, info.turnType);
-            TaiXiuVO::turnType = info.turnType;
-            TaiXiuVO::gameInfo = info.info;
-            return true;
-        }
-        case 8505: {
-            TX_ReceiveHistoryDetails history(p.getData(), p.getCapacity());
-            if (!readPacket(p, history)) return true;
-            TaiXiuVO::history = std::move(history.rows);
-            mini->TX_reloadHistory();
-            return true;
-        }
-        case 8506: {
-            const std::string text = in.getString();
-            if (body.readFailed()) break;
-            mini->TX_betFail(text);
-            return true;
-        }
-        case 8507: {
-            const int32_t seconds = in.getInt();
-            const int32_t turnType = in.getInt();
-            const int result = in.getByte();
-            if (body.readFailed()) break;
-            services()->updateTaiXiuOverView(turnType, seconds, static_cast<signed char>(result));
-            return true;
-        }
-        case 8513: {
-            TX_NotifyChatFromServer chat(p.getData(), p.getCapacity());
-            if (readPacket(p, chat)) mini->receiveMessage(&chat);
-            return true;
-        }
-        case 8514: {
-            TX_ChatHistory chat(p.getData(), p.getCapacity());
-            if (readPacket(p, chat)) mini->receiveChatHistory(&chat);
-            return true;
-        }
-        case 8720: {
-            MP_ReceiveRollResult roll(p.getData(), p.getCapacity());
-            if (readPacket(p, roll))
-                mini->MP_receiveRoll(roll.spinNumber, roll.bet, roll.type, roll.won, roll.cards, roll.text);
-            return true;
-        }
-        case 8721: {
-            MP_ReceiveHistory history(p.getData(), p.getCapacity());
-            if (readPacket(p, history)) mini->MP_receiveHistory(std::move(history.rows));
-            return true;
-        }
-        case 8722: {
-            const int n = in.getShort();
-            std::vector<int64_t> jackpots;
-            if (body.readFailed() || n < 0 || n > (in.getSize() - in.getPosition()) / 8) break;
-            for (int i = 0; i < n; ++i) jackpots.push_back(in.getLong());
-            mini->MP_updateJackpot(std::move(jackpots));
-            return true;
-        }
-        case 8723: {
-            MP_ReceiveBetConfig config(p.getData(), p.getCapacity());
-            if (readPacket(p, config)) mini->MP_receiveConfig(std::move(config.rows));
-            return true;
-        }
-        case 8724: {
-            const int code = in.getByte();
-            if (body.readFailed()) break;
-            mini->MP_receiveRollFailed(static_cast<char>(code));
-            return true;
-        }
-        case 8725: {
-            MP_ReceiveRank rank(p.getData(), p.getCapacity());
-            if (readPacket(p, rank)) mini->MP_receiveUpdateRank(std::move(rank.rows));
-            return true;
-        }
-        default:
-            return false;
-    }
-    logPacketDropped(kWho, p);
-    return true;
-}
-
-// ---------------------------------------------------------------- payments
-
-bool SocketListener::onPayment(CPacket& p) {
+void SocketListener::onMoneyAnswer(CPacket& p) {
     std::string message;
     int64_t gold = 0;
     bool read = false;
+    // The four answers share their shape: a message and the new gold.
+    auto take = [&](auto&& r) {
+        read = r.readData();
+        message = r.message;
+        gold = r.gold;
+    };
     switch (p.commandId) {
-        case 8888: {
-            CmdReceivePayCard r(p.getData(), p.getCapacity());
-            read = r.readData();
-            message = r.message;
-            gold = r.gold;
+        case CommandIds::kPayCard:
+            take(CmdReceivePayCard(p.getData(), p.getCapacity()));
             break;
-        }
-        case 8889: {
-            CmdReceiveGiftCode r(p.getData(), p.getCapacity());
-            read = r.readData();
-            message = r.message;
-            gold = r.gold;
+        case CommandIds::kGiftCode:
+            take(CmdReceiveGiftCode(p.getData(), p.getCapacity()));
             break;
-        }
-        case 8900: {
-            CmdReceiveChangeAward r(p.getData(), p.getCapacity());
-            read = r.readData();
-            message = r.message;
-            gold = r.gold;
+        case CommandIds::kChangeAward:
+            take(CmdReceiveChangeAward(p.getData(), p.getCapacity()));
             break;
-        }
-        case 8901: {
-            CmdReceiveTranferGold r(p.getData(), p.getCapacity());
-            read = r.readData();
-            message = r.message;
-            gold = r.gold;
+        case CommandIds::kTranferGold:
+            take(CmdReceiveTranferGold(p.getData(), p.getCapacity()));
             break;
-        }
-        case 8902: {
-            services()->stopWaitingScreen();
-            CmdReceiveCashAction r(p.getData(), p.getCapacity());
-            if (!readPacket(p, r)) return true;
-            // A refusal shows the server's words like the other money actions.
-            if (p.errorCode != 0 || r.status != 0) {
-                services()->showMessageDialog(r.message);
-                return true;
-            }
-            UserVO::setGold(r.gold);
-            UserVO::setKGold(r.safeGold);
-            UserVO::setAmout(r.amount);
-            fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
-            services()->showMessageDialog(r.message);
-            return true;
-        }
         default:
-            return false;
+            return;
     }
     services()->stopWaitingScreen();
     if (!read) {
         logPacketDropped(kWho, p);
-        return true;
+        return;
     }
     services()->showMessageDialog(message);
     if (p.errorCode == 0) {
         UserVO::setGold(gold);
         fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
     }
-    return true;
+}
+
+void SocketListener::onCashAction(CPacket& p) {
+    services()->stopWaitingScreen();
+    CmdReceiveCashAction r(p.getData(), p.getCapacity());
+    if (!readPacket(p, r)) return;
+    // A refusal shows the server's words like the other money actions.
+    if (p.errorCode != 0 || r.status != 0) {
+        services()->showMessageDialog(r.message);
+        return;
+    }
+    UserVO::setGold(r.gold);
+    UserVO::setKGold(r.safeGold);
+    UserVO::setAmout(r.amount);
+    fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
+    services()->showMessageDialog(r.message);
 }

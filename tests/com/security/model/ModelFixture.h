@@ -3,37 +3,25 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "com/security/model/EmailVO.h"
-#include "com/security/model/NewsVO.h"
 #include "com/security/model/UserVO.h"
 #include "engine/base/SettingsStore.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 
-// Each test gets its own settings file in a fresh temporary folder and signed-out
-// class-wide state.
-class ModelTest : public ::testing::Test {
+// Each test gets its own settings file in a fresh temporary folder and the module's class-wide
+// state as a fresh process has it.
+class ModelTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/model_vo_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        settingsFile_ = dir_ + "/settings.json";
+        testsupport::ModuleTest::SetUp();
         eng::SettingsStore::getInstance()->setPath(settingsFile_);
-        UserVO::userId = 0;
-        UserVO::name.clear();
-        UserVO::gcmToken.clear();
-        UserVO::loginType = 3;
-        NewsVO::logout();
-        EmailVO::logout();
     }
 
     void TearDown() override {
+        testsupport::ModuleTest::TearDown();
         eng::SettingsStore::destroyInstance();
-        std::remove(settingsFile_.c_str());
-        std::remove(dir_.c_str());
     }
 
     // The store as a new process sees it.
@@ -50,6 +38,7 @@ protected:
         return d;
     }
 
-    std::string dir_;
-    std::string settingsFile_;
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
+    const std::string settingsFile_ = tmp_.file("settings.json");
 };

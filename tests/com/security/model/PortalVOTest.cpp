@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "com/security/model/EmailVO.h"
 #include "com/security/model/HistoryVO.h"
+#include "com/security/model/NewsVO.h"
 #include "com/security/model/PaymentVO.h"
 
 namespace {

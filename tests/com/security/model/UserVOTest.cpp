@@ -1,4 +1,6 @@
 #include "ModelFixture.h"
+#include "com/security/model/EmailVO.h"
+#include "com/security/model/NewsVO.h"
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/TaiXiuVO.h"
 #include "com/security/network/DisconnectDetector.h"

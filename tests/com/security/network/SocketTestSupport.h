@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/ClientListener.h"
 #include "com/security/network/DisconnectDetector.h"
@@ -18,6 +19,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "support/FrameWait.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
 
 namespace nettest {
 
@@ -74,26 +77,14 @@ inline void sendPacket(int16_t command, int controller = 1,
     SocketEV::getInstance()->send(&p);
 }
 
-// Each test starts with a fresh engine, socket manager and detector, and captures the log.
-class SocketFixture : public ::testing::Test {
+// Each test starts with a fresh engine and module state, counts the waiting cover and captures
+// the log.
+class SocketFixture : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        eng::Director::getInstance()->purge();
-        SocketEV::destroyInstance();
-        DisconnectDetector::destroyInstance();
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_logMutex);
-            m_logLines.push_back(line);
-        });
+        testsupport::ModuleTest::SetUp();
+        ScreenPort::install(&m_covers);
         socket = SocketEV::getInstance();
-        socket->setWaitingCoverHooks([this] { ++coverShown; }, [this] { ++coverHidden; });
-    }
-
-    void TearDown() override {
-        SocketEV::destroyInstance();
-        DisconnectDetector::destroyInstance();
-        eng::Director::getInstance()->purge();
-        eng::setLogSink(nullptr);
     }
 
     // Installs a recording pair; the lobby listener answers the connect with the hello.
@@ -124,19 +115,8 @@ protected:
         }
     }
 
-    bool logContains(const std::string& needle) {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        for (const auto& l : m_logLines)
-            if (l.find(needle) != std::string::npos) return true;
-        return false;
-    }
-    int logCount(const std::string& needle) {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        int n = 0;
-        for (const auto& l : m_logLines)
-            if (l.find(needle) != std::string::npos) ++n;
-        return n;
-    }
+    bool logContains(const std::string& needle) { return m_log.contains(needle); }
+    int logCount(const std::string& needle) { return static_cast<int>(m_log.count(needle)); }
 
     // A loopback port with nobody listening.
     static uint16_t closedPort();
@@ -148,8 +128,19 @@ protected:
     int coverHidden = 0;
 
 private:
-    std::mutex m_logMutex;
-    std::vector<std::string> m_logLines;
+    // Counts the waiting cover the socket manager asks for.
+    class CoverCounter : public ScreenPort {
+    public:
+        explicit CoverCounter(SocketFixture& f) : m_f(f) {}
+        void startWaitingScreen(int) override { ++m_f.coverShown; }
+        void stopWaitingScreen() override { ++m_f.coverHidden; }
+
+    private:
+        SocketFixture& m_f;
+    };
+
+    testsupport::LogCapture m_log;
+    CoverCounter m_covers{*this};
 };
 
 inline uint16_t SocketFixture::closedPort() {

@@ -16,38 +16,26 @@
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 
-// A clean director, a settings file of its own, a scripted HTTP transport and a captured log.
-class BridgeTest : public ::testing::Test {
+// A clean director and module state, a settings file of its own, a scripted HTTP transport and
+// a captured log.
+class BridgeTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        eng::Director::getInstance()->purge();
-        char tmpl[] = "/tmp/bridge_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        settingsFile_ = dir_ + "/settings.json";
+        testsupport::ModuleTest::SetUp();
         eng::SettingsStore::getInstance()->setPath(settingsFile_);
         auto transport = std::make_unique<eng::FakeHttpTransport>();
         http_ = transport.get();
         eng::HttpClient::getInstance()->setTransport(std::move(transport));
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log_.push_back(line); });
-        UserVO::userId = 0;
-        UserVO::name.clear();
-        UserVO::avatarURL.clear();
-        UserVO::gcmToken.clear();
-        UserVO::loginType = 3;
-        UserVO::currentGameId.clear();
-        UserVO::isReconnect = false;
     }
 
     void TearDown() override {
-        eng::setLogSink(nullptr);
-        SocketEV::destroyInstance();
         eng::HttpClient::destroyInstance();
-        ConfigLoader::destroyInstance();
-        eng::Director::getInstance()->purge();
+        testsupport::ModuleTest::TearDown();
         eng::SettingsStore::destroyInstance();
-        std::filesystem::remove_all(dir_);
     }
 
     // The settings store as a new process sees it.
@@ -65,14 +53,11 @@ protected:
         return out;
     }
 
-    bool logHas(const std::string& part) const {
-        for (const std::string& line : log_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logHas(const std::string& part) const { return log_.contains(part); }
 
-    std::string dir_;
-    std::string settingsFile_;
+    TempDir tmp_;
+    const std::string dir_ = tmp_.path();
+    const std::string settingsFile_ = tmp_.file("settings.json");
     eng::FakeHttpTransport* http_ = nullptr;
-    std::vector<std::string> log_;
+    testsupport::LogCapture log_;
 };

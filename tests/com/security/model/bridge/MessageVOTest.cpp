@@ -6,7 +6,7 @@
 #include "BridgeFixture.h"
 #include "com/security/model/MessageVO.h"
 #include "com/security/network/ClientListener.h"
-#include "com/security/network/SocketListenerServices.h"
+#include "ui/EngineScreenPort.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST_F(MessageVOTest, AnIdAlreadyRunningOrPreparedIsNotTakenTwice) {
 }
 
 TEST_F(MessageVOTest, ServerNoticesOfTheDispatcherReachTheTicker) {
-    SocketListenerServices::get()->addNotices({notice(4), notice(5)});
+    EngineScreenPort().addNotices({notice(4), notice(5)});
     EXPECT_EQ(ids(vo->getPreparedList()), (std::vector<int>{4, 5}));
     EXPECT_EQ(recorder.loaded, 1);
 }

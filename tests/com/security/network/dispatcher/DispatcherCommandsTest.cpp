@@ -1,4 +1,11 @@
 #include "DispatcherSupport.h"
+#include "games/bacay/SocketListenerBaCay.h"
+#include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
+#include "games/baucua/SocketListenerBauCua.h"
+#include "games/daudit/SocketListenerDauDit.h"
+#include "games/lieng/SocketListenerLieng.h"
+#include "games/maubinh/SocketListenerMB.h"
+#include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
 #include "games/table/BaseController.h"
 #include "games/tlmn/SocketListenerTLMN.h"
@@ -239,6 +246,35 @@ TEST_F(DispatcherCommandsTest, LeaveConfirmationFreesTheTableAndPopsIt) {
     EXPECT_EQ(events,
               (Events{"sound:out", "buttons:0", "header:leaveRoomSucess", "header:updatePlayerInfo:1000"}));
     EXPECT_EQ(eng::Director::getInstance()->getSceneStackDepth(), 1);
+}
+
+// Whichever game's table is open, the leave confirmation frees it.
+TEST_F(DispatcherCommandsTest, LeaveConfirmationFreesTheOpenTableOfEveryGame) {
+    struct Row {
+        const char* game;
+        BaseController** table;
+    };
+    const Row rows[] = {
+        {"TLMN", &SocketListenerTLMN::gameController},
+        {"MB", &SocketListenerMB::gameController},
+        {"SAM", &SocketListenerSAM::gameController},
+        {"BaCay", &SocketListenerBaCay::gameController},
+        {"DauDit", &SocketListenerDauDit::gameController},
+        {"XocDiaNew", &SocketListenerXocDiaNew::gameController},
+        {"Lieng", &SocketListenerLieng::gameController},
+        {"BauCua", &SocketListenerBauCua::gameController},
+        {"BaCayNguHanh", &SocketListenerBaCayNguHanh::gameController},
+        {"Poker", &SocketListenerPoker::gameController},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.game);
+        stackScenes(3);
+        int freed = 0;
+        *row.table = new TestController(freed);
+        deliver(dispatcher, Body(3009));
+        EXPECT_EQ(freed, 1);
+        EXPECT_EQ(*row.table, nullptr);
+    }
 }
 
 TEST_F(DispatcherCommandsTest, ServerClosingNoticeSetsTheLeaveReasonAndRereadsTheAccount) {

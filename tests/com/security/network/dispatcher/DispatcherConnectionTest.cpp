@@ -2,10 +2,16 @@
 
 #include "DispatcherSupport.h"
 #include "games/bacay/SocketListenerBaCay.h"
+#include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
+#include "games/baucua/SocketListenerBauCua.h"
+#include "games/daudit/SocketListenerDauDit.h"
+#include "games/lieng/SocketListenerLieng.h"
+#include "games/maubinh/SocketListenerMB.h"
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
 #include "games/table/BaseController.h"
 #include "games/tlmn/SocketListenerTLMN.h"
+#include "games/xocxoc/SocketListenerXocDiaNew.h"
 
 namespace disptest {
 namespace {
@@ -74,6 +80,13 @@ TEST_F(DispatcherConnectionTest, RejoinKeyNamesTheGameOfTheLostTable) {
         {"TienLenTT", &SocketListenerTLMN::gameController, "TienLenTT"},
         {"BaCay", &SocketListenerBaCay::gameController, "BaCay"},
         {"Poker", &SocketListenerPoker::gameController, "Poker"},
+        {"Binh", &SocketListenerMB::gameController, "Binh"},
+        {"Samloc", &SocketListenerSAM::gameController, "Samloc"},
+        {"DauDit", &SocketListenerDauDit::gameController, "DauDit"},
+        {"XocXoc", &SocketListenerXocDiaNew::gameController, "XocXoc"},
+        {"Lieng", &SocketListenerLieng::gameController, "Lieng"},
+        {"BauCua", &SocketListenerBauCua::gameController, "BauCua"},
+        {"BaCayNguHanh", &SocketListenerBaCayNguHanh::gameController, "BaCayNguHanh"},
         {"Poker", nullptr, ""},
     };
     for (const auto& c : cases) {

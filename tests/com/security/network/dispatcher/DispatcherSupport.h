@@ -18,60 +18,18 @@
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketEventListenter.h"
 #include "com/security/network/SocketListener.h"
-#include "com/security/network/SocketListenerServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "minigames/MiniGameController.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/RecordingScreenPort.h"
 
 namespace disptest {
 
 using Events = std::vector<std::string>;
-
-// Records what the dispatcher asks of the screens and services, in order, into `events`.
-class RecordingServices : public SocketListenerServices {
-public:
-    explicit RecordingServices(Events& events) : m_events(events) {}
-
-    void startWaitingScreen(int seconds) override { add("cover:start:" + std::to_string(seconds)); }
-    void stopWaitingScreen() override { add("cover:stop"); }
-    void showMessageDialog(const std::string& text) override { add("dialog:" + text); }
-    void showMessageTip(const std::string& text) override { add("tip:" + text); }
-    std::string text(const std::string& key) override {
-        auto it = texts.find(key);
-        return it != texts.end() ? it->second : "[" + key + "]";
-    }
-    void loadSocketConfig(const std::string& json) override { add("config:" + std::to_string(json.size())); }
-    bool isSingleGameMode() override { return singleGameMode; }
-    std::vector<std::string> getServerAddr(const std::string& gameId) override { return servers[gameId]; }
-    void playerOutRoom() override { add("sound:out"); }
-    void setChipUser(int32_t userId, int64_t money, int32_t value) override {
-        add("chip:" + std::to_string(userId) + ":" + std::to_string(money) + ":" + std::to_string(value));
-    }
-    void addNotices(std::vector<st_NotifyMessage2> notices) override {
-        add("notices:" + std::to_string(notices.size()));
-        lastNotices = std::move(notices);
-    }
-    void regetAccountInfo() override { add("reget"); }
-    void reloadChatPhrases() override { add("phrases"); }
-    void setMiniGameButtonsInGame(bool inGame) override {
-        add(std::string("buttons:") + (inGame ? "1" : "0"));
-    }
-    void updateTaiXiuOverView(int phase, int time, signed char result) override {
-        add("overview:" + std::to_string(phase) + ":" + std::to_string(time) + ":" + std::to_string(result));
-    }
-    void setLobbyQuitGame(bool quit) override { add(std::string("lobbyQuit:") + (quit ? "1" : "0")); }
-
-    std::map<std::string, std::string> texts;
-    std::map<std::string, std::vector<std::string>> servers;
-    bool singleGameMode = false;
-    std::vector<st_NotifyMessage2> lastNotices;
-
-private:
-    void add(const std::string& e) { m_events.push_back(e); }
-    Events& m_events;
-};
 
 // A lobby screen that writes every notification it hears into `events` as "name:what[:args]".
 class RecordingObserver : public SocketEventListenter {
@@ -111,53 +69,22 @@ inline CPacket delivered(const std::vector<char>& body) {
     return p;
 }
 
-// Fresh engine, socket manager, detector, value objects and settings for every test, with
-// recording services and a log capture.
-class DispatcherFixture : public ::testing::Test {
+// Fresh module state, engine and settings for every test, with a recording screen port and a
+// log capture.
+class DispatcherFixture : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        eng::Director::getInstance()->purge();
-        SocketEV::destroyInstance();
-        DisconnectDetector::destroyInstance();
+        testsupport::ModuleTest::SetUp();
         m_settingsPath = std::string(TEST_BINARY_DIR) + "/dispatcher_settings_" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
         std::remove(m_settingsPath.c_str());
         eng::SettingsStore::getInstance()->setPath(m_settingsPath);
-        // The network thread logs too.
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_logMutex);
-            m_logLines.push_back(line);
-        });
-        SocketListenerServices::set(&services);
-        resetValues();
+        ScreenPort::install(&services);
     }
 
     void TearDown() override {
-        eng::Director::getInstance()->purge();
-        SocketEV::destroyInstance();
-        DisconnectDetector::destroyInstance();
-        SocketListenerServices::set(nullptr);
-        eng::setLogSink(nullptr);
+        testsupport::ModuleTest::TearDown();
         std::remove(m_settingsPath.c_str());
-        resetValues();
-    }
-
-    static void resetValues() {
-        UserVO::userId = 0;
-        UserVO::name.clear();
-        UserVO::avatarURL.clear();
-        UserVO::gold = 0;
-        UserVO::kgold = 0;
-        UserVO::amout = 0;
-        UserVO::coin = 0;
-        UserVO::exp = 0;
-        UserVO::winCount = 0;
-        UserVO::loseCount = 0;
-        RoomVO::outRoomReason = RoomVO::kReasonNone;
-        RoomVO::clearAllChanel();
-        TaiXiuVO::reset();
-        TaiXiuVO::history.clear();
-        MiniGameController::isQuitGame = false;
     }
 
     // Runs one body through the dispatcher as the socket manager would.
@@ -174,23 +101,16 @@ protected:
         director->stepFrame(0);
     }
 
-    bool logContains(const std::string& needle) {
-        for (const auto& l : logLines())
-            if (l.find(needle) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> logLines() {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        return m_logLines;
-    }
+    bool logContains(const std::string& needle) { return log.contains(needle); }
+    std::vector<std::string> logLines() { return log.lines(); }
 
+    // The network thread logs too.
+    testsupport::LogCapture log;
     Events events;
-    RecordingServices services{events};
+    testsupport::RecordingScreenPort services{events};
 
 private:
     std::string m_settingsPath;
-    std::mutex m_logMutex;
-    std::vector<std::string> m_logLines;
 };
 
 }  // namespace disptest

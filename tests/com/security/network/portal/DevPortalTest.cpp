@@ -169,7 +169,7 @@ TEST_F(AgainstDevPortal, HistoryMailTokenAndLogout) {
     EXPECT_EQ(services.account(alice).gcm, "push-token");
 
     int logouts = 0;
-    ApiPortal::hooks().showLogout = [&] { ++logouts; };
+    screens.onShowLogout = [&] { ++logouts; };
     ApiAuthen::create()->logout();
     ASSERT_TRUE(deliverAll());
     EXPECT_EQ(logouts, 1);

@@ -206,7 +206,7 @@ TEST_F(PortalCalls, GiftCode) {
 
 TEST_F(PortalCalls, Logout) {
     int logouts = 0;
-    ApiPortal::hooks().showLogout = [&] { ++logouts; };
+    screens.onShowLogout = [&] { ++logouts; };
     struct LogoutRow {
         std::string what;
         Answer answer;
@@ -238,7 +238,7 @@ TEST_F(PortalCalls, Logout) {
 
 TEST_F(PortalCalls, ExchangeHistoryFillsTheRowsAndReloadsTheOpenList) {
     HistoryView* view = HistoryView::create();
-    scene->addChild(view, 998, ApiPayment::kHistoryViewTag);
+    scene->addChild(view, 998, HistoryView::kTag);
     frame();
     HistoryVO::data.clear();
     const std::string rowsJson =

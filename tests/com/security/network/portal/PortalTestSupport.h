@@ -29,68 +29,68 @@
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
 #include "support/FrameWait.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 #include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
+#include "ui/EngineScreenPort.h"
 #include "ui/WaitingScreen.h"
 
 namespace portaltest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A clean engine with a running scene, a scripted HTTP transport, no message table (a message
-// key then shows as itself), a signed-in player and a captured log.
-class PortalTest : public ::testing::Test {
+// The real screens, with the lobby's parts the portal answers reach counted instead.
+class PortalScreens : public EngineScreenPort {
+public:
+    void goldChanged() override { ++profileReloads; }
+    void showLogout() override {
+        if (onShowLogout) onShowLogout();
+    }
+    void connectToGame(const std::string& gameKey) override {
+        if (onConnectToGame) onConnectToGame(gameKey);
+    }
+
+    int profileReloads = 0;
+    std::function<void()> onShowLogout;
+    std::function<void(const std::string&)> onConnectToGame;
+};
+
+// A clean engine and module state with a running scene, a scripted HTTP transport, no message
+// table (a message key then shows as itself), a signed-in player and a captured log.
+class PortalTest : public testsupport::ModuleTest {
 public:
     void SetUp() override {
-        char tmpl[] = "/tmp/portal_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        eng::SettingsStore::getInstance()->setPath(m_dir + "/settings.json");
+        testsupport::ModuleTest::SetUp();
+        ScreenPort::install(&screens);
+        eng::SettingsStore::getInstance()->setPath(m_dir.file("settings.json"));
 
         testsupport::resetDirector();
         scene = eng::Scene::create();
         director()->runWithScene(scene.get());
         frame();
 
-        ConfigLoader::destroyInstance();
         auto fakeTransport = std::make_unique<eng::FakeHttpTransport>();
         fake = fakeTransport.get();
         eng::HttpClient::getInstance()->setTransport(std::move(fakeTransport));
 
-        ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
-        ApiPortal::domain = ModuleSettings::kPortalServicesHost;
         PaymentVO::domain = ModuleSettings::kPortalPaymentHost;
-        ApiPortal::hooks() = ApiPortalHooks();
-        ApiPortal::hooks().reloadProfiles = [this] { ++profileReloads; };
         UserVO::setToken("tok");
         UserVO::deviceId = "__dev";
-        UserVO::userId = 0;
         UserVO::gold = 1000;
-        EmailVO::emailData.clear();
-        EmailVO::isRequestListEmail = false;
-        eng::setLogLevel(eng::LogLevel::Debug);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(m_logMutex);
-            m_log.push_back(line);
-        });
     }
 
     void TearDown() override {
-        eng::setLogSink(nullptr);
         // The captured log explains a failure.
-        if (HasFailure())
-            for (const auto& line : logLines()) std::fprintf(stderr, "log: %s\n", line.c_str());
+        if (HasFailure()) log.dump();
         eng::HttpClient::destroyInstance();
         WaitingScreen::stopWaitingScreen();
         scene.reset();
-        director()->purge();
-        ConfigLoader::destroyInstance();
-        ApiPortal::hooks() = ApiPortalHooks();
+        testsupport::ModuleTest::TearDown();
         eng::Clock::resetWall();
         eng::SettingsStore::destroyInstance();
-        std::remove((m_dir + "/settings.json").c_str());
-        std::remove(m_dir.c_str());
     }
 
     static eng::Director* director() { return eng::Director::getInstance(); }
@@ -115,15 +115,8 @@ public:
         return false;
     }
 
-    std::vector<std::string> logLines() {
-        std::lock_guard<std::mutex> lock(m_logMutex);
-        return m_log;
-    }
-    bool logContains(const std::string& needle) {
-        for (const auto& line : logLines())
-            if (line.find(needle) != std::string::npos) return true;
-        return false;
-    }
+    std::vector<std::string> logLines() { return log.lines(); }
+    bool logContains(const std::string& needle) { return log.contains(needle); }
 
     // The query value of `key` in a URL ("" when absent), undecoded.
     static std::string queryValue(const std::string& url, const std::string& key) {
@@ -139,14 +132,14 @@ public:
         return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
 
+    testsupport::LogCapture log;
+    PortalScreens screens;
+    int& profileReloads = screens.profileReloads;
     eng::RefPtr<eng::Scene> scene;
     eng::FakeHttpTransport* fake = nullptr;
-    int profileReloads = 0;
 
 private:
-    std::string m_dir;
-    std::mutex m_logMutex;
-    std::vector<std::string> m_log;
+    TempDir m_dir;
 };
 
 }  // namespace portaltest

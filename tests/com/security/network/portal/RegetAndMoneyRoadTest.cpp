@@ -27,7 +27,7 @@ public:
         ASSERT_EQ(ApiAuthen::domain, "acc.test");
         ASSERT_EQ(ApiPortal::domain, "md.test");
         ASSERT_EQ(PaymentVO::domain, "pay.test");
-        ApiPortal::hooks().connectToGame = [this](const std::string& key) { connected.push_back(key); };
+        screens.onConnectToGame = [this](const std::string& key) { connected.push_back(key); };
         UserVO::currentGameId.clear();
         UserVO::isReconnect = false;
     }
@@ -118,7 +118,6 @@ public:
         Reget::SetUp();
         ASSERT_TRUE(server.start());
         socket = SocketEV::getInstance();
-        socket->setWaitingCoverHooks([] {}, [] {});
     }
     void TearDown() override {
         SocketEV::destroyInstance();
@@ -132,6 +131,8 @@ public:
                             game ? new nettest::RecordingListener(events, "game") : nullptr);
         socket->connect("127.0.0.1", server.port());
         ASSERT_TRUE(stepUntil([this] { return socket->isConnecting(); }));
+        // No dispatcher takes the connect's cover down here.
+        WaitingScreen::stopWaitingScreen();
     }
 
     devserver::DevServer server{devserver::Scenario()};

@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""The desktop host under Xvfb, driven by real X events (xdotool) through scripts of steps.
+
+Each *.steps file in the steps folder is one run of the window. Its first word-line names the
+portal it runs against:
+    portal dev        the dev portal and the dev game server, on free loopback ports
+    portal offline    a loopback port nobody listens on
+Then one step a line ('#' starts a comment). PATTERN is matched against the lines of the
+scene dump (the last visible node whose line holds it):
+    wait PATTERN      until a visible node matches
+    gone PATTERN      until none does
+    state K=V ...     until the host's state line holds every K=V (scene, depth, frame, paused,
+                      editing)
+    click PATTERN     left click at the centre of the matching node, once it stands still
+    scroll PATTERN N  N wheel notches over the matching node (N < 0: down)
+    key NAME          a key press (X key name: Escape, Return, BackSpace, ...)
+    type TEXT         types the text
+    shot NAME         X's capture of the window and the renderer's PNG of the frame: both of the
+                      window's size, neither one flat colour
+    resize W H        resizes the window; waits for the frame to follow
+    unfocus / focus   takes the input focus away / gives it back
+    close             closes the window as a window manager does; the host exits with 0
+    exits             the application ends by itself; the host exits with 0
+Every wait is bounded. Exit status 0 when every script passed, 1 on a failure, 77 (skipped) when
+Xvfb or xdotool is missing outside CI.
+"""
+
+import argparse
+import ctypes
+import os
+import queue
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+WAIT_SECONDS = 30.0
+POLL_SECONDS = 0.05
+WINDOW_TITLE = "Card portal"
+TOOLS = ("Xvfb", "xdotool", "import", "identify")
+
+
+class StepFailed(Exception):
+    pass
+
+
+def free_ports(count):
+    sockets = []
+    for _ in range(count):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.bind(("127.0.0.1", 0))
+        sockets.append(s)
+    ports = [s.getsockname()[1] for s in sockets]
+    for s in sockets:
+        s.close()
+    return ports
+
+
+def start_xvfb(work):
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(work, "xvfb.log"), "w")
+    proc = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=log, stderr=log)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip():
+        proc.kill()
+        raise StepFailed("Xvfb did not start (see xvfb.log)")
+    return proc, ":" + number.decode().strip()
+
+
+def start_server(argv, ready_word, log_path):
+    """Starts a dev server and waits for its ready line."""
+    log = open(log_path, "w")
+    proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=log, text=True)
+    line = proc.stdout.readline()
+    if ready_word not in line:
+        proc.kill()
+        raise StepFailed("%s did not start: %r" % (os.path.basename(argv[0]), line))
+    return proc
+
+
+def stop(proc):
+    if proc and proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+class XEvent(ctypes.Union):
+    class XClientMessageEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                    ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                    ("data", ctypes.c_long * 5)]
+
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+class Xlib:
+    """What a window manager does that xdotool does not: close requests and taking the focus."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        x = self.x11
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(XEvent)]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.dpy = x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise StepFailed("cannot open display " + display)
+
+    def close_window(self, window):
+        """WM_DELETE_WINDOW, as sent when the window's close button is pressed."""
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = self.x11.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = self.x11.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
+        self.x11.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
+        self.x11.XFlush(self.dpy)
+
+    def drop_focus(self):
+        self.x11.XSetInputFocus(self.dpy, 0, 0, 0)  # None, RevertToNone, CurrentTime
+        self.x11.XFlush(self.dpy)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.dpy)
+
+
+class Window:
+    """The desktop host's process, its control channel and its X window."""
+
+    def __init__(self, args, display, portal, backup, work, name):
+        self.display = display
+        self.work = work
+        self.name = name
+        self.env = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null")
+        self.stderr = open(os.path.join(work, name + ".log"), "w")
+        self.proc = subprocess.Popen(
+            [args.host, "--control", "--portal", portal, "--backup", backup, "--size", "1280x720",
+             "--settings", os.path.join(work, name + "-settings.json")],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, env=self.env, text=True,
+            bufsize=1)
+        self.lines = queue.Queue()
+        self.output = []
+        threading.Thread(target=self._read, daemon=True).start()
+        self.window = None
+        self.xlib = Xlib(display)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            line = line.rstrip("\n")
+            self.output.append(line)
+            self.lines.put(line)
+        self.lines.put(None)
+
+    def ask(self, command):
+        """One control command; its answer without the 'control: ' prefix."""
+        try:
+            self.proc.stdin.write(command + "\n")
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            raise StepFailed("the host is gone (exit %s)" % self.proc.poll())
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            try:
+                line = self.lines.get(timeout=deadline - time.monotonic())
+            except queue.Empty:
+                break
+            if line is None:
+                raise StepFailed("the host exited (status %s) during %r" % (self.proc.wait(), command))
+            if line.startswith("control: "):
+                return line[len("control: "):]
+        raise StepFailed("no answer to %r" % command)
+
+    def until(self, command, accept, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        answer = ""
+        while time.monotonic() < deadline:
+            answer = self.ask(command)
+            if accept(answer):
+                return answer
+            time.sleep(POLL_SECONDS)
+        raise StepFailed("%s: last answer %r" % (what, answer))
+
+    def xdo(self, *argv):
+        result = subprocess.run(["xdotool"] + list(argv), env=self.env, capture_output=True, text=True,
+                                timeout=WAIT_SECONDS)
+        if result.returncode != 0:
+            raise StepFailed("xdotool %s: %s" % (" ".join(argv), result.stderr.strip()))
+        return result.stdout.strip()
+
+    def find_window(self):
+        self.until("state", lambda a: a.startswith("state "), "the host did not start")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", "^%s$" % WINDOW_TITLE], env=self.env,
+                                   capture_output=True, text=True, timeout=WAIT_SECONDS).stdout.split()
+            if found:
+                self.window = found[0]
+                self.xdo("windowfocus", "--sync", self.window)
+                return
+            time.sleep(POLL_SECONDS)
+        raise StepFailed("no window titled %r" % WINDOW_TITLE)
+
+    def state(self):
+        answer = self.ask("state")
+        return dict(item.split("=", 1) for item in answer.split()[1:])
+
+    def wait_exit(self, what):
+        try:
+            status = self.proc.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("%s: the host is still running" % what)
+        if status != 0:
+            raise StepFailed("%s: exit status %d" % (what, status))
+        if "desktop: closed" not in self.output:
+            raise StepFailed("%s: no clean close reported" % what)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.xlib.close()
+        self.stderr.close()
+
+
+def identify(path):
+    """(width, height, distinct colours) of an image."""
+    out = subprocess.run(["identify", "-format", "%w %h %k", path], capture_output=True, text=True,
+                         timeout=WAIT_SECONDS)
+    if out.returncode != 0:
+        raise StepFailed("identify %s: %s" % (path, out.stderr.strip()))
+    w, h, k = out.stdout.split()
+    return int(w), int(h), int(k)
+
+
+def run_step(win, words, line):
+    op, rest = words[0], line.split(None, 1)[1] if len(words) > 1 else ""
+    if op == "wait":
+        win.until("find " + rest, lambda a: a.startswith("at "), "no visible " + rest)
+    elif op == "gone":
+        win.until("find " + rest, lambda a: a == "none", rest + " still shown")
+    elif op == "state":
+        wanted = dict(w.split("=", 1) for w in words[1:])
+        win.until("state", lambda a: all(("%s=%s" % kv) in a.split() for kv in wanted.items()),
+                  "state never held " + rest)
+    elif op == "click":
+        # A person clicks what stands still.
+        answer = win.until("find " + rest, lambda a: a.startswith("at ") and a.endswith("moving=0"),
+                           "nothing still to click: " + rest)
+        _, x, y, _ = answer.split()
+        win.xdo("mousemove", "--window", win.window, x, y, "click", "1")
+    elif op == "scroll":
+        pattern, notches = rest.rsplit(None, 1)
+        answer = win.until("find " + pattern, lambda a: a.startswith("at "), "nothing to scroll: " + pattern)
+        _, x, y, _ = answer.split()
+        button = "4" if int(notches) > 0 else "5"
+        win.xdo("mousemove", "--window", win.window, x, y, "click", "--repeat", str(abs(int(notches))), button)
+    elif op == "key":
+        win.xdo("key", "--clearmodifiers", rest)
+    elif op == "type":
+        win.xdo("type", "--delay", "20", rest)
+    elif op == "shot":
+        frame = win.state()["frame"]
+        width, height = (int(v) for v in frame.split("x"))
+        rendered = os.path.join(win.work, "%s-%s-frame.png" % (win.name, rest))
+        captured = os.path.join(win.work, "%s-%s-window.png" % (win.name, rest))
+        if win.ask("shot " + rendered) != "shot " + rendered:
+            raise StepFailed("the renderer saved no frame")
+        subprocess.run(["import", "-display", win.display, "-window", win.window, captured], check=True,
+                       timeout=WAIT_SECONDS)
+        for path in (rendered, captured):
+            w, h, colours = identify(path)
+            if (w, h) != (width, height):
+                raise StepFailed("%s is %dx%d, the window %dx%d" % (path, w, h, width, height))
+            if colours < 2:
+                raise StepFailed("%s is one flat colour" % path)
+    elif op == "resize":
+        win.xdo("windowsize", win.window, words[1], words[2])
+        run_step(win, ["state", "frame=%sx%s" % (words[1], words[2])], "state frame=%sx%s" % (words[1], words[2]))
+    elif op == "unfocus":
+        win.xlib.drop_focus()
+    elif op == "focus":
+        win.xdo("windowfocus", "--sync", win.window)
+    elif op == "close":
+        win.xlib.close_window(int(win.window))
+        win.wait_exit("close")
+    elif op == "exits":
+        win.wait_exit("the application's end")
+    else:
+        raise StepFailed("unknown step " + op)
+
+
+def run_script(args, display, path):
+    name = os.path.splitext(os.path.basename(path))[0]
+    with open(path) as f:
+        lines = [l.strip() for l in f if l.strip() and not l.strip().startswith("#")]
+    if not lines or lines[0].split()[:1] != ["portal"]:
+        raise StepFailed("%s: the first line names the portal" % path)
+    mode = lines[0].split()[1]
+    portal_port, backup_port, game_port = free_ports(3)
+    servers = []
+    win = None
+    try:
+        if mode == "dev":
+            servers.append(start_server([args.server, "--port", str(game_port)], "listening",
+                                        os.path.join(args.work, name + "-devserver.log")))
+            servers.append(start_server([args.portal, "--port", str(portal_port), "--backup-port",
+                                         str(backup_port), "--game-port", str(game_port)], "serving",
+                                        os.path.join(args.work, name + "-devportal.log")))
+        elif mode != "offline":
+            raise StepFailed("%s: unknown portal %r" % (path, mode))
+        win = Window(args, display, "127.0.0.1:%d" % portal_port, "127.0.0.1:%d" % backup_port, args.work, name)
+        win.find_window()
+        for line in lines[1:]:
+            run_step(win, line.split(), line)
+            print("  ok: " + line)
+        if win.proc.poll() is None:
+            raise StepFailed("the script ended with the window still open")
+    finally:
+        if win:
+            win.close()
+        for s in reversed(servers):
+            stop(s)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--host", required=True)
+    parser.add_argument("--portal", required=True)
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--steps", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+
+    missing = [t for t in TOOLS if not shutil.which(t)]
+    if missing:
+        if os.environ.get("CI"):
+            print("FAIL: missing %s (tools/deps.sh installs them)" % ", ".join(missing))
+            return 1
+        print("SKIP: the window test needs %s (tools/deps.sh installs them)" % ", ".join(missing))
+        return 77
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    scripts = sorted(os.path.join(args.steps, f) for f in os.listdir(args.steps) if f.endswith(".steps"))
+    xvfb, display = start_xvfb(args.work)
+    passed = failed = 0
+    try:
+        for path in scripts:
+            print("%s:" % os.path.basename(path))
+            try:
+                run_script(args, display, path)
+                passed += 1
+            except StepFailed as e:
+                failed += 1
+                print("  FAILED: %s (logs in %s)" % (e, args.work))
+    finally:
+        stop(xvfb)
+    print("%d passed, %d failed" % (passed, failed))
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,9 @@
+#include "games/table/CmdReceiveEmoticon.h"
+
+bool CmdReceiveEmoticon::readData() {
+    parseHeader();
+    emoticonId = buffer.getByte();
+    chair = buffer.getByte();
+    extra = buffer.getByte();
+    return !readFailed();
+}

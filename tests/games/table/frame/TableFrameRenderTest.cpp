@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "TableFrameSupport.h"
+#include "com/security/network/dispatcher/BodyBuilder.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/sprites/Sprite.h"
+#include "games/table/GameProfile.h"
+#include "games/table/Hu_CmdReceiveTrungHu.h"
+#include "games/table/Hu_TrungHuPopup.h"
+#include "games/table/TableCommandIds.h"
+#include "games/table/TableInfoView.h"
+#include "ui/ChatButton.h"
+#include "ui/ChatTextSpr.h"
+#include "ui/ChatView.h"
+
+using namespace eng;
+
+namespace {
+
+// A table frame with four seats, a running turn timer, a chat bubble, the chat popup and the
+// jackpot popup, drawn off-screen to PNGs under the build folder's screens/.
+class TableFrameRenderTest : public table_test::TableTest {
+protected:
+    void SetUp() override {
+        renderer = GLES2Renderer::create(1280, 720);
+        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
+        TableTest::SetUp();
+        Label::setDeterministicMetrics(false);
+        director()->setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        if (!renderer) return;
+        director()->setRenderer(nullptr);
+        TableTest::TearDown();
+        renderer.reset();
+    }
+
+    void save(const std::string& name) {
+        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
+        ::mkdir(dir.c_str(), 0755);
+        const std::string path = dir + "/" + name;
+        std::remove(path.c_str());
+        frame();
+        ASSERT_TRUE(renderer->saveFrame(path));
+        const std::vector<uint8_t> pixels = renderer->readPixels();
+        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
+            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+        EXPECT_GE(colours.size(), 3u) << name;
+    }
+
+    std::unique_ptr<GLES2Renderer> renderer;
+};
+
+TEST_F(TableFrameRenderTest, SeatsChatAndJackpot) {
+    Sprite* background = Sprite::create("game/bg_banchoi.jpg");
+    background->setPosition(640, 360);
+    scene->addChild(background);
+    const Vec2 places[] = {Vec2(640, 140), Vec2(1100, 380), Vec2(640, 600), Vec2(180, 380)};
+    const char* names[] = {"Lan", "Binh", "Chi", "Dung"};
+    GameProfile* seats[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        seats[i] = GameProfile::create();
+        seats[i]->setAnchorPoint(Vec2(0.5f, 0.5f));
+        seats[i]->setPosition(places[i]);
+        seats[i]->setName(names[i]);
+        seats[i]->setAvatar(i);
+        seats[i]->setChip(int64_t{1500000} * (i + 1), false, 0);
+        scene->addChild(seats[i]);
+    }
+    seats[0]->setRoomOwner(true);
+    seats[1]->runTimer(15, true, 20);
+    seats[2]->showChatText(ChatTextSpr::getChatText("Xin chao ca ban!", 1));
+    TableInfoView* bar = TableInfoView::create();
+    bar->setValue(int64_t{10000}, 4);
+    scene->addChild(bar, 9999);
+    bar->receiveMsg(1, "Binh", "Nhanh len nao", 7, true);
+    advance(4.0f);
+    save("table_frame_seats.png");
+
+    bar->getChatButton()->onChatClick(nullptr);
+    advance(0.5f);
+    save("table_frame_chat.png");
+    bar->getChatButton()->getChatView()->hide(nullptr);
+
+    disptest::Body b(TableCommandIds::kJackpotWon);
+    b.intv(0).str("").intv(3).intv(12).intv(0).str("NO HU").shortv(5);
+    for (int id : {0, 4, 8, 12, 16}) b.intv(id);
+    const std::vector<char> body = b.str("Lan").longv(123456789);
+    Hu_CmdReceiveTrungHu record(body.data(), static_cast<int>(body.size()));
+    ASSERT_TRUE(record.readData());
+    Hu_TrungHuPopup* popup = Hu_TrungHuPopup::create(&record);
+    scene->addChild(popup, 10002);
+    popup->show();
+    advance(1.2f);
+    save("table_frame_jackpot.png");
+}
+
+}  // namespace

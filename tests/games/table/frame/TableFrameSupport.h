@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "com/security/model/SoundManager.h"
+#include "com/security/network/CPacket.h"
+#include "ui/SocketSend.h"
+#include "ui/toolkit/ToolkitFixture.h"
+
+namespace table_test {
+
+// The word of an effect file, for the sounds a test expects.
+inline std::string soundWord(const std::string& file) {
+    static const char* const words[] = {"arrange", "click", "close", "deal", "eat",   "endgame", "getcard",
+                                        "getchip", "mom",   "phom",  "show", "spend", "throw",   "timeup",
+                                        "u",       "win",   "in",    "out",  "dice",  "wining",  "lost"};
+    const auto& files = SoundManager::effectFiles();
+    for (size_t i = 0; i < files.size(); ++i)
+        if (files[i] == file) return words[i];
+    return file;
+}
+
+struct Sent {
+    int command;
+    std::vector<uint8_t> payload;
+};
+
+// A scene on a clean director, with the sounds played and the packets sent recorded.
+class TableTest : public toolkit_test::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        SoundManager::setPlayObserver([this](const char* file) { sounds.push_back(soundWord(file)); });
+        SocketSend::setRecorder([this](const CPacket& p) {
+            sent.push_back({p.commandId, std::vector<uint8_t>(p.getData(), p.getData() + p.getSize())});
+        });
+    }
+    void TearDown() override {
+        SocketSend::setRecorder(nullptr);
+        SoundManager::setPlayObserver(nullptr);
+        ToolkitTest::TearDown();
+    }
+
+    size_t count(const std::string& sound) const {
+        size_t n = 0;
+        for (const auto& s : sounds) n += s == sound;
+        return n;
+    }
+    std::vector<int> sentCommands() const {
+        std::vector<int> ids;
+        for (const auto& s : sent) ids.push_back(s.command);
+        return ids;
+    }
+
+    std::vector<std::string> sounds;
+    std::vector<Sent> sent;
+};
+
+}  // namespace table_test

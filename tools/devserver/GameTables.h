@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TienLenRoom.h"
+
+namespace devserver {
+
+struct TableOptions {
+    std::string game = "TienLenDL";  // "TienLenDL" or "TienLenTT"
+    std::vector<int64_t> bets{100, 500, 1000};
+    // Every table starts from these; the bet, the table index and the seed (room.seed plus the
+    // number of tables opened before) are set per join.
+    TienLenRoomOptions room;
+    // The server's own clock ticks the tables (the stand-alone server); otherwise only advance().
+    bool realTime = false;
+};
+
+// The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
+// player, the table frames of that player's connection go to it, and a login of the same player
+// during a hand restores it. Used on the server's thread only.
+class GameTables {
+public:
+    struct Output {
+        int connection = 0;
+        std::vector<char> bytes;  // one server frame
+    };
+
+    explicit GameTables(TableOptions options);
+
+    bool realTime() const { return m_options.realTime; }
+
+    // A login the scenario accepted.
+    std::vector<Output> onLogin(int connection, const std::string& token);
+    // Every other frame; what is not a table request is left to the scenario.
+    std::vector<Output> onFrame(int connection, int16_t command, const std::vector<char>& payload);
+    void onClosed(int connection);
+    std::vector<Output> tick(double seconds);
+
+    // The open table of a player, or null.
+    const TienLenRoom* table(const std::string& token) const;
+
+private:
+    struct Table {
+        TienLenRoom room;
+        int connection = 0;  // 0 while the player is away
+    };
+
+    void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
+    void dropClosed();
+
+    TableOptions m_options;
+    std::map<std::string, Table> m_tables;  // by the player's token
+    std::map<int, std::string> m_players;   // connection -> token
+    int m_opened = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,452 @@
+#include "TienLenRoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "TienLenBot.h"
+#include "games/tlmn/rules/TLMNRule.h"
+
+namespace devserver {
+namespace {
+
+using cardrules::CardSet;
+
+constexpr int kHandSize = 13;
+constexpr int kNotPlaying = 255;  // the rank byte of a chair that had no cards this hand
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+
+// bet × k, held at the int64 range instead of wrapping.
+int64_t scaled(int64_t bet, int64_t k) {
+    if (bet <= 0 || k <= 0) return 0;
+    return bet > kMax / k ? kMax : bet * k;
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    return b > 0 && a > kMax - b ? kMax : a + b;
+}
+
+// What a chop takes from the chopped player: each 2 by its colour, or a cut bomb whole.
+int64_t chopValue(const CardSet& chopped, int64_t bet) {
+    if (!TienLenBot::isTwos(chopped)) return scaled(bet, 4);
+    int64_t units = 0;
+    for (int id : chopped) units += cardrules::cardSuit(id) >= 3 ? 2 : 1;  // diamonds and hearts count double
+    return scaled(bet, units);
+}
+
+}  // namespace
+
+TienLenRoom::TienLenRoom(TienLenRoomOptions options)
+    : m_options(std::move(options)), m_random(m_options.seed) {
+    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
+    m_seats[0].player = m_options.client;
+    m_seats[0].status = 1;
+    for (int i = 1; i <= bots; ++i) {
+        Seat& s = m_seats[static_cast<size_t>(i)];
+        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
+        s.status = 1;
+        s.bot = true;
+    }
+}
+
+bool TienLenRoom::winLose() const {
+    return m_options.game != "TienLenTT";
+}
+
+bool TienLenRoom::inHand(int chair) const {
+    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
+}
+
+const CardSet& TienLenRoom::cards(int chair) const {
+    static const CardSet none;
+    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
+}
+
+int64_t TienLenRoom::gold(int chair) const {
+    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
+}
+
+int TienLenRoom::playerCount() const {
+    return static_cast<int>(
+        std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.status != 0; }));
+}
+
+TableSnapshot TienLenRoom::snapshot() const {
+    TableSnapshot t;
+    t.myChair = m_myChair;
+    t.bet = m_options.bet;
+    t.ownerChair = m_myChair;
+    t.ownerUserId = m_options.client.userId;
+    t.tableIndex = m_options.tableIndex;
+    t.winLoseFlag = winLose();
+    for (size_t i = 0; i < kChairs; ++i) {
+        const Seat& s = m_seats[i];
+        t.statuses[i] = s.status;
+        if (s.status != 0) t.players[i] = s.player;
+        t.passed[i] = s.passed;
+        t.cardsInHand[i] = static_cast<int>(s.cards.size());
+    }
+    t.myCards = m_seats[static_cast<size_t>(m_myChair)].cards;
+    t.lastPlay = m_lastPlay;
+    t.turnChair = m_turn < 0 ? kNotPlaying : m_turn;
+    t.turnSeconds = std::max(0, static_cast<int>(std::ceil(m_options.turnSeconds - m_turnElapsed)));
+    return t;
+}
+
+std::vector<RoomFrame> TienLenRoom::join() {
+    std::vector<RoomFrame> out{RoomPackets::joinSuccess(snapshot())};
+    if (m_options.autoStartSeconds > 0) {
+        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
+        m_due = m_options.autoStartSeconds;
+    }
+    return out;
+}
+
+std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
+    std::vector<RoomFrame> out;
+    if (m_phase == Phase::Closed) return out;
+    Seat& me = m_seats[static_cast<size_t>(m_myChair)];
+    switch (command) {
+        case kRoomChatHistory:
+            out.push_back(RoomPackets::chatHistoryEmpty());
+            break;
+        case kStartHand:
+            if (m_phase == Phase::Waiting && playerCount() >= 2) startHand(out);
+            break;
+        case kPlay: {
+            CardSet ids;
+            if (m_phase != Phase::Playing || m_turn != m_myChair) {
+                refuse(kPlay, "not the player's turn", out);
+            } else if (!RoomPackets::readPlay(payload, ids)) {
+                refuse(kPlay, "malformed play", out);
+            } else if (!std::all_of(ids.begin(), ids.end(), [&](int id) {
+                           return std::count(ids.begin(), ids.end(), id) == 1 &&
+                                  std::count(me.cards.begin(), me.cards.end(), id) == 1;
+                       })) {
+                refuse(kPlay, "cards not in the hand", out);
+            } else {
+                const int code = TLMNRule::CheckValidCard(m_lastPlay, ids);
+                if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO)
+                    applyPlay(m_myChair, ids, out);
+                else
+                    refuse(kPlay, std::string("play refused: ") + TLMNRule::messageKey(code), out);
+            }
+            break;
+        }
+        case kPass:
+            if (m_phase != Phase::Playing || m_turn != m_myChair)
+                refuse(kPass, "not the player's turn", out);
+            else if (m_lastPlay.empty())
+                refuse(kPass, "the leader of a round cannot pass", out);
+            else
+                applyPass(m_myChair, out);
+            break;
+        case kLeaveRoom:
+            if (m_phase == Phase::Waiting) {
+                out.push_back(RoomPackets::leaveConfirmed());
+                m_phase = Phase::Closed;
+                m_due = -1;
+            } else {
+                m_leaveAfterHand = true;  // confirmed once the hand is over
+            }
+            break;
+        default:  // 3400 keep-connect, 3059 view request before a hand: nothing to answer
+            break;
+    }
+    runDue(out);
+    return out;
+}
+
+std::vector<RoomFrame> TienLenRoom::tick(double seconds) {
+    std::vector<RoomFrame> out;
+    double left = std::max(0.0, seconds);
+    while (m_phase != Phase::Closed && m_due >= 0) {
+        if (m_due > left) {
+            m_due -= left;
+            m_turnElapsed += left;
+            break;
+        }
+        left -= m_due;
+        m_turnElapsed += m_due;
+        m_due = 0;
+        fire(out);
+    }
+    return out;
+}
+
+void TienLenRoom::clientLost() {
+    m_connected = false;
+    if (m_phase == Phase::Waiting) {
+        m_phase = Phase::Closed;
+        m_due = -1;
+    }
+}
+
+std::vector<RoomFrame> TienLenRoom::reconnect() {
+    if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
+    m_connected = true;
+    return {RoomPackets::tableRestore(snapshot())};
+}
+
+void TienLenRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
+    m_refusal = why;
+    out.push_back(RoomPackets::refusal(command));
+}
+
+void TienLenRoom::runDue(std::vector<RoomFrame>& out) {
+    while (m_phase != Phase::Closed && m_due == 0) fire(out);
+}
+
+void TienLenRoom::fire(std::vector<RoomFrame>& out) {
+    m_due = -1;
+    switch (m_phase) {
+        case Phase::Waiting:
+            if (playerCount() >= 2) startHand(out);
+            break;
+        case Phase::Playing:
+            autoMove(out);
+            break;
+        case Phase::Results:
+            endHand(out);
+            break;
+        case Phase::Closed:
+            break;
+    }
+}
+
+void TienLenRoom::startHand(std::vector<RoomFrame>& out) {
+    CardSet deck(52);
+    std::iota(deck.begin(), deck.end(), 0);
+    CardSet stacked = m_options.stackedDeck;
+    std::sort(stacked.begin(), stacked.end());
+    if (stacked == deck)
+        deck = m_options.stackedDeck;
+    else
+        for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_random() % (i + 1)]);
+
+    std::array<bool, kChairs> playing{};
+    size_t next = 0;
+    int leader = -1;
+    for (size_t i = 0; i < kChairs; ++i) {
+        Seat& s = m_seats[i];
+        s.passed = false;
+        s.rank = 0;
+        s.cards.clear();
+        if (s.status == 0) continue;
+        s.status = 3;
+        playing[i] = true;
+        s.cards.assign(deck.begin() + static_cast<std::ptrdiff_t>(next),
+                       deck.begin() + static_cast<std::ptrdiff_t>(next + kHandSize));
+        std::sort(s.cards.begin(), s.cards.end());
+        next += kHandSize;
+        // The first hand is led by the lowest card dealt, later ones by the last winner.
+        if (leader < 0 || s.cards.front() < m_seats[static_cast<size_t>(leader)].cards.front())
+            leader = static_cast<int>(i);
+    }
+    if (inHand(m_nextLeader)) leader = m_nextLeader;
+
+    ++m_hands;
+    m_phase = Phase::Playing;
+    m_finished = 0;
+    m_lastPlay.clear();
+    m_lastPlayer = -1;
+    out.push_back(RoomPackets::handStarted(playing, leader, m_options.turnSeconds));
+    out.push_back(RoomPackets::myCards(m_seats[static_cast<size_t>(m_myChair)].cards));
+    beginTurn(leader, true, out);
+}
+
+void TienLenRoom::beginTurn(int chair, bool newRound, std::vector<RoomFrame>& out) {
+    if (newRound) {
+        m_lastPlay.clear();
+        for (Seat& s : m_seats) s.passed = false;
+    }
+    m_turn = chair;
+    m_turnElapsed = 0;
+    out.push_back(RoomPackets::turn(chair, m_options.turnSeconds, newRound));
+    m_due = m_seats[static_cast<size_t>(chair)].bot ? m_options.botSeconds : m_options.turnSeconds;
+}
+
+int TienLenRoom::nextActive(int from) const {
+    for (int k = 1; k <= kChairs; ++k) {
+        const int c = (from + k) % kChairs;
+        const Seat& s = m_seats[static_cast<size_t>(c)];
+        if (inHand(c) && !s.cards.empty() && !s.passed) return c;
+    }
+    return -1;
+}
+
+int TienLenRoom::nextWithCards(int from) const {
+    for (int k = 1; k <= kChairs; ++k) {
+        const int c = (from + k) % kChairs;
+        if (inHand(c) && !m_seats[static_cast<size_t>(c)].cards.empty()) return c;
+    }
+    return -1;
+}
+
+int64_t TienLenRoom::transfer(int from, int to, int64_t amount) {
+    Seat& payer = m_seats[static_cast<size_t>(from)];
+    Seat& payee = m_seats[static_cast<size_t>(to)];
+    int64_t moved = std::clamp<int64_t>(amount, 0, std::max<int64_t>(payer.player.gold, 0));
+    moved = std::min(moved, kMax - std::max<int64_t>(payee.player.gold, 0));
+    payer.player.gold -= moved;
+    payee.player.gold += moved;
+    return moved;
+}
+
+void TienLenRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
+    Seat& s = m_seats[static_cast<size_t>(chair)];
+    for (int id : ids) s.cards.erase(std::find(s.cards.begin(), s.cards.end(), id));
+    out.push_back(RoomPackets::play(ids, chair));
+
+    const bool chop = !m_lastPlay.empty() && m_lastPlayer >= 0 && TienLenBot::isBomb(ids) &&
+                      (TienLenBot::isTwos(m_lastPlay) || TienLenBot::isBomb(m_lastPlay));
+    if (chop) {
+        const int64_t moved = transfer(m_lastPlayer, chair, chopValue(m_lastPlay, m_options.bet));
+        out.push_back(RoomPackets::chop(moved, chair, m_lastPlayer, -moved));
+    }
+    m_lastPlay = ids;
+    m_lastPlayer = chair;
+
+    if (s.cards.empty()) {
+        s.rank = ++m_finished;
+        int holding = 0;
+        for (int c = 0; c < kChairs; ++c) holding += inHand(c) && !cards(c).empty() ? 1 : 0;
+        if (winLose() || holding <= 1) {
+            finishHand(out);
+            return;
+        }
+        const int next = nextActive(chair);
+        if (next < 0)
+            beginTurn(nextWithCards(chair), true, out);
+        else
+            beginTurn(next, false, out);
+        return;
+    }
+    const int next = nextActive(chair);
+    if (next < 0 || next == chair)
+        beginTurn(chair, true, out);
+    else
+        beginTurn(next, false, out);
+}
+
+void TienLenRoom::applyPass(int chair, std::vector<RoomFrame>& out) {
+    m_seats[static_cast<size_t>(chair)].passed = true;
+    out.push_back(RoomPackets::pass(chair));
+    const int next = nextActive(chair);
+    if (next < 0) {
+        // Everyone still holding cards passed on the play of a player who went out.
+        beginTurn(nextWithCards(m_lastPlayer), true, out);
+    } else {
+        beginTurn(next, next == m_lastPlayer, out);
+    }
+}
+
+void TienLenRoom::autoMove(std::vector<RoomFrame>& out) {
+    const int chair = m_turn;
+    const Seat& s = m_seats[static_cast<size_t>(chair)];
+    CardSet play;
+    if (s.bot)
+        play = TienLenBot::choosePlay(s.cards, m_lastPlay);
+    else if (m_lastPlay.empty())
+        play = {*std::min_element(s.cards.begin(), s.cards.end())};
+    if (play.empty())
+        applyPass(chair, out);
+    else
+        applyPlay(chair, play, out);
+}
+
+void TienLenRoom::finishHand(std::vector<RoomFrame>& out) {
+    // Those still holding cards: fewer cards place higher, then the order of play.
+    std::vector<int> holders;
+    for (int k = 1; k <= kChairs; ++k) {
+        const int c = (m_lastPlayer + k) % kChairs;
+        if (inHand(c) && !cards(c).empty()) holders.push_back(c);
+    }
+    std::stable_sort(holders.begin(), holders.end(),
+                     [&](int a, int b) { return cards(a).size() < cards(b).size(); });
+    for (int c : holders) m_seats[static_cast<size_t>(c)].rank = ++m_finished;
+    for (int c = 0; c < kChairs; ++c)
+        if (inHand(c) && !cards(c).empty()) out.push_back(RoomPackets::remainingCards(c, cards(c)));
+
+    // What each place is owed: counting cards, every loser pays per card left to the winner;
+    // by ranks, the places above the middle gain what those below it lose.
+    const int players = m_finished;
+    std::array<int64_t, kChairs> due{};
+    for (int c = 0; c < kChairs; ++c) {
+        if (!inHand(c)) continue;
+        const Seat& s = m_seats[static_cast<size_t>(c)];
+        // Signed, in bets.
+        const int64_t units =
+            winLose() ? (s.rank == 1 ? 0 : -static_cast<int64_t>(s.cards.size())) : players + 1 - 2 * s.rank;
+        due[static_cast<size_t>(c)] =
+            units < 0 ? -scaled(m_options.bet, -units) : scaled(m_options.bet, units);
+    }
+    if (winLose()) {
+        int64_t pot = 0;
+        for (int64_t d : due) pot = saturatingAdd(pot, d < 0 ? -d : 0);
+        for (int c = 0; c < kChairs; ++c)
+            if (inHand(c) && m_seats[static_cast<size_t>(c)].rank == 1) due[static_cast<size_t>(c)] = pot;
+    }
+
+    // Losers pay what they hold at most; the pot goes to the winners by place.
+    std::array<int64_t, kChairs> money{};
+    int64_t pot = 0;
+    for (int c = 0; c < kChairs; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        if (due[i] >= 0) continue;
+        Seat& s = m_seats[i];
+        const int64_t paid = std::min(-due[i], std::max<int64_t>(s.player.gold, 0));
+        s.player.gold -= paid;
+        money[i] = -paid;
+        pot += paid;
+    }
+    for (int place = 1; place <= players; ++place) {
+        for (int c = 0; c < kChairs; ++c) {
+            const size_t i = static_cast<size_t>(c);
+            Seat& s = m_seats[i];
+            if (!inHand(c) || s.rank != place || due[i] <= 0) continue;
+            int64_t got = std::min(due[i], pot);
+            got = std::min(got, kMax - std::max<int64_t>(s.player.gold, 0));
+            s.player.gold += got;
+            money[i] = got;
+            pot -= got;
+        }
+    }
+    PerChair ranks{};
+    for (int c = 0; c < kChairs; ++c) {
+        const Seat& s = m_seats[static_cast<size_t>(c)];
+        ranks[static_cast<size_t>(c)] = inHand(c) ? s.rank : kNotPlaying;
+        if (inHand(c) && s.rank == 1) m_nextLeader = c;
+    }
+    out.push_back(RoomPackets::results(money, ranks, {}));
+    m_phase = Phase::Results;
+    m_turn = -1;
+    m_due = m_options.resultSeconds;
+}
+
+void TienLenRoom::endHand(std::vector<RoomFrame>& out) {
+    std::array<int64_t, kChairs> golds{};
+    for (size_t i = 0; i < kChairs; ++i) {
+        Seat& s = m_seats[i];
+        golds[i] = s.status != 0 ? s.player.gold : 0;
+        if (s.status == 3) s.status = 2;
+        s.cards.clear();
+        s.passed = false;
+    }
+    m_lastPlay.clear();
+    out.push_back(RoomPackets::handOver(golds));
+    m_phase = Phase::Waiting;
+    m_due = -1;
+    if (!m_connected || m_leaveAfterHand) {
+        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
+        m_phase = Phase::Closed;
+        return;
+    }
+    if (m_options.autoStartSeconds > 0) {
+        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
+        m_due = m_options.autoStartSeconds;
+    }
+}
+
+}  // namespace devserver

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RoomPackets.h"
+#include "games/rules/CardId.h"
+
+namespace devserver {
+
+struct TienLenRoomOptions {
+    // "TienLenDL": the first player out wins and the others pay per card left (the win-lose flag).
+    // "TienLenTT": play goes on to the last player and money follows the ranks.
+    std::string game = "TienLenDL";
+    uint32_t seed = 1;
+    int64_t bet = 100;
+    int32_t tableIndex = 0;
+    int bots = 3;  // 1 to 3
+    RoomPlayer client{1001, "DevPlayer", "", 5000000000LL, 3};
+    int autoStartSeconds = 5;  // 0: the hand starts only on the client's start request
+    int turnSeconds = 20;
+    double botSeconds = 1;  // 0: bots answer at once
+    double resultSeconds = 3;
+    // When it holds 52 distinct ids, every hand is dealt from it in order instead of a shuffle
+    // (a scripted deal for fault cases): chair by chair, 13 cards each.
+    cardrules::CardSet stackedDeck;
+};
+
+// One Tien Len table on the server's side: the client's chair and bot chairs, a seeded deck, the
+// turns, the check of every play with the client's own rules, chops and the settlement. It knows
+// no socket: frames from the client go in, the frames for the client come out, and tick() runs
+// the timers (auto-start, turn time-outs, bot moves, the pause after the results).
+class TienLenRoom {
+public:
+    enum class Phase { Waiting, Playing, Results, Closed };
+
+    explicit TienLenRoom(TienLenRoomOptions options);
+
+    // Seats the client: the join success, then the auto-start count-down.
+    std::vector<RoomFrame> join();
+    std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
+    std::vector<RoomFrame> tick(double seconds);
+
+    // The client's connection is gone. Between hands the table closes; during a hand the
+    // client's turns time out until it comes back or the hand ends, which closes the table.
+    void clientLost();
+    // A new connection of the same player during the hand: the table state (3900); nothing
+    // outside a hand.
+    std::vector<RoomFrame> reconnect();
+
+    Phase phase() const { return m_phase; }
+    bool clientConnected() const { return m_connected; }
+    int myChair() const { return m_myChair; }
+    int turnChair() const { return m_turn; }
+    const cardrules::CardSet& cards(int chair) const;
+    const cardrules::CardSet& lastPlay() const { return m_lastPlay; }
+    int64_t gold(int chair) const;
+    int playerCount() const;
+    // Why the last refused request was refused; empty when none was.
+    const std::string& lastRefusal() const { return m_refusal; }
+
+private:
+    struct Seat {
+        RoomPlayer player;
+        int status = 0;  // 0 empty, 1 seated, 2 seated after a hand, 3 playing this hand
+        bool bot = false;
+        cardrules::CardSet cards;
+        bool passed = false;
+        int rank = 0;  // finishing place in this hand, 0 while playing
+    };
+
+    bool winLose() const;
+    bool inHand(int chair) const;
+    TableSnapshot snapshot() const;
+    void startHand(std::vector<RoomFrame>& out);
+    void beginTurn(int chair, bool newRound, std::vector<RoomFrame>& out);
+    int nextActive(int from) const;
+    int nextWithCards(int from) const;
+    // The play of `chair`, already checked; settles a chop, ends the hand or passes the turn.
+    void applyPlay(int chair, const cardrules::CardSet& ids, std::vector<RoomFrame>& out);
+    void applyPass(int chair, std::vector<RoomFrame>& out);
+    // What a timed-out or bot chair does: the bot's choice (the client's time-out leads with
+    // its lowest card and otherwise passes).
+    void autoMove(std::vector<RoomFrame>& out);
+    void finishHand(std::vector<RoomFrame>& out);
+    void endHand(std::vector<RoomFrame>& out);
+    // Moves up to `amount` from one chair's gold to another's; returns what moved.
+    int64_t transfer(int from, int to, int64_t amount);
+    // Fires the events that are due now (bots that answer at once).
+    void runDue(std::vector<RoomFrame>& out);
+    void fire(std::vector<RoomFrame>& out);
+    void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
+
+    TienLenRoomOptions m_options;
+    std::mt19937 m_random;
+    std::array<Seat, kChairs> m_seats;
+    int m_myChair = 0;
+    Phase m_phase = Phase::Waiting;
+    bool m_connected = true;
+    bool m_leaveAfterHand = false;
+    int m_hands = 0;
+    int m_nextLeader = -1;  // the last hand's winner
+    int m_turn = -1;
+    int m_lastPlayer = -1;
+    cardrules::CardSet m_lastPlay;
+    int m_finished = 0;
+    double m_due = -1;  // seconds to the phase's next event; -1 none
+    double m_turnElapsed = 0;
+    std::string m_refusal;
+};
+
+}  // namespace devserver
