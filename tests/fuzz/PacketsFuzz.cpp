@@ -5,31 +5,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "com/security/network/CmdRLobbyHistoryChat.h"
-#include "com/security/network/CmdReceiveCashAction.h"
-#include "com/security/network/CmdReceiveChangeAward.h"
-#include "com/security/network/CmdReceiveChatAll.h"
 #include "com/security/network/CmdReceiveDailyGiftSuccess.h"
-#include "com/security/network/CmdReceiveGameConfig.h"
-#include "com/security/network/CmdReceiveGetBetConfig.h"
-#include "com/security/network/CmdReceiveGetPlayerInfo.h"
-#include "com/security/network/CmdReceiveGiftCode.h"
-#include "com/security/network/CmdReceiveNotifiText.h"
-#include "com/security/network/CmdReceivePayCard.h"
-#include "com/security/network/CmdReceivePingPong.h"
-#include "com/security/network/CmdReceiveTranferGold.h"
-#include "com/security/network/CmdReceiveUpdateGoldFromMiniGame.h"
-#include "com/security/network/CmdReceiveUpdateTopUser.h"
-#include "com/security/network/CmdReceiveUpdateUserScore.h"
-#include "minigames/minipoker/MP_ReceiveBetConfig.h"
-#include "minigames/minipoker/MP_ReceiveHistory.h"
-#include "minigames/minipoker/MP_ReceiveRank.h"
-#include "minigames/minipoker/MP_ReceiveRollResult.h"
 #include "minigames/taixiu/TX_ChatHistory.h"
-#include "minigames/taixiu/TX_NotifyChatFromServer.h"
-#include "minigames/taixiu/TX_ReceiveGameInfo.h"
-#include "minigames/taixiu/TX_ReceiveHistoryDetails.h"
-#include "minigames/taixiu/TX_ReceiveResultDetail.h"
+// Made at build time by list_receivers.py: an include per header of a receive class.
+#include "ReceiverIncludes.inc"
 
 namespace {
 
@@ -48,10 +27,12 @@ Reader reader() {
 
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
-        reader<CmdRLobbyHistoryChat>(),
-        reader<CmdReceiveCashAction>(),
-        reader<CmdReceiveChangeAward>(),
-        reader<CmdReceiveChatAll>(),
+// And a READER line per receive class.
+#define READER(T) reader<T>(),
+#include "ReceiverList.inc"
+#undef READER
+        // Those the list cannot find: a constructor with a further argument, and a class that
+        // takes its reader from its base.
         [](const char* bytes, int length) {
             for (bool byteValue : {false, true}) {
                 CmdReceiveDailyGiftSuccess packet(bytes, length, byteValue);
@@ -60,26 +41,7 @@ const std::vector<Reader>& readers() {
                 fuzz::require(packet.buffer.getPosition() <= packet.buffer.getSize());
             }
         },
-        reader<CmdReceiveGameConfig>(),
-        reader<CmdReceiveGetBetConfig>(),
-        reader<CmdReceiveGetPlayerInfo>(),
-        reader<CmdReceiveGiftCode>(),
-        reader<CmdReceiveNotifiText>(),
-        reader<CmdReceivePayCard>(),
-        reader<CmdReceivePingPong>(),
-        reader<CmdReceiveTranferGold>(),
-        reader<CmdReceiveUpdateGoldFromMiniGame>(),
-        reader<CmdReceiveUpdateTopUser>(),
-        reader<CmdReceiveUpdateUserScore>(),
-        reader<MP_ReceiveBetConfig>(),
-        reader<MP_ReceiveHistory>(),
-        reader<MP_ReceiveRank>(),
-        reader<MP_ReceiveRollResult>(),
         reader<TX_ChatHistory>(),
-        reader<TX_NotifyChatFromServer>(),
-        reader<TX_ReceiveGameInfo>(),
-        reader<TX_ReceiveHistoryDetails>(),
-        reader<TX_ReceiveResultDetail>(),
     };
     return all;
 }

@@ -4,6 +4,7 @@
 Binary seeds are built here from their fields; text seeds are copied from seeds/<kind>/.
 """
 import os
+import shutil
 import struct
 import sys
 import zlib
@@ -134,10 +135,11 @@ def seeds():
               header + struct.pack(">b", 5) + b"".join(string("n%d" % i) + struct.pack(">q", i) for i in range(5)),
               header + struct.pack(">hh", 2, 2) + bytes(range(32)),
               header]
+    # The first byte picks the class (modulo their number): every value, with two bodies each.
     out["fuzz_packets"] = {}
-    for cls in range(25):
-        for n, body in enumerate(bodies):
-            out["fuzz_packets"]["class%02d_%d" % (cls, n)] = bytes([cls]) + body
+    for cls in range(256):
+        for n in (cls % 2, 2 + cls % 2):
+            out["fuzz_packets"]["class%03d_%d" % (cls, n)] = bytes([cls]) + bodies[n]
     out["fuzz_json"] = {}
     for name in sorted(os.listdir(os.path.join(HERE, "seeds", "json"))):
         with open(os.path.join(HERE, "seeds", "json", name), "rb") as f:
@@ -173,7 +175,8 @@ def main():
         sys.exit("usage: make_seeds.py OUT_DIR")
     for target, files in seeds().items():
         folder = os.path.join(sys.argv[1], target)
-        os.makedirs(folder, exist_ok=True)
+        shutil.rmtree(folder, ignore_errors=True)  # no seed of an earlier list stays behind
+        os.makedirs(folder)
         for name, data in files.items():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
