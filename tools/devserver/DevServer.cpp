@@ -234,34 +234,33 @@ void DevServer::loop() {
 }
 
 void DevServer::accept() {
-    // Everything that is waiting, so a burst of connects is taken in one turn.
-    for (;;) {
-        int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) return;
-            // Out of descriptors or memory: the connection stays queued, and polling the listener
-            // again at once would only spin.
-            std::fprintf(stderr, "devserver: accept failed: %s; pausing %d ms\n", strerror(errno),
-                         kAcceptBackoffMs);
-            m_acceptResumes = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAcceptBackoffMs);
-            return;
-        }
-        int one = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        Connection c;
-        c.fd = fd;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            c.id = ++m_accepted;
-            ++m_open;
-        }
-        m_changed.notify_all();
-        m_connections.push_back(std::move(c));
-        Connection& added = m_connections.back();
-        for (const auto& r : m_scenario.rules)
-            if (r.trigger == Rule::Trigger::Connect)
-                for (const auto& a : r.actions) perform(added, a);
+    // One per turn, so an order given once a client connected finds it the newest; a burst of
+    // connects waits in the backlog.
+    int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) return;
+        // Out of descriptors or memory: the connection stays queued, and polling the listener
+        // again at once would only spin.
+        std::fprintf(stderr, "devserver: accept failed: %s; pausing %d ms\n", strerror(errno),
+                     kAcceptBackoffMs);
+        m_acceptResumes = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAcceptBackoffMs);
+        return;
     }
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    Connection c;
+    c.fd = fd;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        c.id = ++m_accepted;
+        ++m_open;
+    }
+    m_changed.notify_all();
+    m_connections.push_back(std::move(c));
+    Connection& added = m_connections.back();
+    for (const auto& r : m_scenario.rules)
+        if (r.trigger == Rule::Trigger::Connect)
+            for (const auto& a : r.actions) perform(added, a);
 }
 
 bool DevServer::readFrom(Connection& c) {
