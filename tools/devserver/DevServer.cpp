@@ -194,17 +194,28 @@ void DevServer::loop() {
         }
         if (m_stop) break;
         if (fds[1].revents & POLLIN) accept();
+        // Orders first: one given before a client's frames came is carried out before they are read.
+        std::deque<Order> orders;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            orders.swap(m_orders);
+        }
+        for (auto& o : orders) {
+            Connection* newest = nullptr;
+            for (auto& c : m_connections)
+                if (c.fd >= 0 && !c.closing) newest = &c;
+            if (!newest) continue;
+            if (o.isRaw)
+                writeAll(*newest, o.raw, o.action.pieces);
+            else
+                perform(*newest, o.action);
+        }
         // Connections present when poll was set up come first in m_connections.
         for (size_t i = 0; i + 2 < fds.size() && i < m_connections.size(); ++i) {
             Connection& c = m_connections[i];
             const short ev = fds[i + 2].revents;
             if ((ev & POLLOUT) && c.fd >= 0) flush(c);
             if ((ev & (POLLIN | POLLHUP | POLLERR)) && c.fd >= 0 && !readFrom(c)) closeConnection(c);
-        }
-        std::deque<Order> orders;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            orders.swap(m_orders);
         }
         if (m_tables) {
             double seconds = 0;
@@ -216,16 +227,6 @@ void DevServer::loop() {
             if (m_tables->realTime()) seconds += std::chrono::duration<double>(now - m_lastTick).count();
             m_lastTick = now;
             if (seconds > 0) writeTables(m_tables->tick(seconds));
-        }
-        for (auto& o : orders) {
-            Connection* newest = nullptr;
-            for (auto& c : m_connections)
-                if (c.fd >= 0 && !c.closing) newest = &c;
-            if (!newest) continue;
-            if (o.isRaw)
-                writeAll(*newest, o.raw, o.action.pieces);
-            else
-                perform(*newest, o.action);
         }
         m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
                                            [](const Connection& c) { return c.fd < 0; }),
