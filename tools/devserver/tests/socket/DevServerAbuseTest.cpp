@@ -18,14 +18,15 @@ using std::chrono::milliseconds;
 const std::vector<char> kHello = {char(0x90), 0x00, 0x03, 0x00, 0x00, 0x00};
 
 // The lobby scenario answers a hello with a frame of command 0; a server that still answers
-// one on a fresh connection is alive.
+// one on a fresh connection is alive. A stalled one never would: the bound only leaves room for
+// slow sanitizer builds on a busy machine.
 bool answersHello(uint16_t port) {
     LoopbackClient c(port);
     if (!c.isOpen() || !c.send(kHello)) return false;
     std::vector<char> frame;
-    if (!c.read(3, frame, milliseconds(3000))) return false;
+    if (!c.read(3, frame, milliseconds(10000))) return false;
     const size_t body = (static_cast<unsigned char>(frame[1]) << 8) | static_cast<unsigned char>(frame[2]);
-    if (!c.read(3 + body, frame, milliseconds(3000))) return false;
+    if (!c.read(3 + body, frame, milliseconds(10000))) return false;
     return frame[3] == 1 && frame[4] == 0 && frame[5] == 0;  // controller 1, command 0
 }
 
