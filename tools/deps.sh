@@ -1,7 +1,8 @@
 # Sourced by tools/test and tools/demo: installs the Debian packages the build needs.
 PACKAGES=(
   cmake g++ make pkg-config git python3
-  zlib1g-dev rapidjson-dev libcurl4-openssl-dev libssl-dev libopenal-dev libstb-dev
+  clang libclang-rt-14-dev
+  zlib1g-dev libpng-dev libjpeg-dev rapidjson-dev libcurl4-openssl-dev libssl-dev libopenal-dev libstb-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri

@@ -13,6 +13,7 @@ public:
 
     static TransitionMoveInL* create(float duration, Scene* incoming);
     static TransitionMoveInL* create(Scene* incoming) { return create(kDefaultDuration, incoming); }
+    using TransitionScene::init;
     bool init(float duration, Scene* incoming) { return initWithDuration(duration, incoming); }
     const char* typeName() const override { return "TransitionMoveInL"; }
 

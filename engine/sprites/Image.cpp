@@ -1,25 +1,8 @@
 #include "engine/sprites/Image.h"
 
 #include <cstring>
-#include <limits>
 
 #include "engine/base/Log.h"
-
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 8192
-#define STB_IMAGE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace eng {
 
@@ -46,7 +29,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t len) {
     return initWithImageData(data, len, detectFormat(data, len));
 }
 
-bool Image::initWithImageData(const uint8_t* data, size_t len, Format format) {
+bool Image::initWithImageData(const uint8_t* data, size_t len, Format format, const ImageLimits& limits) {
     m_width = m_height = 0;
     m_pixels.clear();
     if (format == Format::Unknown) {
@@ -59,29 +42,14 @@ bool Image::initWithImageData(const uint8_t* data, size_t len, Format format) {
                  imageFormatName(found), len);
         return false;
     }
-    if (len > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        ENG_LOGE("Image: decode failed: %zu bytes is too large", len);
+    std::string error;
+    const auto kind = format == Format::PNG ? ImageDecoder::Kind::PNG : ImageDecoder::Kind::JPEG;
+    if (!ImageDecoder::decode(data, len, kind, limits, m_width, m_height, m_pixels, error)) {
+        m_width = m_height = 0;
+        ENG_LOGE("Image: decode failed: %s of %zu bytes: %s", imageFormatName(format), len,
+                 logEscape(error).c_str());
         return false;
     }
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(data);
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(bytes, static_cast<int>(len), &w, &h, &comp)) {
-        ENG_LOGE("Image: decode failed: %s header: %s", imageFormatName(format), stbi_failure_reason());
-        return false;
-    }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        ENG_LOGE("Image: decode failed: %dx%d is outside 1..%d", w, h, kMaxSide);
-        return false;
-    }
-    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(len), &w, &h, &comp, 4);
-    if (!pixels) {
-        ENG_LOGE("Image: decode failed: %s: %s", imageFormatName(format), stbi_failure_reason());
-        return false;
-    }
-    m_width = w;
-    m_height = h;
-    m_pixels.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/sprites/ImageDecoder.h"
 
 namespace eng {
 
@@ -14,14 +15,16 @@ class Image : public Ref {
 public:
     enum class Format { PNG, JPEG, Unknown };
 
-    // Largest width or height accepted; bigger pictures are refused before decoding.
+    // Largest width or height of raw pixels; decoded pictures are held to their ImageLimits.
     static constexpr int kMaxSide = 8192;
 
     static Format detectFormat(const uint8_t* data, size_t len);
 
     // Decodes bytes that must carry the signature of `format`; false (and a log line) when
-    // the signature does not match or the bytes do not decode. Nothing is kept on failure.
-    bool initWithImageData(const uint8_t* data, size_t len, Format format);
+    // the signature does not match, the header announces a picture over `limits` (refused
+    // before any pixel is decoded) or the bytes do not decode. Nothing is kept on failure.
+    bool initWithImageData(const uint8_t* data, size_t len, Format format,
+                           const ImageLimits& limits = ImageLimits::downloaded());
     // Same, with the format taken from the signature (PNG or JPEG).
     bool initWithImageData(const uint8_t* data, size_t len);
     // Copies w*h RGBA8888 pixels.

@@ -83,7 +83,7 @@ bool TextureCache::decodeFile(const std::string& fullPath, Image& out, std::stri
         error = "neither PNG nor JPEG";
         return false;
     }
-    if (!out.initWithImageData(bytes.data(), bytes.size(), format)) {
+    if (!out.initWithImageData(bytes.data(), bytes.size(), format, ImageLimits::bundled())) {
         error = std::string("undecodable ") + imageFormatName(format);
         return false;
     }
@@ -146,12 +146,18 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
 
 Texture2D* TextureCache::addImageFromMemory(const uint8_t* data, size_t len, Image::Format format,
                                             const std::string& key) {
+    // Bytes from memory come from the network: held to the limits of downloaded pictures.
     Image image;
-    if (!image.initWithImageData(data, len, format)) {
+    if (!image.initWithImageData(data, len, format, ImageLimits::downloaded())) {
         ENG_LOGE("TextureCache: image for key %s not stored: undecodable", logEscape(key).c_str());
         return nullptr;
     }
-    return addImage(&image, key);
+    const int w = image.getWidth(), h = image.getHeight();
+    RefPtr<Texture2D> tex(Texture2D::create());
+    if (!tex || !tex->initWithPixels(w, h, image.takeData())) return nullptr;
+    m_textures[key] = tex;
+    m_fileKeys.erase(key);
+    return tex.get();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {

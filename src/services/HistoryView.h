@@ -14,6 +14,7 @@ struct st_History;
 class HistoryItem : public eng::TableViewCell {
 public:
     static HistoryItem* create(const eng::Size& size);
+    using eng::TableViewCell::init;
     bool init(const eng::Size& size);
     const char* typeName() const override { return "HistoryItem"; }
 

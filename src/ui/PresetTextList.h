@@ -15,6 +15,7 @@ public:
 class PresetTextList : public eng::Node {
 public:
     static PresetTextList* create(const std::string& gameKey);
+    using eng::Node::init;
     bool init(const std::string& gameKey);
     const char* typeName() const override { return "PresetTextList"; }
 

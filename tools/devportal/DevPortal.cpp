@@ -4,9 +4,12 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 
+#include "ConnectionThreads.h"
 #include "com/security/model/ModuleSettings.h"
 
 namespace devportal {
@@ -29,6 +32,30 @@ void xorScramble(std::string& data, const std::string& key) {
 
 DevPortal::DevPortal(PortalOptions options) : m_options(std::move(options)), m_server(new httplib::Server()) {
     m_configKey = m_options.configKey;
+    m_server->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
+    m_server->set_payload_max_length(kMaxBody);
+    // The library would read (and drop) a body over the cap before refusing it: refuse on the
+    // announced length instead, before any of the body is read.
+    m_server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
+        const std::string text = req.get_header_value("Content-Length");
+        char* end = nullptr;
+        const unsigned long long length = std::strtoull(text.c_str(), &end, 10);
+        if (!text.empty() && *end == '\0' && text[0] != '-' && length <= kMaxBody)
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 413;
+        res.set_header("Connection", "close");
+        res.set_content("body over " + std::to_string(kMaxBody) + " bytes refused", "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Idle keep-alive connections let go of their thread soon.
+    m_server->set_keep_alive_timeout(1);
+    m_server->set_read_timeout(5);
+    m_server->set_socket_options([this](int sock) {
+        int one = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        m_listenFd = sock;
+    });
     m_server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         serve("GET", req.path, req, res);
     });
@@ -51,6 +78,8 @@ bool DevPortal::start(uint16_t port) {
     else if (m_server->bind_to_port("127.0.0.1", port))
         bound = port;
     if (bound <= 0) return false;
+    // The library listens with a backlog of a few; a burst of connects needs the system's.
+    if (m_listenFd >= 0) ::listen(m_listenFd, SOMAXCONN);
     m_port = static_cast<uint16_t>(bound);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // stop() only reaches a server that runs, so wait until it does (bounded).

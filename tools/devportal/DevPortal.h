@@ -49,8 +49,14 @@ using RouteHandler = std::function<void(const httplib::Request&, httplib::Respon
 // The portal for development and tests: an HTTP server on 127.0.0.1 that serves "/index.php"
 // (the remote configuration, scrambled with the configuration key). Other services add their own
 // routes with addGet/addPost. Every public operation may be called from any thread.
+//
+// Each connection has a thread of its own, so an idle or slow client stalls only itself; a body
+// longer than kMaxBody is refused with 413 before it is read.
 class DevPortal {
 public:
+    static constexpr size_t kMaxBody = 1024 * 1024;
+    static constexpr size_t kMaxConnectionThreads = 2048;
+
     explicit DevPortal(PortalOptions options = PortalOptions());
     ~DevPortal();
     DevPortal(const DevPortal&) = delete;
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     std::atomic<uint16_t> m_port{0};
+    std::atomic<int> m_listenFd{-1};
 
     mutable std::mutex m_mutex;
     std::vector<Route> m_routes;

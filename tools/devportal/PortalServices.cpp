@@ -64,6 +64,32 @@ bool number(const std::map<std::string, std::string>& params, const char* key, i
     return true;
 }
 
+// JSON from a client: parsed without recursion, and refused when nested deeper than a client
+// ever writes (the scan stops at the first level past the cap).
+constexpr int kMaxJsonDepth = 64;
+
+bool parseClientJson(const std::string& text, Document& doc) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return !doc.HasParseError();
+}
+
 std::string param(const std::map<std::string, std::string>& params, const char* key) {
     auto it = params.find(key);
     return it == params.end() ? std::string() : it->second;
@@ -475,8 +501,8 @@ void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
 void PortalServices::batch(const httplib::Request& req, httplib::Response& res) {
     const Params form = parseQuery(req.body);
     Document calls;
-    calls.Parse(param(form, "p").c_str());
-    if (calls.HasParseError() || !calls.IsArray() || form.count("u") == 0 || form.count("r") == 0)
+    if (!parseClientJson(param(form, "p"), calls) || !calls.IsArray() || form.count("u") == 0 ||
+        form.count("r") == 0)
         return reply(res, -2, "Dữ liệu không hợp lệ.");
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "com/security/network/MessageBuffer.h"
@@ -22,8 +23,8 @@ constexpr int16_t kLobbyChat = 8400;
 constexpr const char* kChatName = "DevPlayer";
 constexpr int32_t kChatUserId = 1001;
 
-int listenLoopback(uint16_t port, int backlog, uint16_t& bound) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int listenLoopback(uint16_t port, int backlog, uint16_t& bound, bool nonBlocking = false) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
     if (fd < 0) return -1;
     int one = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -68,7 +69,8 @@ void DevServer::advanceTables(double seconds) {
 
 bool DevServer::start(uint16_t port) {
     if (m_thread.joinable()) return true;
-    m_listenFd = listenLoopback(port, 16, m_port);
+    // A backlog for bursts of connects: tests open a thousand at once.
+    m_listenFd = listenLoopback(port, SOMAXCONN, m_port, true);
     if (m_listenFd < 0) return false;
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         ::close(m_listenFd);
@@ -166,17 +168,29 @@ bool DevServer::waitForConnections(int accepted, std::chrono::milliseconds timeo
 }
 
 bool DevServer::waitForNoConnection(std::chrono::milliseconds timeout) const {
-    return waitUntil([&] { return m_open == 0; }, timeout);
+    return waitForOpenConnections(0, timeout);
+}
+
+bool DevServer::waitForOpenConnections(int open, std::chrono::milliseconds timeout) const {
+    return waitUntil([&] { return m_open <= open; }, timeout);
 }
 
 void DevServer::loop() {
     while (!m_stop) {
         std::vector<pollfd> fds;
         fds.push_back({m_wake[0], POLLIN, 0});
-        fds.push_back({m_listenFd, POLLIN, 0});
-        for (auto& c : m_connections) fds.push_back({c.fd, POLLIN, 0});
+        const auto now = std::chrono::steady_clock::now();
+        const bool accepting = now >= m_acceptResumes;
+        fds.push_back({accepting ? m_listenFd : -1, POLLIN, 0});
+        for (auto& c : m_connections)
+            fds.push_back({c.fd, static_cast<short>(POLLIN | (c.outBytes > 0 ? POLLOUT : 0)), 0});
         // Tables on the server's own clock are ticked ten times a second.
-        const int timeout = m_tables && m_tables->realTime() ? 100 : -1;
+        int timeout = m_tables && m_tables->realTime() ? 100 : -1;
+        if (!accepting) {
+            const int resume = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(m_acceptResumes - now).count() + 1);
+            timeout = timeout < 0 ? resume : std::min(timeout, resume);
+        }
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
         if (fds[0].revents) {
             char buf[64];
@@ -185,14 +199,28 @@ void DevServer::loop() {
         }
         if (m_stop) break;
         if (fds[1].revents & POLLIN) accept();
-        // Connections present when poll was set up come first in m_connections.
-        for (size_t i = 0; i + 2 < fds.size() && i < m_connections.size(); ++i) {
-            if (fds[i + 2].revents && !readFrom(m_connections[i])) closeConnection(m_connections[i]);
-        }
+        // Orders first: one given before a client's frames came is carried out before they are read.
         std::deque<Order> orders;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             orders.swap(m_orders);
+        }
+        for (auto& o : orders) {
+            Connection* newest = nullptr;
+            for (auto& c : m_connections)
+                if (c.fd >= 0 && !c.closing) newest = &c;
+            if (!newest) continue;
+            if (o.isRaw)
+                writeAll(*newest, o.raw, o.action.pieces);
+            else
+                perform(*newest, o.action);
+        }
+        // Connections present when poll was set up come first in m_connections.
+        for (size_t i = 0; i + 2 < fds.size() && i < m_connections.size(); ++i) {
+            Connection& c = m_connections[i];
+            const short ev = fds[i + 2].revents;
+            if ((ev & POLLOUT) && c.fd >= 0) flush(c);
+            if ((ev & (POLLIN | POLLHUP | POLLERR)) && c.fd >= 0 && !readFrom(c)) closeConnection(c);
         }
         if (m_tables) {
             double seconds = 0;
@@ -205,16 +233,6 @@ void DevServer::loop() {
             m_lastTick = now;
             if (seconds > 0) writeTables(m_tables->tick(seconds));
         }
-        for (auto& o : orders) {
-            Connection* newest = nullptr;
-            for (auto& c : m_connections)
-                if (c.fd >= 0) newest = &c;
-            if (!newest) continue;
-            if (o.isRaw)
-                writeAll(*newest, o.raw, o.action.pieces);
-            else
-                perform(*newest, o.action);
-        }
         m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
                                            [](const Connection& c) { return c.fd < 0; }),
                             m_connections.end());
@@ -222,8 +240,18 @@ void DevServer::loop() {
 }
 
 void DevServer::accept() {
-    int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return;
+    // One per turn, so an order given once a client connected finds it the newest; a burst of
+    // connects waits in the backlog.
+    int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) return;
+        // Out of descriptors or memory: the connection stays queued, and polling the listener
+        // again at once would only spin.
+        std::fprintf(stderr, "devserver: accept failed: %s; pausing %d ms\n", strerror(errno),
+                     kAcceptBackoffMs);
+        m_acceptResumes = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAcceptBackoffMs);
+        return;
+    }
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     Connection c;
@@ -245,7 +273,9 @@ bool DevServer::readFrom(Connection& c) {
     if (c.fd < 0) return true;
     char buf[8192];
     ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
     if (n <= 0) return false;
+    if (c.closing) return true;  // being dropped: what it says no longer matters
     c.in.insert(c.in.end(), buf, buf + n);
     // Client frames: flags, 2- or 4-byte length, then controller, command, payload.
     for (;;) {
@@ -260,7 +290,12 @@ bool DevServer::readFrom(Connection& c) {
                                        (static_cast<uint32_t>(static_cast<unsigned char>(c.in[3])) << 8) |
                                        static_cast<unsigned char>(c.in[4]))
                 : shortAt(c.in, 1);
-        if (body < 3) return false;  // not a client frame: hang up as a server would
+        if (body < 3 || body > kMaxClientBody) {
+            // Not a client frame: hang up as a server would, without buffering what it announces.
+            std::fprintf(stderr, "devserver: connection %d: frame body of %lld bytes refused (3 to %lld)\n",
+                         c.id, static_cast<long long>(body), static_cast<long long>(kMaxClientBody));
+            return false;
+        }
         if (c.in.size() < header + static_cast<size_t>(body)) break;
         ClientFrame f;
         f.connection = c.id;
@@ -271,7 +306,7 @@ bool DevServer::readFrom(Connection& c) {
         c.in.erase(c.in.begin(),
                    c.in.begin() + static_cast<std::ptrdiff_t>(header + static_cast<size_t>(body)));
         onFrame(c, std::move(f));
-        if (c.fd < 0) return true;
+        if (c.fd < 0 || c.closing) return true;
     }
     return true;
 }
@@ -304,7 +339,7 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
         if (r.trigger != Rule::Trigger::Command || r.command != command) continue;
         if (r.login != Rule::Login::Any && r.login != login) continue;
         for (const auto& a : r.actions) {
-            if (c.fd < 0 || c.silent) return;
+            if (c.fd < 0 || c.silent || c.closing) return;
             perform(c, a);
         }
     }
@@ -333,10 +368,12 @@ void DevServer::writeTables(const std::vector<GameTables::Output>& out) {
 }
 
 void DevServer::perform(Connection& c, const Action& a) {
-    if (c.fd < 0) return;
+    if (c.fd < 0 || c.closing) return;
     switch (a.kind) {
         case Action::Kind::Drop:
-            closeConnection(c);
+            // What was sent before the drop still reaches the client.
+            c.closing = true;
+            if (c.outBytes == 0) closeConnection(c);
             return;
         case Action::Kind::Silent:
             c.silent = true;
@@ -348,24 +385,50 @@ void DevServer::perform(Connection& c, const Action& a) {
 }
 
 void DevServer::writeAll(Connection& c, const std::vector<char>& bytes, size_t pieceSize) {
-    size_t done = 0;
-    while (c.fd >= 0 && done < bytes.size()) {
-        size_t n = bytes.size() - done;
-        if (pieceSize > 0) n = std::min(n, pieceSize);
-        ssize_t w = ::send(c.fd, bytes.data() + done, n, MSG_NOSIGNAL);
+    if (c.fd < 0 || c.closing || bytes.empty()) return;
+    if (c.outBytes + bytes.size() > kMaxPendingOutput) {
+        std::fprintf(stderr, "devserver: connection %d: client reads nothing, %zu bytes pending; closed\n",
+                     c.id, c.outBytes);
+        closeConnection(c);
+        return;
+    }
+    const size_t piece = pieceSize > 0 ? pieceSize : bytes.size();
+    for (size_t done = 0; done < bytes.size(); done += piece) {
+        const size_t n = std::min(piece, bytes.size() - done);
+        c.out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(done),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(done + n));
+    }
+    c.outBytes += bytes.size();
+    flush(c);
+}
+
+void DevServer::flush(Connection& c) {
+    while (c.fd >= 0 && !c.out.empty()) {
+        const std::vector<char>& front = c.out.front();
+        ssize_t w = ::send(c.fd, front.data() + c.outOffset, front.size() - c.outOffset, MSG_NOSIGNAL);
         if (w < 0 && errno == EINTR) continue;
+        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // the rest when poll says so
         if (w <= 0) {
             closeConnection(c);
             return;
         }
-        done += static_cast<size_t>(w);
+        c.outOffset += static_cast<size_t>(w);
+        c.outBytes -= static_cast<size_t>(w);
+        if (c.outOffset == front.size()) {
+            c.out.pop_front();
+            c.outOffset = 0;
+        }
     }
+    if (c.fd >= 0 && c.closing && c.out.empty()) closeConnection(c);
 }
 
 void DevServer::closeConnection(Connection& c) {
     if (c.fd < 0) return;
     ::close(c.fd);
     c.fd = -1;
+    c.out.clear();
+    c.outBytes = 0;
+    c.outOffset = 0;
     if (m_tables) m_tables->onClosed(c.id);
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -29,8 +29,20 @@ struct ClientFrame {
 // answers the client's frames from a scenario, and takes orders from a test (send a frame,
 // bytes in pieces, garbage, drop the connection, go silent). One thread; every public
 // operation may be called from any thread.
+//
+// What a client sends cannot stall or exhaust it: writes never block (each connection keeps
+// its own queue, and a client that reads nothing is closed once that queue holds too much), a
+// frame longer than any client frame is refused by closing its connection, and a failing
+// accept pauses accepting for a moment instead of spinning.
 class DevServer {
 public:
+    // Longest client frame body taken; clients send at most a few kilobytes.
+    static constexpr int64_t kMaxClientBody = 16 * 1024;
+    // Bytes waiting for a client that does not read, beyond which it is closed.
+    static constexpr size_t kMaxPendingOutput = 64u * 1024u * 1024u;
+    // How long accepting pauses after an accept failed (out of descriptors, for instance).
+    static constexpr int kAcceptBackoffMs = 100;
+
     explicit DevServer(Scenario scenario = Scenario::lobby());
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -63,13 +75,20 @@ public:
                             std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
     // Waits until no connection is open (the client closed its side).
     bool waitForNoConnection(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+    // Waits until at most `open` connections are open.
+    bool waitForOpenConnections(int open,
+                                std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
 
 private:
     struct Connection {
         int fd = -1;
         int id = 0;
         bool silent = false;
+        bool closing = false;  // dropped once what is queued has gone out
         std::vector<char> in;
+        std::deque<std::vector<char>> out;  // each entry is written by its own send
+        size_t outOffset = 0;               // bytes of out.front() already written
+        size_t outBytes = 0;
     };
     struct Order {
         Action action;
@@ -83,6 +102,7 @@ private:
     void onFrame(Connection& c, ClientFrame frame);
     void perform(Connection& c, const Action& a);
     void writeAll(Connection& c, const std::vector<char>& bytes, size_t pieceSize);
+    void flush(Connection& c);
     void closeConnection(Connection& c);
     void writeTables(const std::vector<GameTables::Output>& out);
     void wake();
@@ -97,6 +117,7 @@ private:
 
     // Server thread only.
     std::vector<Connection> m_connections;
+    std::chrono::steady_clock::time_point m_acceptResumes{};
     std::unique_ptr<GameTables> m_tables;
     std::chrono::steady_clock::time_point m_lastTick;
 

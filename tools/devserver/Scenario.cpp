@@ -25,6 +25,9 @@ bool fail(std::string* error, const std::string& what) {
 // Words separated by blanks; '...' and "..." are one word each (the quote kept as the first
 // character so a field knows it was quoted). Stops at an unquoted '#'.
 bool tokenize(const std::string& text, std::vector<std::string>& out, std::string* error) {
+    // A NUL would match the end of the separator list below and never advance.
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) return fail(error, "NUL byte at column " + std::to_string(nul + 1));
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) {
-            port = static_cast<uint16_t>(std::atoi(argv[++i]));
+            const char* text = argv[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long value = std::strtol(text, &end, 10);
+            if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) {
+                std::fprintf(stderr, "devserver: --port %s: not a port (0 to 65535, 0 picks a free one)\n",
+                             text);
+                return 2;
+            }
+            port = static_cast<uint16_t>(value);
         } else if (!std::strcmp(argv[i], "--no-lobby")) {
             lobby = false;
         } else if (!std::strcmp(argv[i], "--table") && i + 1 < argc) {

@@ -20,6 +20,7 @@ public:
     static constexpr float kPanelHeight = 432;
 
     static Hu_TrungHuPopup* create(const Hu_CmdReceiveTrungHu* record);
+    using eng::LayerColor::init;
     bool init(const Hu_CmdReceiveTrungHu* record);
     const char* typeName() const override { return "Hu_TrungHuPopup"; }
 

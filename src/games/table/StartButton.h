@@ -6,6 +6,7 @@
 class StartButton : public eng::Layer {
 public:
     static StartButton* create(eng::Ref* target, eng::SEL_MenuHandler selector);
+    using eng::Layer::init;
     bool init(eng::Ref* target, eng::SEL_MenuHandler selector);
     const char* typeName() const override { return "StartButton"; }
 

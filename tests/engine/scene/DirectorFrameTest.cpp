@@ -68,8 +68,6 @@ TEST_F(DirectorTest, InjectedTouchesApplyAtTheNextFrameStart) {
     director()->setFrameSize(1920, 1080);
     director()->setDesignResolutionSize(1280, 720);
 
-    Vec2 seenStart, seenPrev, seenNow;
-    layer->onEnded = [&] {};
     director()->handleTouchPixels(Director::TouchPhase::Began, 3, 960, 540);
     director()->touchMoved(3, Vec2(650, 360));
     EXPECT_TRUE(log.empty());

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ImageWriter.h"
-#include "engine/base/Types.h"
 #include "engine/base/Log.h"
+#include "engine/base/Types.h"
 #include "engine/sprites/Image.h"
 
 using eng::Color4B;
@@ -31,12 +32,20 @@ TEST(Image, DecodesPngAndJpegByTheirFlag) {
         Color4B colour;
         int tolerance;
     } rows[] = {
-        {encodePng(6, 4, solidPixels(6, 4, 200, 40, 10)), Image::Format::PNG, 6, 4, 5, 3, {200, 40, 10, 255}, 0},
+        {encodePng(6, 4, solidPixels(6, 4, 200, 40, 10)),
+         Image::Format::PNG,
+         6,
+         4,
+         5,
+         3,
+         {200, 40, 10, 255},
+         0},
         {devSetJpeg(), Image::Format::JPEG, 1280, 720, 640, 360, {0x1d, 0x35, 0x57, 255}, 6},
     };
     for (const Row& r : rows) {
         Image img;
-        ASSERT_TRUE(img.initWithImageData(r.bytes.data(), r.bytes.size(), r.format)) << eng::imageFormatName(r.format);
+        ASSERT_TRUE(img.initWithImageData(r.bytes.data(), r.bytes.size(), r.format))
+            << eng::imageFormatName(r.format);
         EXPECT_EQ(img.getWidth(), r.width);
         EXPECT_EQ(img.getHeight(), r.height);
         ASSERT_EQ(img.getData().size(), size_t(r.width) * r.height * 4);
@@ -86,6 +95,96 @@ TEST(Image, RefusesOversizedPictureBeforeDecoding) {
     png[16] = 0, png[17] = 0, png[18] = 0x23, png[19] = 0x28;  // width 9000, big-endian
     Image img;
     EXPECT_FALSE(img.initWithImageData(png.data(), png.size(), Image::Format::PNG));
+}
+
+TEST(Image, DecodesEveryChannelLayoutToRgba) {
+    // One 3x2 picture per layout; the pixel (2, 1) is checked after the expansion to RGBA.
+    struct Row {
+        const char* what;
+        bool png;
+        int channels;
+        std::vector<uint8_t> pixel;  // the input pixel, `channels` bytes
+        Color4B expected;
+        int tolerance;
+    } rows[] = {
+        {"grey png", true, 1, {90}, {90, 90, 90, 255}, 0},
+        {"grey and alpha png", true, 2, {90, 40}, {90, 90, 90, 40}, 0},
+        {"rgb png", true, 3, {10, 20, 30}, {10, 20, 30, 255}, 0},
+        {"rgba png", true, 4, {10, 20, 30, 40}, {10, 20, 30, 40}, 0},
+        {"grey jpeg", false, 1, {90}, {90, 90, 90, 255}, 3},
+        {"rgb jpeg", false, 3, {200, 100, 50}, {200, 100, 50, 255}, 6},
+    };
+    for (const Row& r : rows) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 6; ++i) px.insert(px.end(), r.pixel.begin(), r.pixel.end());
+        const std::vector<uint8_t> bytes = encodeChannels(r.png, 3, 2, r.channels, px);
+        Image img;
+        ASSERT_TRUE(img.initWithImageData(bytes.data(), bytes.size())) << r.what;
+        ASSERT_EQ(img.getWidth(), 3) << r.what;
+        ASSERT_EQ(img.getHeight(), 2) << r.what;
+        ASSERT_EQ(img.getData().size(), 3u * 2u * 4u) << r.what;
+        const uint8_t* p = &img.getData()[(1 * 3 + 2) * 4];
+        EXPECT_NEAR(p[0], r.expected.r, r.tolerance) << r.what;
+        EXPECT_NEAR(p[1], r.expected.g, r.tolerance) << r.what;
+        EXPECT_NEAR(p[2], r.expected.b, r.tolerance) << r.what;
+        EXPECT_EQ(p[3], r.expected.a) << r.what;
+    }
+}
+
+TEST(Image, LimitsOfDownloadedAndBundledPicturesAreCheckedFromTheHeader) {
+    const std::vector<uint8_t> wide = blackPng(4097, 1);
+    const std::vector<uint8_t> jpeg = devSetJpeg();  // 1280 x 720
+    struct Row {
+        const char* what;
+        const std::vector<uint8_t>* bytes;
+        eng::ImageLimits limits;
+        bool decodes;
+    } rows[] = {
+        {"4097 wide, downloaded", &wide, eng::ImageLimits::downloaded(), false},
+        {"4097 wide, bundled", &wide, eng::ImageLimits::bundled(), true},
+        {"jpeg within a side of 1280", &jpeg, {1280, 1280 * 720}, true},
+        {"jpeg over a side of 1279", &jpeg, {1279, 1 << 30}, false},
+        {"jpeg over a pixel count", &jpeg, {4096, 1280 * 720 - 1}, false},
+    };
+    for (const Row& r : rows) {
+        LogCapture log;
+        Image img;
+        const Image::Format format = Image::detectFormat(r.bytes->data(), r.bytes->size());
+        EXPECT_EQ(img.initWithImageData(r.bytes->data(), r.bytes->size(), format, r.limits), r.decodes)
+            << r.what;
+        if (r.decodes) continue;
+        EXPECT_TRUE(img.getData().empty()) << r.what;
+        ASSERT_EQ(log.lines.size(), 1u) << r.what;
+        EXPECT_NE(log.lines[0].find("is over the limit"), std::string::npos) << log.lines[0];
+    }
+}
+
+TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
+    // A 9-byte JPEG whose Huffman table counts add up past 256, and a 65 KB PNG announcing
+    // 8192 x 8192 pixels (256 MiB once decoded).
+    const std::vector<uint8_t> tinyJpeg = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00, 0xff, 0xff};
+    const std::vector<uint8_t> hugePng = blackPng(8192, 8192);
+    ASSERT_LT(hugePng.size(), 1u << 20);
+    struct Row {
+        const char* what;
+        const std::vector<uint8_t>* bytes;
+        const char* reason;
+    } rows[] = {
+        {"9-byte jpeg", &tinyJpeg, "Image: decode failed: JPEG of 9 bytes: "},
+        {"8192 x 8192 png", &hugePng, "8192x8192 is over the limit"},
+    };
+    for (const Row& r : rows) {
+        LogCapture log;
+        Image img;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size())) << r.what;
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(spent, std::chrono::milliseconds(500)) << r.what;
+        EXPECT_TRUE(img.getData().empty()) << r.what;
+        EXPECT_EQ(img.getData().capacity(), 0u) << r.what;
+        ASSERT_EQ(log.lines.size(), 1u) << r.what;
+        EXPECT_NE(log.lines[0].find(r.reason), std::string::npos) << log.lines[0];
+    }
 }
 
 }  // namespace

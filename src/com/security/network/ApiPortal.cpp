@@ -92,8 +92,10 @@ std::string ApiPortal::getUrl() {
 }
 
 bool ApiPortal::isSecretKey(const std::string& key) {
-    static const char* const kSecret[] = {"sk",   "sig",    "k",     "password", "curPass",  "newPass", "pin",
-                                          "seri", "serial", "token", "gcm",      "iapToken", "iapSign"};
+    // Session and signing values, and every secret or code the player types.
+    static const char* const kSecret[] = {"sk",      "sig",      "k",       "password", "curPass",
+                                          "newPass", "pin",      "seri",    "serial",   "token",
+                                          "gcm",     "iapToken", "iapSign", "gcode"};
     for (const char* secret : kSecret) {
         if (key == secret) return true;
     }

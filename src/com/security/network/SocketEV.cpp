@@ -70,8 +70,10 @@ void SocketEV::shutdown() {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_stop = true;
         ++m_attempt;
+        m_attemptNow = m_attempt;
     }
     m_stateChanged.notify_all();
+    attemptChanged();
     wake();
     if (m_thread.joinable()) m_thread.join();
     if (m_wake[0] >= 0) ::close(m_wake[0]);
@@ -86,6 +88,7 @@ void SocketEV::shutdown() {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     m_statusQueue.clear();
     m_receiveQueue.clear();
+    m_receiveBytes = 0;
 }
 
 // ---------------------------------------------------------------- main thread
@@ -103,6 +106,7 @@ void SocketEV::setEndPoint(const std::string& host, int port) {
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_mainAttempt = ++m_attempt;
+        m_attemptNow = m_attempt;
         m_request = Request{host, port, m_mainAttempt, true};
     }
     m_stateChanged.notify_all();
@@ -118,9 +122,11 @@ bool SocketEV::closeCurrent() {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (m_request.pending) untaken = m_request.attempt;
         ++m_attempt;  // the network thread sees its attempt is over
+        m_attemptNow = m_attempt;
         m_request.pending = false;
     }
     m_stateChanged.notify_all();
+    attemptChanged();
     wake();
     // An attempt the network thread never took up ends here, as one it dropped would.
     if (untaken) pushStatus(StatusKind::Closed, untaken);
@@ -288,9 +294,11 @@ void SocketEV::dispatchResponseCallbacks(float) {
                 packet = std::move(r.packet);
             else
                 ++stale;
+            m_receiveBytes -= r.cost;
             m_receiveQueue.pop_front();
         }
     }
+    if (packet || stale) m_receiveSpace.notify_all();
     if (stale) ENG_LOGD("SocketEV: %zu packets of a closed connection dropped", stale);
     if (packet) deliverPacket(packet.get());
     --m_delivering;
@@ -345,6 +353,26 @@ void SocketEV::setConnectTimeout(float seconds) {
     m_connectTimeoutMs = static_cast<int>(seconds * 1000.0f);
 }
 
+void SocketEV::setReceiveQueueLimit(size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        m_receiveLimit = bytes;
+        m_receivePeak = m_receiveBytes;
+    }
+    m_receiveSpace.notify_all();
+}
+
+size_t SocketEV::getReceiveQueuePeak() const {
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    return m_receivePeak;
+}
+
+void SocketEV::attemptChanged() {
+    // Taking the lock orders this with a waiter's check, so its wake-up is not lost.
+    { std::lock_guard<std::mutex> lock(m_receiveMutex); }
+    m_receiveSpace.notify_all();
+}
+
 void SocketEV::showCover() {
     ScreenPort::get()->startWaitingScreen(ScreenPort::kNoTimeOut);
 }
@@ -391,6 +419,20 @@ bool SocketEV::cancelled(uint64_t attempt) {
 void SocketEV::pushStatus(StatusKind kind, uint64_t attempt) {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     m_statusQueue.push_back(Status{kind, attempt});
+}
+
+bool SocketEV::queueReceived(std::unique_ptr<CPacket> packet, uint64_t attempt) {
+    const size_t cost = static_cast<size_t>(packet->getCapacity()) + kReceivedPacketOverhead;
+    std::unique_lock<std::mutex> lock(m_receiveMutex);
+    // While the queue is full nothing more is read: the server's sends stall in its TCP window.
+    m_receiveSpace.wait(lock, [&] {
+        return m_receiveBytes == 0 || m_receiveBytes + cost <= m_receiveLimit || m_attemptNow != attempt;
+    });
+    if (m_attemptNow != attempt) return false;
+    m_receiveQueue.push_back(Received{attempt, cost, std::move(packet)});
+    m_receiveBytes += cost;
+    if (m_receiveBytes > m_receivePeak) m_receivePeak = m_receiveBytes;
+    return true;
 }
 
 void SocketEV::networkLoop() {
@@ -540,8 +582,7 @@ bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attemp
                 ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frameSize);
                 continue;
             }
-            std::lock_guard<std::mutex> lock(m_receiveMutex);
-            m_receiveQueue.push_back(Received{attempt, std::move(packet)});
+            if (!queueReceived(std::move(packet), attempt)) return false;
         }
     }
 }

@@ -23,9 +23,17 @@
 // Each connect starts a new attempt; statuses and packets carry the attempt they belong to, and
 // the main thread drops those of an attempt it closed, so a closed or switched-away connection
 // never reaches the pair installed for the next one.
+//
+// Received packets wait in a queue bounded by their inflated size: when it is full the network
+// thread stops reading until the main thread has taken packets, so the server's TCP window closes
+// and nothing is dropped or reordered.
 class SocketEV : public eng::Ref {
 public:
     static constexpr float kConnectTimeout = 8.0f;
+    // Bytes the receive queue may hold (inflated bodies plus a per-packet overhead). One packet
+    // is always taken when the queue is empty, so a packet at the inflated cap still passes.
+    static constexpr size_t kReceiveQueueLimit = 32u * 1024u * 1024u;
+    static constexpr size_t kReceivedPacketOverhead = 128;
 
     static SocketEV* getInstance();
     // Stops the network thread, frees the listeners without notice and the instance (tests).
@@ -85,6 +93,11 @@ public:
     // Connect time-out in seconds (8 by default; tests shorten it).
     void setConnectTimeout(float seconds);
 
+    // Receive-queue bound in bytes (tests lower it); also resets the peak.
+    void setReceiveQueueLimit(size_t bytes);
+    // The most the receive queue held since the limit was last set.
+    size_t getReceiveQueuePeak() const;
+
     // Two upper-case hex digits and a space per byte.
     static std::string char_2_str(const char* bytes, int n);
 
@@ -100,6 +113,7 @@ private:
     };
     struct Received {
         uint64_t attempt;
+        size_t cost;  // bytes counted against the receive-queue bound
         std::unique_ptr<CPacket> packet;
     };
     struct Request {
@@ -123,6 +137,8 @@ private:
     bool cancelled(uint64_t attempt);
     void drainWake();
     void pushStatus(StatusKind kind, uint64_t attempt);
+    bool queueReceived(std::unique_ptr<CPacket> packet, uint64_t attempt);
+    void attemptChanged();
 
     // Main thread.
     bool closeCurrent();
@@ -159,9 +175,15 @@ private:
     std::mutex m_sendMutex;  // guards the send queue
     std::deque<std::vector<char>> m_sendQueue;
 
-    std::mutex m_receiveMutex;  // guards the status and receive queues
+    mutable std::mutex m_receiveMutex;       // guards the status and receive queues and their counts
+    std::condition_variable m_receiveSpace;  // the queue shrank, or the attempt ended
     std::deque<Status> m_statusQueue;
     std::deque<Received> m_receiveQueue;
+    size_t m_receiveBytes = 0;
+    size_t m_receivePeak = 0;
+    size_t m_receiveLimit = kReceiveQueueLimit;
+    // m_attempt as the network thread reads it while it waits for room in the receive queue.
+    std::atomic<uint64_t> m_attemptNow{0};
 
     std::atomic<int> m_connectTimeoutMs{8000};
     int m_wake[2] = {-1, -1};  // self-pipe: wakes the network thread out of poll

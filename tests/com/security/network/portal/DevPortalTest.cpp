@@ -257,18 +257,21 @@ TEST_F(AgainstDevPortal, NoSecretReachesTheLog) {
     ApiPayment::create()->payCard(1, "CanaryPin7733", "CanarySeri7734", 0);
     ApiPayment::create()->sendIAP("CanarySign7735", "CanaryIap7736", "pack");
     ApiPortal::sendRequestNotificationToken("CanaryPush7737");
+    MoneyActions::giftCode("CanaryGift7738");
     MoneyActions::cashAction(5, true, nullptr, nullptr);
     ASSERT_TRUE(deliverAll());
 
-    std::vector<std::string> secrets = {password,        newPassword,      sessionToken,
-                                        "CanaryPin7733", "CanarySeri7734", "CanarySign7735",
-                                        "CanaryIap7736", "CanaryPush7737", ModuleSettings::kApplicationKey};
+    std::vector<std::string> secrets = {password,         newPassword,
+                                        sessionToken,     "CanaryPin7733",
+                                        "CanarySeri7734", "CanarySign7735",
+                                        "CanaryIap7736",  "CanaryPush7737",
+                                        "CanaryGift7738", ModuleSettings::kApplicationKey};
     for (const devportal::SeenRequest& seen : portal.requests()) {
         const auto params = devportal::PortalServices::parseQuery(seen.query);
         auto sig = params.find("sig");
         if (sig != params.end()) secrets.push_back(sig->second);
     }
-    ASSERT_GT(secrets.size(), 12u);
+    ASSERT_GT(secrets.size(), 13u);
     const std::vector<std::string> lines = logLines();
     ASSERT_TRUE(logContains("ApiPortal: sendRequest: "));
     for (const std::string& secret : secrets) {

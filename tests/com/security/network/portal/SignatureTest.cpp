@@ -67,6 +67,7 @@ TEST(PortalSignature, SecretValuesAreMaskedInLoggedUrls) {
         {"http://h/p?&pin=1234&seri=5678&card_type=2", "http://h/p?&pin=***&seri=***&card_type=2"},
         {"http://h/p?&iapSign=s&iapToken=t&sku=pack1", "http://h/p?&iapSign=***&iapToken=***&sku=pack1"},
         {"http://h/p?&gcm=push&token=fb", "http://h/p?&gcm=***&token=***"},
+        {"http://h/p?&gcode=GIFT-1&method=use_giftcode", "http://h/p?&gcode=***&method=use_giftcode"},
         {"http://h/paaxKloxhW?method=cash_in&sk=tok&amount=5",
          "http://h/paaxKloxhW?method=cash_in&sk=***&amount=5"},
         {"http://h/p", "http://h/p"},
