@@ -32,6 +32,9 @@
 #include "games/sam/SocketListenerSAM.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
+#include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 
@@ -145,6 +148,14 @@ void resetValues() {
     ApiEmail::headerLayout = nullptr;
 }
 
+void resetLobby() {
+    LobbyConnection::install(nullptr);
+    GameListLayer::isQuitGame = false;
+    GameListLayer::gameName.clear();
+    BetListLayout::titlePath.clear();
+    BetListLayout::setPokerBuyIn(nullptr);
+}
+
 }  // namespace
 
 void ModuleState::registerStartup() {
@@ -169,5 +180,6 @@ void ModuleState::resetForTests() {
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);
     resetValues();
+    resetLobby();
     registerStartup();
 }
