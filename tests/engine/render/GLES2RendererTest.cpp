@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/Log.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/Image.h"
+#include "support/LogCapture.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -55,9 +55,8 @@ TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
 TEST_F(GLES2Fixture, SaveFrameToUnwritablePathFails) {
     renderer->beginFrame(Size(64, 64));
     renderer->endFrame();
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     EXPECT_FALSE(renderer->saveFrame("/nonexistent-dir/frame.png"));
-    setLogSink(nullptr);
 }
 
 struct BlendCase {
@@ -214,7 +213,7 @@ TEST_F(GLES2Fixture, NestedClipsIntersectAndPopRestoresTheOuter) {
 }
 
 TEST_F(GLES2Fixture, ClipsDeeperThanTheStencilDrawNothingAndStayBalanced) {
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     renderer->beginFrame(Size(64, 64));
     for (int i = 0; i < 10; ++i)
         renderer->pushClip([&] { renderer->drawQuad(nullptr, rectQuad(0, 0, 64, 64)); }, 1, false);
@@ -225,7 +224,6 @@ TEST_F(GLES2Fixture, ClipsDeeperThanTheStencilDrawNothingAndStayBalanced) {
     renderer->popClip();  // one too many: ignored
     renderer->drawQuad(nullptr, rectQuad(48, 0, 16, 64, kBlue));
     renderer->endFrame();
-    setLogSink(nullptr);
     EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), kGreen));
     EXPECT_TRUE(colorNear(renderer->pixelAt(40, 10), kBlack));
     EXPECT_TRUE(colorNear(renderer->pixelAt(56, 10), kBlue));
@@ -277,11 +275,10 @@ TEST_F(GLES2Fixture, TexturesOutliveRenderersAndMoveBetweenThem) {
 }
 
 TEST(GLES2RendererCreate, RefusesImpossibleFrameSizes) {
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     EXPECT_FALSE(GLES2Renderer::create(0, 64));
     EXPECT_FALSE(GLES2Renderer::create(64, -1));
     EXPECT_FALSE(GLES2Renderer::create(100000, 64));
-    setLogSink(nullptr);
 }
 
 }  // namespace

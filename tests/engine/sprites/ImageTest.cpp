@@ -6,21 +6,13 @@
 
 #include "ImageWriter.h"
 #include "engine/base/Types.h"
-#include "engine/base/Log.h"
 #include "engine/sprites/Image.h"
+#include "support/LogCapture.h"
 
 using eng::Color4B;
 using eng::Image;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        eng::setLogSink([this](eng::LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { eng::setLogSink(nullptr); }
-};
 
 TEST(Image, DecodesPngAndJpegByTheirFlag) {
     struct Row {
@@ -31,12 +23,20 @@ TEST(Image, DecodesPngAndJpegByTheirFlag) {
         Color4B colour;
         int tolerance;
     } rows[] = {
-        {encodePng(6, 4, solidPixels(6, 4, 200, 40, 10)), Image::Format::PNG, 6, 4, 5, 3, {200, 40, 10, 255}, 0},
+        {encodePng(6, 4, solidPixels(6, 4, 200, 40, 10)),
+         Image::Format::PNG,
+         6,
+         4,
+         5,
+         3,
+         {200, 40, 10, 255},
+         0},
         {devSetJpeg(), Image::Format::JPEG, 1280, 720, 640, 360, {0x1d, 0x35, 0x57, 255}, 6},
     };
     for (const Row& r : rows) {
         Image img;
-        ASSERT_TRUE(img.initWithImageData(r.bytes.data(), r.bytes.size(), r.format)) << eng::imageFormatName(r.format);
+        ASSERT_TRUE(img.initWithImageData(r.bytes.data(), r.bytes.size(), r.format))
+            << eng::imageFormatName(r.format);
         EXPECT_EQ(img.getWidth(), r.width);
         EXPECT_EQ(img.getHeight(), r.height);
         ASSERT_EQ(img.getData().size(), size_t(r.width) * r.height * 4);
@@ -68,13 +68,13 @@ TEST(Image, RefusesWrongFlagNonImagesAndBrokenData) {
         {"unknown flag", &png, Image::Format::Unknown},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size(), r.format)) << r.what;
         EXPECT_EQ(img.getWidth(), 0) << r.what;
         EXPECT_TRUE(img.getData().empty()) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_EQ(log.lines[0].rfind("Image: decode failed: ", 0), 0u) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_EQ(log.lines()[0].rfind("Image: decode failed: ", 0), 0u) << log.lines()[0];
     }
     Image empty;
     EXPECT_FALSE(empty.initWithImageData(nullptr, 0));
