@@ -7,6 +7,7 @@
 #include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/Image.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -18,10 +19,6 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kBlack(0, 0, 0, 255);
 const Color4B kClear(0, 0, 0, 0);
-
-std::string tempPath(const char* name) {
-    return std::string(TEST_BINARY_DIR) + "/" + name;
-}
 
 TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     // Quadrants of a 2x2 texture, top row first.
@@ -36,7 +33,8 @@ TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), kBlue));
     EXPECT_TRUE(colorNear(renderer->pixelAt(54, 10), kWhite));
 
-    const std::string path = tempPath("gles2_upright.png");
+    const testsupport::TempDir dir;
+    const std::string path = dir.file("gles2_upright.png");
     ASSERT_TRUE(renderer->saveFrame(path));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -49,7 +47,6 @@ TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     EXPECT_TRUE(colorNear(Color4B(topLeft[0], topLeft[1], topLeft[2], topLeft[3]), kRed));
     const uint8_t* bottomRight = &img->getData()[(61 * 64 + 61) * 4];
     EXPECT_TRUE(colorNear(Color4B(bottomRight[0], bottomRight[1], bottomRight[2], bottomRight[3]), kWhite));
-    std::remove(path.c_str());
 }
 
 TEST_F(GLES2Fixture, SaveFrameToUnwritablePathFails) {
