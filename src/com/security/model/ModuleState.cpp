@@ -27,6 +27,7 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
+#include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
 #include "games/maubinh/SocketListenerMB.h"
@@ -37,7 +38,10 @@
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
 #include "lobby/LoadingLayer.h"
+#include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 #include "ui/SocketSend.h"
@@ -158,6 +162,14 @@ void resetValues() {
     LoadingLayer::isLoadPackInGame = false;
 }
 
+void resetLobby() {
+    LobbyConnection::install(nullptr);
+    GameListLayer::isQuitGame = false;
+    GameListLayer::gameName.clear();
+    BetListLayout::titlePath.clear();
+    BetListLayout::setPokerBuyIn(nullptr);
+}
+
 }  // namespace
 
 void ModuleState::registerStartup() {
@@ -167,7 +179,7 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
 }
 
 void ModuleState::resetForTests() {
@@ -176,7 +188,9 @@ void ModuleState::resetForTests() {
     DisconnectDetector::destroyInstance();
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-               SocketListenerBaCayNguHanh, SocketListenerPoker>();
+               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+    SocketListenerBauCua::resetSceneFactory();
+    SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
@@ -187,5 +201,6 @@ void ModuleState::resetForTests() {
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);
     resetValues();
+    resetLobby();
     registerStartup();
 }
