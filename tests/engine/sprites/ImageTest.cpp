@@ -9,19 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Types.h"
 #include "engine/sprites/Image.h"
+#include "support/LogCapture.h"
 
 using eng::Color4B;
 using eng::Image;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        eng::setLogSink([this](eng::LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { eng::setLogSink(nullptr); }
-};
 
 TEST(Image, DecodesPngAndJpegByTheirFlag) {
     struct Row {
@@ -77,13 +70,13 @@ TEST(Image, RefusesWrongFlagNonImagesAndBrokenData) {
         {"unknown flag", &png, Image::Format::Unknown},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size(), r.format)) << r.what;
         EXPECT_EQ(img.getWidth(), 0) << r.what;
         EXPECT_TRUE(img.getData().empty()) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_EQ(log.lines[0].rfind("Image: decode failed: ", 0), 0u) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_EQ(log.lines()[0].rfind("Image: decode failed: ", 0), 0u) << log.lines()[0];
     }
     Image empty;
     EXPECT_FALSE(empty.initWithImageData(nullptr, 0));

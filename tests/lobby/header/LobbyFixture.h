@@ -90,7 +90,7 @@ protected:
         return n;
     }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     testsupport::LogCapture log;
     testsupport::RecordingScreenPort port;
     eng::FakeHttpTransport* http = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
+#include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
 namespace toolkit_test {
@@ -57,10 +58,12 @@ public:
     int touches = 0;
 };
 
-// A clean director with one running scene, deterministic label metrics and a 1280x720 window.
-class ToolkitTest : public ::testing::Test {
+// The module as a fresh process has it, a clean director with one running scene, deterministic
+// label metrics and a 1280x720 window.
+class ToolkitTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
+        testsupport::ModuleTest::SetUp();
         eng::Label::setDeterministicMetrics(true);
         useDevAssets();
         testsupport::resetDirector();
@@ -70,7 +73,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        director()->purge();
+        testsupport::ModuleTest::TearDown();
         eng::Label::setDeterministicMetrics(false);
     }
 

@@ -37,22 +37,25 @@ protected:
         eng::HttpClient::getInstance()->setTransport(std::move(curl));
         services.install(portal);
         ASSERT_TRUE(portal.start());
-        savedDomain = ApiAuthen::domain;
         ApiAuthen::domain = portal.host();
     }
     void TearDown() override {
         SocketEV::destroyInstance();
         eng::HttpClient::destroyInstance();
         portal.stop();
-        ApiAuthen::domain = savedDomain;
         LoginTest::TearDown();
+    }
+
+    // The new process is pointed at the dev portal again.
+    void restart() {
+        LoginTest::restart();
+        ApiAuthen::domain = portal.host();
     }
 
     static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(3), 1 / 60.f); }
 
     devportal::DevPortal portal;
     devportal::PortalServices services;
-    std::string savedDomain;
 };
 
 TEST_F(LoginDevPortalTest, PasswordLoginThenTokenLoginAfterARestart) {
