@@ -26,6 +26,19 @@ void SuggestionSteps::completeGroup(CardSet& play, CardSet& result, const CardSe
     if (play.size() == size) appendTo(result, play);
 }
 
+void SuggestionSteps::completePair(CardSet& play, CardSet& result, const CardSet& sortedHand, int first,
+                                   int lastTop) {
+    const int firstNumber = cardNumber(first);
+    const bool anyPartner = lastTop < first;
+    for (int id : sortedHand) {
+        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
+            play.push_back(id);
+            break;
+        }
+    }
+    if (play.size() == 2) appendTo(result, play);
+}
+
 bool SuggestionSteps::climbToTop(CardSet& play, const CardSet& sortedHand, int top, std::size_t length) {
     for (int id : sortedHand) {
         if (play.size() >= length || play.back() >= top) break;

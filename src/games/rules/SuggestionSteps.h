@@ -17,6 +17,11 @@ public:
     // then goes into result.
     static void completeGroup(CardSet& play, CardSet& result, const CardSet& sortedHand, int first,
                               std::size_t size);
+    // The first hand card of first's number that makes play (first alone) a pair beating a pair topped
+    // by lastTop: any suit when lastTop is below first, else a higher suit than first's; a full pair
+    // then goes into result.
+    static void completePair(CardSet& play, CardSet& result, const CardSet& sortedHand, int first,
+                             int lastTop);
     // Climbs play (holding a card below top) upward through the sorted hand, then lifts its last card
     // to a suit that reaches top; false when no such run reaches top.
     static bool climbToTop(CardSet& play, const CardSet& sortedHand, int top, std::size_t length);

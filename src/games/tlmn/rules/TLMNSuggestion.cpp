@@ -76,14 +76,7 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
                 }
             } else if (lastSize == 2) {
                 if (firstNumber >= lastNumber) {
-                    const bool anyPartner = last[1] < first;
-                    for (int id : sortedHand) {
-                        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
-                            play.push_back(id);
-                            break;
-                        }
-                    }
-                    if (play.size() == 2) Steps::appendTo(result, play);
+                    Steps::completePair(play, result, sortedHand, first, last[1]);
                 }
             } else if (lastSize == 3) {
                 if (firstNumber > lastNumber) completeGroup(3);
