@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
+#include "support/DevAssets.h"
 #include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
@@ -27,17 +25,7 @@ inline void useDevAssets() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    const std::string root = std::string(TEST_BINARY_DIR) + "/assets/";
-    std::ifstream args(root + "assetgen.args");
-    std::string line, password;
-    while (std::getline(args, line))
-        if (line.rfind("password=", 0) == 0) password = line.substr(9);
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setResourceRoot(root);
-    files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
-    files->setResourcePassword(password);
-    for (const char* sheet : {"quorbellogin", "quorbelingame2", "quorbelingame3"})
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    testsupport::loadDevAssets({"quorbellogin", "quorbelingame2", "quorbelingame3"});
 }
 
 // The screen under the toolkit's overlays: a layer at priority 0 that claims and counts every touch.
