@@ -31,6 +31,7 @@
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
 #include "games/tlmn/SocketListenerTLMN.h"
+#include "games/tlmn/rules/TLMNLogic.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
@@ -164,6 +165,8 @@ void ModuleState::resetForTests() {
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
                SocketListenerBaCayNguHanh, SocketListenerPoker>();
+    SocketListenerTLMN::resetSceneFactory();
+    TLMNLogic::CurrentArrangeMode = 0;
     MiniGameController::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();

@@ -1,0 +1,10 @@
+#include "games/tlmn/TLMNCmdRAutoStart.h"
+
+#include "games/table/RoomPacketReads.h"
+
+bool TLMNCmdRAutoStart::readData() {
+    parseHeader();
+    seconds = buffer.getInt();
+    buffer.getByte();
+    return !readFailed();
+}

@@ -1,0 +1,12 @@
+#include "games/tlmn/TLMNCmdRChopMoney.h"
+
+#include "games/table/RoomPacketReads.h"
+
+bool TLMNCmdRChopMoney::readData() {
+    parseHeader();
+    amountA = buffer.getLong();
+    chairA = buffer.getByte();
+    chairB = buffer.getByte();
+    amountB = buffer.getLong();
+    return !readFailed();
+}

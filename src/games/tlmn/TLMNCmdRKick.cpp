@@ -1,0 +1,11 @@
+#include "games/tlmn/TLMNCmdRKick.h"
+
+#include "games/table/RoomPacketReads.h"
+
+bool TLMNCmdRKick::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    reason = buffer.getByte();
+    buffer.getByte();
+    return !readFailed();
+}

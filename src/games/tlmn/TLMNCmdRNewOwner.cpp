@@ -1,0 +1,10 @@
+#include "games/tlmn/TLMNCmdRNewOwner.h"
+
+#include "games/table/RoomPacketReads.h"
+
+bool TLMNCmdRNewOwner::readData() {
+    parseHeader();
+    buffer.getByte();
+    ownerChair = buffer.getInt();
+    return !readFailed();
+}

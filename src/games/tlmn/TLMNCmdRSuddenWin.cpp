@@ -1,0 +1,10 @@
+#include "games/tlmn/TLMNCmdRSuddenWin.h"
+
+#include "games/table/RoomPacketReads.h"
+
+bool TLMNCmdRSuddenWin::readData() {
+    parseHeader();
+    chair = buffer.getInt();
+    kind = buffer.getByte();
+    return !readFailed();
+}
