@@ -1,6 +1,7 @@
 // Card rules of Tien Len and Sam over every play of 10,000 seeded random 13-card hands: kinds, play
-// checks, touch suggestion and hand arrangement. Besides the mean per pass it keeps the slowest single
-// call of each family, which must stay far under one frame (16.7 ms).
+// checks, touch suggestion and hand arrangement. Besides the mean per pass (each input runs three
+// times) it keeps the slowest single call of each family, which must stay far under one frame
+// (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,13 +74,21 @@ Worst worstArrange{"Tien Len hand arrangement"};
 Worst worstSamClassify{"Sam classification"};
 Worst worstSamValidate{"Sam play check"};
 
+// A pure call's cost is the fastest of a few runs of the same input: an interruption of the
+// machine lands in one run, not in all. The worst figure is the largest such cost over inputs.
+constexpr int kRunsPerInput = 3;
+
 template <typename F>
 void timed(Worst& worst, F&& call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    const auto stop = std::chrono::steady_clock::now();
-    const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
-    worst.micros = std::max(worst.micros, micros);
+    double fastest = 0;
+    for (int run = 0; run < kRunsPerInput; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        const auto stop = std::chrono::steady_clock::now();
+        const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
+        fastest = run == 0 ? micros : std::min(fastest, micros);
+    }
+    worst.micros = std::max(worst.micros, fastest);
     ++worst.calls;
 }
 

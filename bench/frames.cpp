@@ -1,12 +1,19 @@
-// Cutting and decoding server frames, against the bare cost of copying and inflating the same
-// bodies. Prints the ratios after the runs.
+// Cutting and decoding server frames as the network thread does (cut from the stream in 5000-byte
+// reads, the frame moved into its packet, the fields read), against the bare cost of copying or
+// inflating the same bodies. Every iteration runs one round of the reference and one of ours,
+// alternating which goes first, and the ratio reference / ours is a counter of the run, so it
+// shows in aggregate reports too (goals: 0.10 of memcpy for small plain frames, 0.95 of raw
+// inflate for compressed ones at every size).
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,20 +23,36 @@
 
 namespace {
 
-constexpr int kFrames = 100000;
 constexpr size_t kReadChunk = 5000;  // what the network thread reads at once
 
 struct Recording {
     std::vector<char> stream;               // every frame back to back
     std::vector<std::vector<char>> bodies;  // each frame's body as it stands on the wire
     size_t inflatedBytes = 0;
+    size_t largestInflated = 0;
 };
 
-// The traffic of a busy table: score updates, chat lines and turn packets, with the larger
-// configuration-like bodies compressed.
-Recording record(bool compressed) {
+void addFrame(Recording& r, std::vector<char> body, bool compressed) {
+    r.inflatedBytes += body.size();
+    r.largestInflated = std::max(r.largestInflated, body.size());
+    if (compressed) body = devserver::compress(body, devserver::Compression::Zlib);
+    const uint32_t n = static_cast<uint32_t>(body.size());
+    const bool longLength = n > 0x7FFF;
+    r.stream.push_back(static_cast<char>(PacketFactory::genHeader(longLength, compressed)));
+    for (int shift = longLength ? 24 : 8; shift >= 0; shift -= 8)
+        r.stream.push_back(static_cast<char>(n >> shift));
+    r.stream.insert(r.stream.end(), body.begin(), body.end());
+    r.bodies.push_back(std::move(body));
+}
+
+std::vector<char> bodyOf(const MessageBuffer& b) {
+    return std::vector<char>(b.getData(), b.getData() + b.getPosition());
+}
+
+// The traffic of a busy table: score updates, chat lines and turn packets (about 33 bytes).
+Recording smallPlain() {
     Recording r;
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         MessageBuffer b(64);
         b.putByte(1);
         const int kind = i % 3;
@@ -45,37 +68,52 @@ Recording record(bool compressed) {
             b.putInt(i % 30);
         } else if (kind == 1) {
             b.putString("Player" + std::to_string(i % 97));
-            b.putString(
-                compressed
-                    ? std::string(R"({"bets":[100,500,1000,5000],"name":"Dev","minGold":0,"maxGold":)") +
-                          std::to_string(i) + ",\"jackpot\":0,\"chankenh\":[1,2,3,4,5,6]}"
-                    : "chao ca ban " + std::to_string(i));
+            b.putString("chao ca ban " + std::to_string(i));
             b.putInt(i);
         } else {
             b.putByte(i % 4);
             b.putShort(13);
             for (int c = 0; c < 13; ++c) b.putByte((i + c) % 52);
         }
-        std::vector<char> body(b.getData(), b.getData() + b.getPosition());
-        r.inflatedBytes += body.size();
-        if (compressed) body = devserver::compress(body, devserver::Compression::Zlib);
-        const uint32_t n = static_cast<uint32_t>(body.size());
-        r.stream.push_back(static_cast<char>(PacketFactory::genHeader(false, compressed)));
-        r.stream.push_back(static_cast<char>(n >> 8));
-        r.stream.push_back(static_cast<char>(n & 0xFF));
-        r.stream.insert(r.stream.end(), body.begin(), body.end());
-        r.bodies.push_back(std::move(body));
+        addFrame(r, bodyOf(b), false);
     }
     return r;
 }
 
-const Recording& plain() {
-    static const Recording r = record(false);
+// A compressed configuration-like body (command 1004: one JSON string) of about `size` bytes.
+std::vector<char> jsonBody(size_t size, std::mt19937& rng) {
+    std::string json = "{\"bets\":[";
+    while (json.size() + 40 < size) {
+        json += "{\"id\":" + std::to_string(rng() % 1000) + ",\"min\":" + std::to_string(rng() % 100000) +
+                ",\"name\":\"Ban " + std::to_string(rng() % 50) + "\"},";
+    }
+    json += "{}]}";
+    MessageBuffer b(static_cast<int>(size) + 16);
+    b.putByte(1);
+    b.putShort(1004);
+    b.putByte(0);
+    b.putString(json);
+    return bodyOf(b);
+}
+
+Recording compressedOfSizes(const std::vector<size_t>& sizes, size_t totalBytes) {
+    Recording r;
+    std::mt19937 rng(1234);
+    for (size_t i = 0; r.inflatedBytes < totalBytes; ++i)
+        addFrame(r, jsonBody(sizes[i % sizes.size()], rng), true);
     return r;
 }
-const Recording& packed() {
-    static const Recording r = record(true);
-    return r;
+
+const Recording& recording(int which) {
+    static const std::map<int, Recording> all = [] {
+        std::map<int, Recording> m;
+        m[0] = smallPlain();
+        m[1] = compressedOfSizes({62}, 2u << 20);
+        m[2] = compressedOfSizes({200, 1000, 4000, 16000, 64000}, 16u << 20);
+        m[3] = compressedOfSizes({65536}, 16u << 20);
+        return m;
+    }();
+    return all.at(which);
 }
 
 // Reads the fields the receivers of these commands read.
@@ -92,6 +130,8 @@ int64_t readFields(CPacket& p) {
         }
         case 8400:
             return static_cast<int64_t>(b.getString().size() + b.getString().size()) + b.getInt();
+        case 1004:
+            return static_cast<int64_t>(b.getString().size());
         default: {
             int64_t v = b.getByte();
             int n = b.getShort();
@@ -101,107 +141,130 @@ int64_t readFields(CPacket& p) {
     }
 }
 
-void cutAndDecode(benchmark::State& state, const Recording& r) {
-    for (auto _ : state) {
-        FrameAccumulator acc;
-        std::vector<char> frame;
-        int64_t sum = 0;
-        int count = 0;
-        for (size_t off = 0; off < r.stream.size(); off += kReadChunk) {
-            acc.append(r.stream.data() + off, std::min(kReadChunk, r.stream.size() - off));
-            while (acc.next(frame) == FrameAccumulator::Next::Frame) {
-                auto p = PacketFactory::analyzeData(frame.data(), frame.size());
-                if (!p) state.SkipWithError("frame did not decode");
-                sum += readFields(*p);
-                ++count;
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Ours: the stream read in chunks, cut, each frame moved into its packet, the fields read.
+double cutAndDecode(const Recording& r, benchmark::State& state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    FrameAccumulator acc;
+    std::vector<char> frame;
+    int64_t sum = 0;
+    size_t count = 0;
+    for (size_t off = 0; off < r.stream.size(); off += kReadChunk) {
+        acc.append(r.stream.data() + off, std::min(kReadChunk, r.stream.size() - off));
+        while (acc.next(frame) == FrameAccumulator::Next::Frame) {
+            auto p = PacketFactory::analyzeData(std::move(frame));
+            frame.clear();
+            if (!p) {
+                state.SkipWithError("frame did not decode");
+                return 0;
             }
+            sum += readFields(*p);
+            ++count;
         }
-        if (count != kFrames) state.SkipWithError("frame count");
-        benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
+    benchmark::DoNotOptimize(sum);
+    if (count != r.bodies.size()) state.SkipWithError("frame count");
+    return seconds(t0);
 }
 
-void BM_CutDecodePlain(benchmark::State& state) {
-    cutAndDecode(state, plain());
-}
-void BM_CutDecodeCompressed(benchmark::State& state) {
-    cutAndDecode(state, packed());
-}
-
-void BM_MemcpyPlain(benchmark::State& state) {
-    const Recording& r = plain();
-    std::vector<char> out(64 * 1024);
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const auto& body : r.bodies) {
-            std::memcpy(out.data(), body.data(), body.size());
-            total += body.size();
-            benchmark::ClobberMemory();
-        }
-        benchmark::DoNotOptimize(total);
+double memcpyBodies(const Recording& r, std::vector<char>& out) {
+    const auto t0 = std::chrono::steady_clock::now();
+    size_t total = 0;
+    for (const auto& body : r.bodies) {
+        std::memcpy(out.data(), body.data(), body.size());
+        total += body.size();
+        benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
+    benchmark::DoNotOptimize(total);
+    return seconds(t0);
 }
 
-void BM_InflateRaw(benchmark::State& state) {
-    const Recording& r = packed();
-    std::vector<char> out(64 * 1024);
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const auto& body : r.bodies) {
-            z_stream zs;
-            std::memset(&zs, 0, sizeof zs);
-            inflateInit(&zs);
-            zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
-            zs.avail_in = static_cast<uInt>(body.size());
-            zs.next_out = reinterpret_cast<Bytef*>(out.data());
-            zs.avail_out = static_cast<uInt>(out.size());
-            inflate(&zs, Z_FINISH);
-            total += zs.total_out;
-            inflateEnd(&zs);
-        }
-        if (total != r.inflatedBytes) state.SkipWithError("inflated size");
-        benchmark::DoNotOptimize(total);
+double inflateBodies(const Recording& r, std::vector<char>& out, benchmark::State& state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    size_t total = 0;
+    for (const auto& body : r.bodies) {
+        z_stream zs;
+        std::memset(&zs, 0, sizeof zs);
+        inflateInit(&zs);
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+        zs.avail_in = static_cast<uInt>(body.size());
+        zs.next_out = reinterpret_cast<Bytef*>(out.data());
+        zs.avail_out = static_cast<uInt>(out.size());
+        inflate(&zs, Z_FINISH);
+        total += zs.total_out;
+        inflateEnd(&zs);
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
+    benchmark::DoNotOptimize(total);
+    if (total != r.inflatedBytes) state.SkipWithError("inflated size");
+    return seconds(t0);
 }
 
-BENCHMARK(BM_MemcpyPlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CutDecodePlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InflateRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CutDecodeCompressed)->Unit(benchmark::kMillisecond);
-
-// Console output plus the time per iteration of each run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            if (run.iterations > 0)
-                perIteration[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    std::map<std::string, double> perIteration;
+struct Ratio {
+    const char* name;
+    const char* reference;
+    double goal;
+    double ours = 0, reference_ = 0;  // seconds over every run
 };
+std::map<int, Ratio>& ratios() {
+    static std::map<int, Ratio> all = {
+        {0, {"small plain frames (~33 B)", "memcpy of the bodies", 0.10}},
+        {1, {"compressed, 62-byte bodies", "raw inflate", 0.95}},
+        {2, {"compressed, 200 B - 64 KiB mix", "raw inflate", 0.95}},
+        {3, {"compressed, 64 KiB bodies", "raw inflate", 0.95}},
+    };
+    return all;
+}
 
-void printRatio(const RatioReporter& rep, const char* ours, const char* base) {
-    auto a = rep.perIteration.find(ours);
-    auto b = rep.perIteration.find(base);
-    if (a == rep.perIteration.end() || b == rep.perIteration.end() || b->second <= 0) return;
-    std::printf("%s / %s = %.2f\n", ours, base, a->second / b->second);
+void BM_CutDecode(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const Recording& r = recording(which);
+    const bool plain = which == 0;
+    std::vector<char> out(std::max<size_t>(64 * 1024, r.largestInflated));
+    double ours = 0, reference = 0;
+    bool referenceFirst = true;
+    for (auto _ : state) {
+        double o, ref;
+        if (referenceFirst) {
+            ref = plain ? memcpyBodies(r, out) : inflateBodies(r, out, state);
+            o = cutAndDecode(r, state);
+        } else {
+            o = cutAndDecode(r, state);
+            ref = plain ? memcpyBodies(r, out) : inflateBodies(r, out, state);
+        }
+        referenceFirst = !referenceFirst;
+        ours += o;
+        reference += ref;
+        state.SetIterationTime(o);
+    }
+    if (ours <= 0) return;
+    const double ratio = reference / ours;
+    state.counters["ratio_vs_reference"] = ratio;
+    state.counters["ns_per_frame"] =
+        ours / static_cast<double>(state.iterations()) / static_cast<double>(r.bodies.size()) * 1e9;
+    state.counters["frames"] = static_cast<double>(r.bodies.size());
+    Ratio& summary = ratios().at(which);
+    summary.ours += ours;
+    summary.reference_ += reference;
 }
 
 }  // namespace
 
+BENCHMARK(BM_CutDecode)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios (%d frames per iteration):\n", kFrames);
-    printRatio(reporter, "BM_CutDecodePlain", "BM_MemcpyPlain");
-    printRatio(reporter, "BM_CutDecodeCompressed", "BM_InflateRaw");
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nReference time / our time, from interleaved rounds (pooled over runs):\n");
+    for (const auto& [which, r] : ratios()) {
+        if (r.ours <= 0) continue;
+        const double mean = r.reference_ / r.ours;
+        std::printf("  %-32s vs %-22s %6.3f  (goal >= %.2f: %s)\n", r.name, r.reference, mean, r.goal,
+                    mean >= r.goal ? "met" : "NOT met");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
@@ -51,6 +53,7 @@ private:
     friend class ActionManager;
     // The target whose list holds this action in the manager, null when not managed.
     Node* m_managedBy = nullptr;
+    size_t m_managedSlot = 0;  // index in its target's action list
     unsigned m_runId = 0;
 };
 

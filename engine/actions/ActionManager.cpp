@@ -38,7 +38,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     action->m_managedBy = target;
+    action->m_managedSlot = element->actions.size();
     element->actions.push_back({action, m_updating > 0});
+    m_freshAdded = m_freshAdded || m_updating > 0;
     ++element->live;
     action->startWithTarget(target);
 }
@@ -48,7 +50,11 @@ Action* ActionManager::detach(Element* element, size_t index) {
     element->actions[index].action = nullptr;
     action->m_managedBy = nullptr;
     --element->live;
-    m_dirty = true;
+    ++element->dead;
+    if (!element->queued) {
+        element->queued = true;
+        m_settle.push_back(element);
+    }
     return action;
 }
 
@@ -56,15 +62,12 @@ void ActionManager::removeAction(Action* action) {
     if (!action || !action->m_managedBy) return;
     Element* element = find(action->m_managedBy);
     if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i].action == action) {
-            detach(element, i);
-            action->stop();
-            action->release();
-            break;
-        }
-    }
-    compact();
+    size_t slot = action->m_managedSlot;
+    if (slot >= element->actions.size() || element->actions[slot].action != action) return;
+    detach(element, slot);
+    action->stop();
+    action->release();
+    settle();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -79,27 +82,41 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    compact();
+    settle();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    // Take them all out first: a stop() may call back into the manager.
-    std::vector<Action*> removed;
+    // Take them all out first: a stop() may call back into the manager. Most targets run one
+    // or two actions, which need no list.
+    Action* few[4];
+    size_t count = 0;
+    std::vector<Action*> many;
+    if (element->live > 4) many.reserve(element->live);
     for (size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i].action) removed.push_back(detach(element, i));
+        if (!element->actions[i].action) continue;
+        Action* action = detach(element, i);
+        if (many.capacity() > 0)
+            many.push_back(action);
+        else
+            few[count++] = action;
     }
-    for (Action* action : removed) {
+    for (size_t i = 0; i < count; ++i) {
+        few[i]->stop();
+        few[i]->release();
+    }
+    for (Action* action : many) {
         action->stop();
         action->release();
     }
-    compact();
+    settle();
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (const auto& element : m_elements) targets.push_back(element->target);
+    for (const auto& element : m_elements)
+        if (element->target) targets.push_back(element->target);
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
@@ -136,6 +153,7 @@ void ActionManager::update(float dt) {
     // appended now is marked fresh and waits for the next tick.
     for (size_t e = 0; e < m_elements.size(); ++e) {
         Element* element = m_elements[e].get();
+        if (!element->target) continue;
         for (size_t i = 0; i < element->actions.size() && !element->paused; ++i) {
             Action* action = element->actions[i].action;
             if (!action || element->actions[i].fresh) continue;
@@ -151,37 +169,60 @@ void ActionManager::update(float dt) {
         }
     }
     --m_updating;
-    if (m_updating == 0) {
+    if (m_updating == 0 && m_freshAdded) {
+        m_freshAdded = false;
         for (const auto& element : m_elements) {
             for (Entry& entry : element->actions) entry.fresh = false;
         }
     }
-    compact();
+    settle(true);
 }
 
-void ActionManager::compact() {
-    if (m_updating > 0 || !m_dirty) return;
-    m_dirty = false;
-    std::vector<Node*> released;
+void ActionManager::compactSlots(Element* element) {
+    auto& actions = element->actions;
     size_t kept = 0;
-    for (size_t e = 0; e < m_elements.size(); ++e) {
-        Element* element = m_elements[e].get();
-        auto& actions = element->actions;
-        actions.erase(std::remove_if(actions.begin(), actions.end(),
-                                     [](const Entry& entry) { return entry.action == nullptr; }),
-                      actions.end());
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i].action) continue;
+        actions[i].action->m_managedSlot = kept;
+        actions[kept++] = actions[i];
+    }
+    actions.resize(kept);
+    element->dead = 0;
+}
+
+void ActionManager::settle(bool all) {
+    if (m_updating > 0) return;
+    Node* released = nullptr;  // the usual case: one target left without actions
+    std::vector<Node*> moreReleased;
+    while (!m_settle.empty()) {
+        Element* element = m_settle.back();
+        m_settle.pop_back();
+        element->queued = false;
         if (element->live == 0) {
             m_byTarget.erase(element->target);
-            released.push_back(element->target);
-            m_elements[e].reset();
-        } else {
-            if (kept != e) m_elements[kept] = std::move(m_elements[e]);
-            ++kept;
+            if (released)
+                moreReleased.push_back(element->target);
+            else
+                released = element->target;
+            element->target = nullptr;
+            element->actions = std::vector<Entry>();
+            element->dead = 0;
+            ++m_retired;
+        } else if (element->dead * 2 > element->actions.size()) {
+            // Emptied slots are skipped until they are half the list: compaction stays linear.
+            compactSlots(element);
         }
     }
-    m_elements.resize(kept);
+    if (m_retired > 0 && (all || m_retired * 2 > m_elements.size())) {
+        m_elements.erase(
+            std::remove_if(m_elements.begin(), m_elements.end(),
+                           [](const std::unique_ptr<Element>& e) { return e->target == nullptr; }),
+            m_elements.end());
+        m_retired = 0;
+    }
     // Last: releasing a target may free it, and its destructor may call back in.
-    for (Node* target : released) target->release();
+    if (released) released->release();
+    for (Node* target : moreReleased) target->release();
 }
 
 }  // namespace eng

@@ -49,21 +49,28 @@ private:
         bool fresh;      // added during the current tick
     };
     struct Element {
-        Node* target = nullptr;
+        Node* target = nullptr;  // null once retired (no actions left), until the list is compacted
         std::vector<Entry> actions;
         unsigned live = 0;
+        unsigned dead = 0;  // emptied slots
         bool paused = false;
+        bool queued = false;  // in m_settle
     };
 
     Element* find(Node* target) const;
     // Takes the action out of its slot; the caller stops and releases it.
     Action* detach(Element* element, size_t index);
-    void compact();
+    // Outside a tick: retires elements left without actions (releasing their targets) and
+    // compacts slot lists once enough of them are empty. At the end of a tick `all` compacts fully.
+    void settle(bool all = false);
+    static void compactSlots(Element* element);
 
     std::vector<std::unique_ptr<Element>> m_elements;  // order targets first got an action
     std::unordered_map<Node*, Element*> m_byTarget;
+    std::vector<Element*> m_settle;  // elements with emptied slots
+    size_t m_retired = 0;            // retired elements still in m_elements
     int m_updating = 0;
-    bool m_dirty = false;
+    bool m_freshAdded = false;
 };
 
 }  // namespace eng

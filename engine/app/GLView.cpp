@@ -11,14 +11,27 @@ namespace {
 
 GLView* s_current = nullptr;
 GLView* s_attached = nullptr;
+GLView::RendererChoice s_choice = GLView::RendererChoice::Headless;
 
 }  // namespace
 
+void GLView::setRendererChoice(RendererChoice choice) {
+    s_choice = choice;
+}
+
+GLView::RendererChoice GLView::getRendererChoice() {
+    return s_choice;
+}
+
 std::unique_ptr<GLView> GLView::create(int width, int height) {
     // A host that made its window's context current gets the frames drawn there.
-    std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::hostContextCurrent()
-                                            ? GLES2Renderer::createOnCurrentContext(width, height)
-                                            : GLES2Renderer::create(width, height);
+    if (GLES2Renderer::hostContextCurrent()) {
+        std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::createOnCurrentContext(width, height);
+        if (!gl) ENG_LOGW("GLView: no GLES2 renderer on the host's context: drawing headless");
+        return std::make_unique<GLView>(width, height, std::move(gl));
+    }
+    if (s_choice == RendererChoice::Headless) return std::make_unique<GLView>(width, height, nullptr);
+    std::unique_ptr<GLES2Renderer> gl = GLES2Renderer::create(width, height);
     if (!gl) ENG_LOGW("GLView: no GLES2 renderer for %dx%d: drawing headless", width, height);
     return std::make_unique<GLView>(width, height, std::move(gl));
 }

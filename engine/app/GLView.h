@@ -13,8 +13,16 @@ class Renderer;
 // One view exists at a time; the director has a view once the application attached it.
 class GLView {
 public:
-    // A view with the GLES2 renderer (on the host's current context when it made one current,
-    // else off-screen), or with the director's null renderer when EGL is missing.
+    // What create() draws with. Headless (the default) is the null renderer and creates no GL
+    // context at all; GLES2 over EGL is for runs that want pixels (screen captures, the desktop
+    // window, render tests).
+    enum class RendererChoice { Headless, GLES2 };
+    static void setRendererChoice(RendererChoice choice);
+    static RendererChoice getRendererChoice();
+
+    // A view with the chosen renderer; GLES2 falls back to the null renderer when EGL is missing.
+    // A host that made its window's context current gets the frames drawn there, whatever the
+    // choice.
     static std::unique_ptr<GLView> create(int width, int height);
     // `renderer` null: the director's null renderer draws.
     GLView(int width, int height, std::unique_ptr<Renderer> renderer);

@@ -1,6 +1,8 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -13,9 +15,16 @@ struct Scheduler::Entry {
     std::function<void(float)> callback;
     uint64_t addedTick = 0;
     bool removed = false;
+    bool isTimer = false;
+    bool pending = false;  // an update waiting in m_pendingUpdates
+    // The target's state; valid while the entry is live (the state outlives its entries).
+    TargetState* state = nullptr;
+
+    bool targetPaused() const { return state && state->paused; }
 };
 
 struct Scheduler::Timer : Entry {
+    Timer() { isTimer = true; }
     SEL_SCHEDULE selector = nullptr;
     std::string key;
     float interval = 0;
@@ -67,13 +76,14 @@ Scheduler::~Scheduler() {
     unscheduleAll();
 }
 
-void Scheduler::addTargetEntry(void* target, bool paused) {
+Scheduler::TargetState* Scheduler::addTargetEntry(void* target, bool paused) {
     auto it = m_targets.find(target);
     if (it == m_targets.end()) {
         it = m_targets.emplace(target, TargetState()).first;
         it->second.paused = paused;
     }
     ++it->second.entries;
+    return &it->second;
 }
 
 void Scheduler::dropTargetEntry(void* target) {
@@ -82,17 +92,17 @@ void Scheduler::dropTargetEntry(void* target) {
     if (--it->second.entries <= 0) m_targets.erase(it);
 }
 
-bool Scheduler::targetPaused(const void* target) const {
+const Scheduler::TargetState* Scheduler::findTarget(const void* target) const {
     auto it = m_targets.find(target);
-    return it != m_targets.end() && it->second.paused;
+    return it == m_targets.end() ? nullptr : &it->second;
 }
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
                                        const std::string* key) const {
-    if (m_targets.find(target) == m_targets.end()) return nullptr;
-    for (const auto& t : m_timers) {
-        if (t->removed || t->target != target) continue;
-        if (key ? (!t->selector && t->key == *key) : (t->selector == selector)) return t.get();
+    const TargetState* state = findTarget(target);
+    if (!state) return nullptr;
+    for (Timer* t : state->timers) {
+        if (key ? (!t->selector && t->key == *key) : (t->selector == selector)) return t;
     }
     return nullptr;
 }
@@ -112,7 +122,8 @@ void Scheduler::addTimer(std::unique_ptr<Timer> timer, bool paused) {
         return;
     }
     if (timer->retained) timer->retained->retain();
-    addTargetEntry(timer->target, paused);
+    timer->state = addTargetEntry(timer->target, paused);
+    timer->state->timers.push_back(timer.get());
     timer->addedTick = m_inTick ? m_tick : 0;
     timer->generation = ++m_generation;
     m_timers.push_back(std::move(timer));
@@ -166,39 +177,76 @@ void Scheduler::removeEntry(Entry* e) {
     if (e->removed) return;
     e->removed = true;
     e->callback = nullptr;
-    m_needsCompact = true;
+    TargetState* state = e->state;
+    e->state = nullptr;
+    if (e->isTimer) {
+        ++m_deadTimers;
+        auto& timers = state->timers;
+        auto pos = std::find(timers.begin(), timers.end(), static_cast<Timer*>(e));
+        if (pos != timers.end()) timers.erase(pos);
+    } else {
+        if (!static_cast<UpdateEntry*>(e)->pending) ++m_deadUpdates;
+        state->update = nullptr;
+    }
     dropTargetEntry(e->target);
     releaseLater(e->retained);
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
     if (Timer* t = findTimer(target, selector, nullptr)) removeEntry(t);
-    if (!m_inTick) compact();
+    if (!m_inTick) compact(false);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
     if (Timer* t = findTimer(target, nullptr, &key)) removeEntry(t);
-    if (!m_inTick) compact();
+    if (!m_inTick) compact(false);
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    if (m_targets.find(target) == m_targets.end()) return;
-    for (auto& t : m_timers)
-        if (!t->removed && t->target == target) removeEntry(t.get());
-    unscheduleUpdate(target);
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    // Removing the last entry drops the state: take the list out first.
+    const std::vector<Timer*> timers = std::move(it->second.timers);
+    it->second.timers.clear();
+    UpdateEntry* update = it->second.update;
+    for (Timer* t : timers) removeEntry(t);
+    if (update) removeEntry(update);
+    if (!m_inTick) compact(false);
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& t : m_timers) removeEntry(t.get());
     for (auto& u : m_updates) removeEntry(u.get());
     for (auto& u : m_pendingUpdates) removeEntry(u.get());
-    if (!m_inTick) compact();
+    if (!m_inTick) compact(true);
 }
 
-void Scheduler::insertUpdateSorted(std::unique_ptr<UpdateEntry> entry) {
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry->priority,
-                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
-    m_updates.insert(pos, std::move(entry));
+void Scheduler::mergePendingUpdates() {
+    if (m_pendingUpdates.empty()) return;
+    std::vector<std::unique_ptr<UpdateEntry>> added;
+    added.reserve(m_pendingUpdates.size());
+    for (auto& u : m_pendingUpdates) {
+        if (u->removed) continue;
+        u->pending = false;
+        added.push_back(std::move(u));
+    }
+    m_pendingUpdates.clear();
+    // Stable on both sides: equal priorities keep registration order, older ones first.
+    auto byPriority = [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+        return a->priority < b->priority;
+    };
+    std::stable_sort(added.begin(), added.end(), byPriority);
+    if (added.empty()) return;
+    if (m_updates.empty() || m_updates.back()->priority <= added.front()->priority) {
+        for (auto& u : added) m_updates.push_back(std::move(u));
+        return;
+    }
+    std::vector<std::unique_ptr<UpdateEntry>> merged;
+    merged.reserve(m_updates.size() + added.size());
+    std::merge(std::make_move_iterator(m_updates.begin()), std::make_move_iterator(m_updates.end()),
+               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+               std::back_inserter(merged), byPriority);
+    m_updates.swap(merged);
 }
 
 void Scheduler::addUpdate(std::unique_ptr<UpdateEntry> entry, bool paused) {
@@ -207,13 +255,12 @@ void Scheduler::addUpdate(std::unique_ptr<UpdateEntry> entry, bool paused) {
         return;
     }
     if (entry->retained) entry->retained->retain();
-    addTargetEntry(entry->target, paused);
-    if (m_inTick) {
-        entry->addedTick = m_tick;
-        m_pendingUpdates.push_back(std::move(entry));
-    } else {
-        insertUpdateSorted(std::move(entry));
-    }
+    entry->state = addTargetEntry(entry->target, paused);
+    entry->state->update = entry.get();
+    // Joins the sorted list at the start of the next tick, so many additions sort once.
+    entry->addedTick = m_inTick ? m_tick : 0;
+    entry->pending = true;
+    m_pendingUpdates.push_back(std::move(entry));
 }
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused) {
@@ -244,11 +291,9 @@ void Scheduler::scheduleUpdate(std::function<void(float)> callback, Ref* target,
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (auto& u : m_updates)
-        if (!u->removed && u->target == target) removeEntry(u.get());
-    for (auto& u : m_pendingUpdates)
-        if (!u->removed && u->target == target) removeEntry(u.get());
-    if (!m_inTick) compact();
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && it->second.update) removeEntry(it->second.update);
+    if (!m_inTick) compact(false);
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -262,7 +307,8 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return targetPaused(target);
+    const TargetState* state = findTarget(target);
+    return state && state->paused;
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
@@ -274,27 +320,24 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    if (m_targets.find(target) == m_targets.end()) return false;
-    auto live = [target](const std::unique_ptr<UpdateEntry>& u) {
-        return !u->removed && u->target == target;
-    };
-    return std::any_of(m_updates.begin(), m_updates.end(), live) ||
-           std::any_of(m_pendingUpdates.begin(), m_pendingUpdates.end(), live);
+    const TargetState* state = findTarget(target);
+    return state && state->update;
 }
 
 size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(),
-                                             [](const std::unique_ptr<Timer>& t) { return !t->removed; }));
+    return m_timers.size() - m_deadTimers;
 }
 
-void Scheduler::compact() {
-    if (!m_needsCompact) return;
-    m_needsCompact = false;
+void Scheduler::compact(bool all) {
     auto dead = [](const auto& p) { return p->removed; };
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), dead), m_timers.end());
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), dead), m_updates.end());
-    m_pendingUpdates.erase(std::remove_if(m_pendingUpdates.begin(), m_pendingUpdates.end(), dead),
-                           m_pendingUpdates.end());
+    if (m_deadTimers > 0 && (all || m_deadTimers * 2 > m_timers.size())) {
+        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), dead), m_timers.end());
+        m_deadTimers = 0;
+    }
+    if (m_deadUpdates > 0 && (all || m_deadUpdates * 2 > m_updates.size())) {
+        m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), dead), m_updates.end());
+        m_deadUpdates = 0;
+    }
 }
 
 void Scheduler::update(float dt) {
@@ -303,13 +346,14 @@ void Scheduler::update(float dt) {
         return;
     }
     if (!(dt > 0)) dt = 0;  // also NaN
+    mergePendingUpdates();
     m_inTick = true;
     ++m_tick;
 
     // Per-frame updates; the list does not change shape during the tick (additions wait).
     for (size_t i = 0; i < m_updates.size(); ++i) {
         UpdateEntry* u = m_updates[i].get();
-        if (u->removed || targetPaused(u->target)) continue;
+        if (u->removed || u->targetPaused()) continue;
         u->call(dt);
     }
 
@@ -317,7 +361,7 @@ void Scheduler::update(float dt) {
     const size_t count = m_timers.size();
     for (size_t i = 0; i < count; ++i) {
         Timer* t = m_timers[i].get();
-        if (t->removed || t->addedTick == m_tick || targetPaused(t->target)) continue;
+        if (t->removed || t->addedTick == m_tick || t->targetPaused()) continue;
         t->elapsed += dt;
         float fireDt;
         if (t->useDelay) {
@@ -343,11 +387,8 @@ void Scheduler::update(float dt) {
         if (last && !t->removed && t->generation == generation) removeEntry(t);
     }
 
-    for (auto& u : m_pendingUpdates)
-        if (!u->removed) insertUpdateSorted(std::move(u));
-    m_pendingUpdates.clear();
     m_inTick = false;
-    compact();
+    compact(true);
 }
 
 }  // namespace eng

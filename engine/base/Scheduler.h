@@ -98,9 +98,13 @@ private:
     struct Entry;
     struct Timer;
     struct UpdateEntry;
+    // Per target: its live timers (registration order) and update, so look-ups and removals
+    // do not walk the whole lists.
     struct TargetState {
         bool paused = false;
         int entries = 0;
+        std::vector<Timer*> timers;
+        UpdateEntry* update = nullptr;
     };
 
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string* key) const;
@@ -110,20 +114,23 @@ private:
     // Marks a timer or update removed; the lists drop it at the next compaction.
     void removeEntry(Entry* entry);
     void addUpdate(std::unique_ptr<UpdateEntry> entry, bool paused);
-    void insertUpdateSorted(std::unique_ptr<UpdateEntry> entry);
-    void addTargetEntry(void* target, bool paused);
+    // Added updates join the sorted list (priority, then registration order).
+    void mergePendingUpdates();
+    TargetState* addTargetEntry(void* target, bool paused);
     void dropTargetEntry(void* target);
-    bool targetPaused(const void* target) const;
-    void compact();
+    const TargetState* findTarget(const void* target) const;
+    // Drops removed entries: at the end of a tick, or outside one once they are half a list.
+    void compact(bool all);
 
-    std::vector<std::unique_ptr<Timer>> m_timers;         // registration order
-    std::vector<std::unique_ptr<UpdateEntry>> m_updates;  // priority, then registration order
-    std::vector<std::unique_ptr<UpdateEntry>> m_pendingUpdates;
+    std::vector<std::unique_ptr<Timer>> m_timers;                // registration order
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;         // priority, then registration order
+    std::vector<std::unique_ptr<UpdateEntry>> m_pendingUpdates;  // added since the last tick began
     std::unordered_map<const void*, TargetState> m_targets;
+    size_t m_deadTimers = 0;   // removed, still in m_timers
+    size_t m_deadUpdates = 0;  // removed, still in m_updates
     uint64_t m_tick = 0;
     uint64_t m_generation = 0;
     bool m_inTick = false;
-    bool m_needsCompact = false;
 };
 
 }  // namespace eng

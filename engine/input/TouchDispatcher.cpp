@@ -16,6 +16,8 @@ struct TouchDispatcher::Handler {
     bool reprioritised = false;  // re-sort after the current dispatch
     int newPriority = 0;
     uint64_t seq = 0;  // registration order; a newer one wins a priority tie
+    bool placed = false;
+    Order::iterator pos;  // in m_order when placed
     std::vector<int> claimed;
 
     bool claims(int id) const { return std::find(claimed.begin(), claimed.end(), id) != claimed.end(); }
@@ -33,10 +35,6 @@ private:
     RefPtr<Ref> m_ref;
 };
 
-bool dispatchesBefore(int pa, uint64_t sa, int pb, uint64_t sb) {
-    return pa != pb ? pa < pb : sa > sb;
-}
-
 }  // namespace
 
 TouchDelegate::~TouchDelegate() {
@@ -46,24 +44,17 @@ TouchDelegate::~TouchDelegate() {
 TouchDispatcher::TouchDispatcher() = default;
 
 TouchDispatcher::~TouchDispatcher() {
-    for (auto* list : {&m_handlers, &m_pending})
-        for (auto& h : *list)
-            if (!h->removed) h->delegate->m_touchDispatcher = nullptr;
+    for (auto& entry : m_byDelegate) entry.second->delegate->m_touchDispatcher = nullptr;
 }
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const {
-    for (const auto& h : m_handlers)
-        if (!h->removed && h->delegate == delegate) return h.get();
-    for (const auto& h : m_pending)
-        if (!h->removed && h->delegate == delegate) return h.get();
-    return nullptr;
+    auto it = m_byDelegate.find(delegate);
+    return it == m_byDelegate.end() ? nullptr : it->second.get();
 }
 
-void TouchDispatcher::insertSorted(std::unique_ptr<Handler> h) {
-    auto pos = std::find_if(m_handlers.begin(), m_handlers.end(), [&h](const std::unique_ptr<Handler>& o) {
-        return dispatchesBefore(h->priority, h->seq, o->priority, o->seq);
-    });
-    m_handlers.insert(pos, std::move(h));
+void TouchDispatcher::place(Handler* h) {
+    h->pos = m_order.emplace(OrderKey{h->priority, h->seq}, h).first;
+    h->placed = true;
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
@@ -72,38 +63,46 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
         ENG_LOGW("TouchDispatcher: add ignored: delegate already registered");
         return;
     }
-    auto h = std::make_unique<Handler>();
+    auto owned = std::make_unique<Handler>();
+    Handler* h = owned.get();
     h->delegate = delegate;
     h->priority = priority;
     h->swallows = swallowsTouches;
     h->seq = ++m_seq;
     delegate->m_touchDispatcher = this;
+    m_byDelegate.emplace(delegate, std::move(owned));
     if (m_depth > 0)
-        m_pending.push_back(std::move(h));
+        m_changed.push_back(h);
     else
-        insertSorted(std::move(h));
+        place(h);
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    Handler* h = find(delegate);
-    if (!h) return;
+    auto it = m_byDelegate.find(delegate);
+    if (it == m_byDelegate.end()) return;
+    std::unique_ptr<Handler> h = std::move(it->second);
+    m_byDelegate.erase(it);
     h->removed = true;
     delegate->m_touchDispatcher = nullptr;
-    m_dirty = true;
-    if (m_depth == 0) endDispatch();
+    if (m_depth > 0) {
+        m_removed.push_back(std::move(h));
+        return;
+    }
+    if (h->placed) m_order.erase(h->pos);
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    for (auto& h : m_handlers) {
-        if (!h->removed) h->delegate->m_touchDispatcher = nullptr;
+    for (auto& entry : m_byDelegate) {
+        Handler* h = entry.second.get();
+        h->delegate->m_touchDispatcher = nullptr;
         h->removed = true;
+        if (m_depth > 0) m_removed.push_back(std::move(entry.second));
     }
-    for (auto& h : m_pending) {
-        if (!h->removed) h->delegate->m_touchDispatcher = nullptr;
-        h->removed = true;
+    m_byDelegate.clear();
+    if (m_depth == 0) {
+        m_order.clear();
+        m_changed.clear();
     }
-    m_dirty = true;
-    if (m_depth == 0) endDispatch();
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
@@ -113,8 +112,14 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     h->seq = ++m_seq;
     h->reprioritised = true;
     h->newPriority = priority;
-    m_dirty = true;
-    if (m_depth == 0) endDispatch();
+    if (m_depth > 0) {
+        m_changed.push_back(h);
+        return;
+    }
+    if (h->placed) m_order.erase(h->pos);
+    h->priority = priority;
+    h->reprioritised = false;
+    place(h);
 }
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
@@ -128,43 +133,33 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
 }
 
 size_t TouchDispatcher::delegateCount() const {
-    size_t n = 0;
-    for (const auto& h : m_handlers) n += h->removed ? 0 : 1;
-    for (const auto& h : m_pending) n += h->removed ? 0 : 1;
-    return n;
+    return m_byDelegate.size();
 }
 
 void TouchDispatcher::endDispatch() {
-    if (!m_dirty && m_pending.empty()) return;
-    m_dirty = false;
-    std::vector<std::unique_ptr<Handler>> all;
-    all.reserve(m_handlers.size() + m_pending.size());
-    for (auto& h : m_handlers)
-        if (!h->removed) all.push_back(std::move(h));
-    for (auto& h : m_pending)
-        if (!h->removed) all.push_back(std::move(h));
-    m_handlers.clear();
-    m_pending.clear();
-    for (auto& h : all) {
+    // Additions and new priorities first: a removed handler's entry here must still be valid.
+    for (Handler* h : m_changed) {
+        if (h->removed) continue;
         if (h->reprioritised) {
+            if (h->placed) m_order.erase(h->pos);
+            h->placed = false;
             h->priority = h->newPriority;
             h->reprioritised = false;
         }
+        if (!h->placed) place(h);
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const std::unique_ptr<Handler>& a, const std::unique_ptr<Handler>& b) {
-                         return dispatchesBefore(a->priority, a->seq, b->priority, b->seq);
-                     });
-    m_handlers = std::move(all);
+    m_changed.clear();
+    for (const auto& h : m_removed)
+        if (h->placed) m_order.erase(h->pos);
+    m_removed.clear();
 }
 
 void TouchDispatcher::touchBegan(Touch* touch) {
     if (!touch || !m_dispatchEvents) return;
     RefPtr<Touch> keep(touch);
     ++m_depth;
-    // The list does not change shape while m_depth > 0: additions wait, removals are marked.
-    for (size_t i = 0; i < m_handlers.size(); ++i) {
-        Handler* h = m_handlers[i].get();
+    for (const auto& entry : m_order) {
+        Handler* h = entry.second;
         if (h->removed) continue;
         bool claimed;
         {
@@ -183,8 +178,8 @@ void TouchDispatcher::dispatchFollowUp(Touch* touch, Phase phase) {
     RefPtr<Touch> keep(touch);
     const int id = touch->getId();
     ++m_depth;
-    for (size_t i = 0; i < m_handlers.size(); ++i) {
-        Handler* h = m_handlers[i].get();
+    for (const auto& entry : m_order) {
+        Handler* h = entry.second;
         if (h->removed || !h->claims(id)) continue;
         if (phase != Phase::Moved) h->unclaim(id);
         {

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -64,18 +66,30 @@ public:
 private:
     struct Handler;
     enum class Phase { Moved, Ended, Cancelled };
+    // Dispatch order: ascending priority, then the most recently registered first.
+    struct OrderKey {
+        int priority;
+        uint64_t seq;
+        bool operator<(const OrderKey& o) const {
+            return priority != o.priority ? priority < o.priority : seq > o.seq;
+        }
+    };
+    using Order = std::map<OrderKey, Handler*>;
 
     Handler* find(const TouchDelegate* delegate) const;
-    void insertSorted(std::unique_ptr<Handler> h);
+    void place(Handler* h);
     void dispatchFollowUp(Touch* touch, Phase phase);
     void endDispatch();
 
-    std::vector<std::unique_ptr<Handler>> m_handlers;  // dispatch order
-    std::vector<std::unique_ptr<Handler>> m_pending;   // added during a dispatch
+    // The list does not change shape during a dispatch: additions and new priorities wait in
+    // m_changed, removed handlers in m_removed, until the outermost dispatch ends.
+    Order m_order;
+    std::unordered_map<const TouchDelegate*, std::unique_ptr<Handler>> m_byDelegate;  // registered
+    std::vector<std::unique_ptr<Handler>> m_removed;
+    std::vector<Handler*> m_changed;
     uint64_t m_seq = 0;
     int m_depth = 0;
     bool m_dispatchEvents = true;
-    bool m_dirty = false;
 };
 
 }  // namespace eng

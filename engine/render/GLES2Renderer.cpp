@@ -1,6 +1,7 @@
 #include "engine/render/GLES2Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -17,6 +18,14 @@
 #endif
 
 namespace eng {
+
+namespace {
+std::atomic<int> g_contextsCreated{0};
+}  // namespace
+
+int GLES2Renderer::contextsCreated() {
+    return g_contextsCreated.load();
+}
 
 #if ENGINE_HAVE_GLES2
 
@@ -415,6 +424,7 @@ bool GLES2Renderer::setUp() {
         return false;
     }
     ownContexts().push_back(m.context);
+    ++g_contextsCreated;
     const bool surfaceless =
         sharedDisplay().surfaceless &&
         hasExtension(eglQueryString(m.display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");

@@ -31,6 +31,8 @@ public:
     static std::unique_ptr<GLES2Renderer> createOnCurrentContext(int width, int height);
     // True when this thread has a current EGL context that no renderer of ours created.
     static bool hostContextCurrent();
+    // EGL contexts this process has created so far (a headless run creates none).
+    static int contextsCreated();
     ~GLES2Renderer() override;
     GLES2Renderer(const GLES2Renderer&) = delete;
     GLES2Renderer& operator=(const GLES2Renderer&) = delete;

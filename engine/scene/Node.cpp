@@ -207,25 +207,31 @@ void Node::addChild(Node* child, int z, int tag) {
 
 void Node::insertChild(Node* child) {
     child->m_orderOfArrival = ++g_orderOfArrival;
-    auto pos = std::upper_bound(m_children.begin(), m_children.end(), child->m_zOrder,
-                                [](int z, const Node* n) { return z < n->m_zOrder; });
-    m_children.insert(pos, child);
+    // The newest arrival goes after its equals: in place when nothing has a larger z.
+    if (!m_children.empty() && m_children.back()->m_zOrder > child->m_zOrder) m_childrenUnsorted = true;
+    m_children.push_back(child);
+}
+
+void Node::sortChildren() const {
+    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder
+                                          : a->m_orderOfArrival < b->m_orderOfArrival;
+    });
+    m_childrenUnsorted = false;
 }
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == kNodeTagInvalid) return nullptr;
-    for (Node* child : m_children)
+    for (Node* child : getChildren())
         if (child->m_tag == tag) return child;
     return nullptr;
 }
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->m_parent != this) return;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
-    m_children.erase(it);
     child->m_zOrder = z;
-    insertChild(child);
+    child->m_orderOfArrival = ++g_orderOfArrival;
+    m_childrenUnsorted = true;
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -270,12 +276,18 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    for (const RefPtr<Node>& child : childrenSnapshot())
+    // The list empties at once rather than shifting once per child; each child keeps the
+    // parent's reference until its own detach below, and leaves in order.
+    const std::vector<RefPtr<Node>> leaving = childrenSnapshot();
+    m_children.clear();
+    m_childrenUnsorted = false;
+    for (const RefPtr<Node>& child : leaving)
         if (child->m_parent == this) detachChild(child.get(), cleanup);
 }
 
 std::vector<RefPtr<Node>> Node::childrenSnapshot() const {
-    return std::vector<RefPtr<Node>>(m_children.begin(), m_children.end());
+    const std::vector<Node*>& children = getChildren();
+    return std::vector<RefPtr<Node>>(children.begin(), children.end());
 }
 
 // ---------------------------------------------------------------- geometry

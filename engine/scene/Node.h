@@ -96,7 +96,10 @@ public:
     // First direct child with the tag.
     Node* getChildByTag(int tag) const;
     virtual void reorderChild(Node* child, int z);
-    const std::vector<Node*>& getChildren() const { return m_children; }
+    const std::vector<Node*>& getChildren() const {
+        if (m_childrenUnsorted) sortChildren();
+        return m_children;
+    }
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
     bool isRunning() const { return m_running; }
@@ -183,6 +186,8 @@ protected:
 
 private:
     void insertChild(Node* child);
+    // Orders the children by (z, arrival) after z changes, once, when the order is next needed.
+    void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
     // Exit hooks of a child, guarded so a child removing itself in its onExit exits once.
     static void exitChild(Node* child, bool transitionStart);
@@ -214,7 +219,8 @@ private:
     uint8_t m_realOpacity = 255, m_displayedOpacity = 255;
     mutable AffineTransform m_transform;
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;  // retained, sorted by (z, arrival)
+    mutable std::vector<Node*> m_children;  // retained, sorted by (z, arrival) unless marked unsorted
+    mutable bool m_childrenUnsorted = false;
     void* m_userData = nullptr;
     RefPtr<Ref> m_userObject;
 };

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WireBytes.h"
 #include "com/security/network/PacketFactory.h"
@@ -280,6 +282,94 @@ TEST(FrameAccumulatorTest, ManyFramesInOneBurstComeOutInOrder) {
     acc.append(burst.data() + burst.size() / 2, burst.size() - burst.size() / 2);
     drain();
     EXPECT_EQ(n, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// The network thread's road: the stream cut in reads of any size, each frame moved into its
+// packet. Plain and compressed, short and long length fields, every split point.
+TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
+    MessageBuffer payload(64);
+    payload.putByte(1);
+    payload.putShort(8400);
+    payload.putByte(3);
+    payload.putString("Nguoi choi");
+    payload.putLong(5000000000LL);
+    const std::vector<char> body(payload.getData(), payload.getData() + payload.getPosition());
+    std::vector<char> stream;
+    for (uint8_t flags : {uint8_t{0x90}, uint8_t{0x98}, uint8_t{0xB0}, uint8_t{0xB8}}) {
+        const std::vector<char> f =
+            frameOf(flags, (flags & 0x20) ? deflateBytes(body, flags & 0x08 ? 31 : 15) : body);
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        FrameAccumulator acc;
+        std::vector<char> frame;
+        int decoded = 0;
+        for (auto [from, to] : {std::pair<size_t, size_t>{0, cut}, {cut, stream.size()}}) {
+            acc.append(stream.data() + from, to - from);
+            while (acc.next(frame) == Next::Frame) {
+                auto p = PacketFactory::analyzeData(std::move(frame));
+                frame.clear();
+                ASSERT_TRUE(p) << "cut at " << cut;
+                EXPECT_EQ(p->commandId, 8400);
+                EXPECT_EQ(p->errorCode, 3);
+                // The packet reads its own body, whatever surrounded it in the frame.
+                ASSERT_EQ(p->getCapacity(), static_cast<int>(body.size()));
+                EXPECT_EQ(std::memcmp(p->getData(), body.data(), body.size()), 0);
+                EXPECT_EQ(p->buffer.getString(), "Nguoi choi");
+                EXPECT_EQ(p->buffer.getLong(), 5000000000LL);
+                EXPECT_FALSE(p->readFailed());
+                p->buffer.getByte();
+                EXPECT_TRUE(p->readFailed());
+                ++decoded;
+            }
+        }
+        EXPECT_EQ(decoded, 4) << "cut at " << cut;
+    }
+}
+
+// A body of exactly 4 MiB is a frame; one byte more ends the stream. An inflated body of
+// exactly 16 MiB is a packet, one byte more is refused, however wrong the first size guess.
+TEST(MovedFrameTest, CapsHoldOnTheMovedRoad) {
+    std::vector<char> body = hexBytes("01 03 EC 00");
+    body.resize(static_cast<size_t>(PacketFactory::kMaxBodyLength), 'x');
+    std::vector<char> frame = frameOf(0x98, body);
+    EXPECT_EQ(PacketFactory::getValidSize(frame.data(), frame.size()), static_cast<int64_t>(frame.size()));
+    auto p = PacketFactory::analyzeData(std::move(frame));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->getCapacity(), PacketFactory::kMaxBodyLength);
+    body.push_back('x');
+    frame = frameOf(0x98, body);
+    EXPECT_EQ(PacketFactory::getValidSize(frame.data(), frame.size()), PacketFactory::kInvalid);
+
+    struct Row {
+        const char* name;
+        size_t inflated;
+        int windowBits;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"zlib, exactly the cap", PacketFactory::kMaxInflatedLength, 15, true},
+        {"zlib, one past the cap", PacketFactory::kMaxInflatedLength + 1, 15, false},
+        {"gzip, exactly the cap", PacketFactory::kMaxInflatedLength, 31, true},
+        {"gzip, one past the cap", PacketFactory::kMaxInflatedLength + 1, 31, false},
+    };
+    for (const Row& row : rows) {
+        std::vector<char> plain = hexBytes("01 03 EC 00");
+        plain.resize(row.inflated, 'z');
+        PacketFactory::FrameError err = PacketFactory::FrameError::None;
+        auto q = PacketFactory::analyzeData(frameOf(0xB8, deflateBytes(plain, row.windowBits)), &err);
+        EXPECT_EQ(q != nullptr, row.ok) << row.name;
+        if (q) {
+            EXPECT_EQ(static_cast<size_t>(q->getCapacity()), row.inflated) << row.name;
+            EXPECT_EQ(q->getData()[row.inflated - 1], 'z') << row.name;
+        } else {
+            EXPECT_EQ(err, PacketFactory::FrameError::Inflate) << row.name;
+        }
+    }
 }
 
 }  // namespace

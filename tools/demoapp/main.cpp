@@ -2,7 +2,10 @@
 // start-up and loading gate against the portal, logs in there, then logs in to the game server
 // with the session token through the lobby dispatcher, headless, and reports what happened.
 //
-//   demo [--assets DIR]
+//   demo [--assets DIR] [--gles2]
+//
+// Headless by default: the null renderer draws and no GL context is made. --gles2 draws through
+// the GLES2 renderer over EGL off-screen, as a run that wants pixels does.
 //
 // Exit status 0 when the gate handed over and both logins worked, 1 otherwise.
 #include <unistd.h>
@@ -26,6 +29,7 @@
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketEventListenter.h"
 #include "com/security/network/SocketListener.h"
+#include "engine/app/GLView.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
@@ -158,8 +162,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
             assets = argv[++i];
+        } else if (arg == "--gles2") {
+            eng::GLView::setRendererChoice(eng::GLView::RendererChoice::GLES2);
         } else {
-            std::fprintf(stderr, "usage: demo [--assets DIR]\n");
+            std::fprintf(stderr, "usage: demo [--assets DIR] [--gles2]\n");
             return 2;
         }
     }

@@ -13,7 +13,7 @@
 #include "games/table/Hu_CmdReceiveTrungHu.h"
 #include "ui/ButtonUtil.h"
 #include "ui/StringUtil.h"
-#include "ui/TextFormat.h"
+#include "com/security/model/TextFormat.h"
 
 using namespace eng;
 

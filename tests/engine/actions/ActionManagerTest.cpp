@@ -228,6 +228,63 @@ TEST_F(ActionsTest, PausedNodeKeepsItsActionsUntilResumed) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 5);
 }
 
+// Logs its name on every step.
+class Stepper : public ActionInterval {
+public:
+    static Stepper* create(std::vector<int>* log, int id) { return createRef<Stepper>(log, id); }
+    bool init(std::vector<int>* log, int id) {
+        m_log = log;
+        m_id = id;
+        return initWithDuration(100);
+    }
+    void update(float) override { m_log->push_back(m_id); }
+    void stop() override {
+        ++stops;
+        ActionInterval::stop();
+    }
+    int stops = 0;
+
+private:
+    std::vector<int>* m_log = nullptr;
+    int m_id = 0;
+};
+
+// Removing most of one node's actions in a scattered order (their slots are compacted on the
+// way) leaves the rest stepping in start order and still removable one by one; a node that
+// loses all its actions and starts again steps after the nodes that kept theirs.
+TEST_F(ActionsTest, RemovalsInAnyOrderKeepStartOrderAndTargetOrder) {
+    std::vector<int> log;
+    Node* node = addNode();
+    Node* other = addNode();
+    std::vector<RefPtr<Stepper>> actions;  // held here, so the removed ones can be inspected
+    for (int i = 0; i < 12; ++i) {
+        actions.emplace_back(Stepper::create(&log, i));
+        node->runAction(actions.back().get());
+    }
+    other->runAction(Stepper::create(&log, 100));
+    const int removedOrder[] = {7, 0, 10, 3, 8, 2, 5};
+    for (int i : removedOrder) node->stopAction(actions[size_t(i)].get());
+    node->stopAction(actions[7].get());  // already gone: nothing happens
+    for (int i : removedOrder) EXPECT_EQ(actions[size_t(i)]->stops, 1) << i;
+    EXPECT_EQ(node->getNumberOfRunningActions(), 5u);
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{1, 4, 6, 9, 11, 100}));
+
+    node->stopAction(actions[9].get());
+    node->stopAction(actions[1].get());
+    EXPECT_EQ(actions[9]->stops, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
+    log.clear();
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{4, 6, 11, 100}));
+
+    node->stopAllActions();
+    node->runAction(Stepper::create(&log, 50));
+    log.clear();
+    step(0.1f);
+    EXPECT_EQ(log, (std::vector<int>{100, 50}));
+}
+
 TEST_F(ActionsTest, NullActionOrTargetIsIgnored) {
     Node* node = addNode();
     EXPECT_EQ(node->runAction(nullptr), nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,7 @@ struct HandlerDef {
 struct DispatchCase {
     const char* title;
     std::vector<HandlerDef> handlers;  // in registration order
-    Log expected;                // one began, moved and ended
+    Log expected;                      // one began, moved and ended
 };
 
 TEST(TouchDispatcherTest, DispatchOrderSwallowAndDecline) {
@@ -174,6 +176,87 @@ TEST(TouchDispatcherTest, PriorityChangeResortsAsNewlyRegisteredFromTheNextEvent
     RefPtr<Touch> t3 = makeTouch(3);
     d.touchBegan(t3.get());
     EXPECT_EQ(log, (Log{"a:began", "b:began"}));
+}
+
+// Many delegates in a few priority bands, then removals and priority changes between touches:
+// the began order is always ascending priority, the most recently registered (or re-prioritised)
+// first among equals.
+TEST(TouchDispatcherTest, OrderRuleHoldsThroughManyRemovalsAndPriorityChanges) {
+    Log log;
+    TouchDispatcher d;
+    struct Model {
+        int index, priority;
+        uint64_t seq;
+    };
+    std::vector<std::unique_ptr<Handler>> handlers;
+    std::vector<Model> model;
+    uint64_t seq = 0;
+    for (int i = 0; i < 40; ++i) {
+        handlers.push_back(std::make_unique<Handler>(&log, std::to_string(i), false));
+        d.addTargetedDelegate(handlers.back().get(), i % 5, false);
+        model.push_back({i, i % 5, ++seq});
+    }
+    auto expected = [&] {
+        std::vector<Model> m = model;
+        std::sort(m.begin(), m.end(), [](const Model& a, const Model& b) {
+            return a.priority != b.priority ? a.priority < b.priority : a.seq > b.seq;
+        });
+        Log out;
+        for (const Model& e : m) out.push_back(std::to_string(e.index) + ":began");
+        return out;
+    };
+    auto began = [&] {
+        log.clear();
+        RefPtr<Touch> t = makeTouch(1);
+        d.touchBegan(t.get());
+        return log;
+    };
+    EXPECT_EQ(began(), expected());
+    for (int i = 0; i < 40; i += 3) {
+        d.removeDelegate(handlers[size_t(i)].get());
+        model.erase(std::find_if(model.begin(), model.end(), [i](const Model& m) { return m.index == i; }));
+    }
+    EXPECT_EQ(began(), expected());
+    for (int i = 1; i < 40; i += 4) {
+        if (!d.isRegistered(handlers[size_t(i)].get())) continue;
+        d.setPriority(-(i % 3), handlers[size_t(i)].get());
+        auto m = std::find_if(model.begin(), model.end(), [i](const Model& e) { return e.index == i; });
+        m->priority = -(i % 3);
+        m->seq = ++seq;
+    }
+    EXPECT_EQ(began(), expected());
+    EXPECT_EQ(d.delegateCount(), model.size());
+    EXPECT_EQ(d.getPriority(handlers[5].get()), -2);
+}
+
+// Inside one dispatch: a delegate removed and registered again, and another given a new
+// priority. The current touch skips the removed one, does not reach the new registration and
+// keeps the old place of the changed one; the next touch sees the new order.
+TEST(TouchDispatcherTest, RemoveReAddAndReprioritiseDuringADispatch) {
+    Log log;
+    TouchDispatcher d;
+    Handler a(&log, "a", false), b(&log, "b", false), c(&log, "c", false), e(&log, "e", false);
+    d.addTargetedDelegate(&a, -20, false);
+    d.addTargetedDelegate(&b, 0, false);
+    d.addTargetedDelegate(&c, 10, false);
+    d.addTargetedDelegate(&e, 5, false);
+    bool changed = false;
+    a.onBegan = [&] {
+        if (changed) return;
+        changed = true;
+        d.removeDelegate(&b);
+        d.addTargetedDelegate(&b, -10, false);
+        d.setPriority(-5, &c);
+        EXPECT_EQ(d.getPriority(&c), -5);
+        EXPECT_EQ(d.delegateCount(), 4u);
+    };
+    RefPtr<Touch> first = makeTouch(1);
+    d.touchBegan(first.get());
+    EXPECT_EQ(log, (Log{"a:began", "e:began", "c:began"}));
+    log.clear();
+    RefPtr<Touch> second = makeTouch(2);
+    d.touchBegan(second.get());
+    EXPECT_EQ(log, (Log{"a:began", "b:began", "c:began", "e:began"}));
 }
 
 TEST(TouchDispatcherTest, ClaimSurvivesAPriorityChange) {

@@ -40,6 +40,62 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenInsertion) {
     EXPECT_EQ(parent->getChildByTag(42), nullptr);
 }
 
+// Several z changes in a row, then a removal and an addition: the list reads in (z, arrival)
+// order whenever it is looked at, and the first child with a tag is the first in that order.
+TEST_F(NodeTest, RepeatedReordersReadInZThenArrivalOrder) {
+    Node* parent = Node::create();
+    for (int tag = 1; tag <= 6; ++tag) parent->addChild(node(tag), tag % 3);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 6, 1, 4, 2, 5}));
+    parent->reorderChild(parent->getChildByTag(3), 2);
+    parent->reorderChild(parent->getChildByTag(5), 0);
+    parent->getChildByTag(1)->setZOrder(2);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{6, 5, 4, 2, 3, 1}));
+    parent->removeChildByTag(4);
+    parent->addChild(node(7), 0);
+    Node* twin = node(2);
+    parent->addChild(twin, -1);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{2, 6, 5, 7, 2, 3, 1}));
+    EXPECT_EQ(parent->getChildByTag(2), twin);
+}
+
+// Removing all children: each exits once, in order; one whose exit removes a later sibling or
+// adds a new child leaves the parent with exactly the new one.
+TEST_F(NodeTest, RemoveAllChildrenWhileAChildRemovesASiblingAndAddsOne) {
+    class Exiting : public Node {
+    public:
+        std::function<void()> onLeave;
+        std::vector<int>* exits = nullptr;
+        void onExit() override {
+            exits->push_back(getTag());
+            if (onLeave) onLeave();
+            Node::onExit();
+        }
+    };
+    std::vector<int> exits;
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    std::vector<RefPtr<Exiting>> kids;
+    for (int tag = 1; tag <= 5; ++tag) {
+        kids.emplace_back(createRef<Exiting>());
+        kids.back()->setTag(tag);
+        kids.back()->exits = &exits;
+        parent->addChild(kids.back().get());
+    }
+    Node* late = node(9);
+    kids[1]->onLeave = [&] {
+        kids[3]->removeFromParent();
+        parent->addChild(late);
+    };
+    parent->removeAllChildren();
+    EXPECT_EQ(exits, (std::vector<int>{1, 2, 4, 3, 5}));
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{9}));
+    for (const auto& kid : kids) {
+        EXPECT_EQ(kid->getParent(), nullptr);
+        EXPECT_FALSE(kid->isRunning());
+    }
+    EXPECT_TRUE(late->isRunning());
+}
+
 // Draws by writing its tag into a shared list.
 class DrawLog : public Node {
 public:

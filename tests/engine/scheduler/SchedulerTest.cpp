@@ -206,6 +206,48 @@ TEST_F(SchedulerTest, UpdatesByPriorityThenTimersInRegistrationOrder) {
                                              "a:tick", "b:other"}));
 }
 
+// Updates join by priority, ties in registration order, whether added between ticks or during
+// one; removals and a re-registration keep that rule. Timers keep registration order through
+// removals of every other one, and one re-scheduled keeps its place.
+TEST_F(SchedulerTest, OrderRulesHoldThroughAdditionsDuringATickAndRemovals) {
+    const int priorities[] = {3, 1, 2, 1, 3, 0, 2, 1, 0, 3};
+    std::vector<RefPtr<Probe>> t;
+    for (int i = 0; i < 10; ++i) t.push_back(probe("t" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i) s.scheduleUpdate(t[size_t(i)].get(), priorities[i], false);
+    // The second half joins from inside the first tick, through a timer.
+    RefPtr<Probe> joiner = probe("joiner");
+    joiner->onTick = [&] {
+        for (int i = 5; i < 10; ++i) s.scheduleUpdate(t[size_t(i)].get(), priorities[i], false);
+    };
+    s.scheduleOnce(joiner.get(), schedule_selector(Probe::tick), 0);
+    auto tick = [&] {
+        log.clear();
+        s.update(0.1f);
+        log.erase(std::remove_if(log.begin(), log.end(),
+                                 [](const std::string& e) { return e.find(":update") == std::string::npos; }),
+                  log.end());
+        for (std::string& e : log) e.resize(e.find(':'));
+        return log;
+    };
+    using L = std::vector<std::string>;
+    EXPECT_EQ(tick(), (L{"t1", "t3", "t2", "t0", "t4"}));
+    EXPECT_EQ(tick(), (L{"t5", "t8", "t1", "t3", "t7", "t2", "t6", "t0", "t4", "t9"}));
+    s.unscheduleUpdate(t[3].get());
+    s.unscheduleUpdate(t[8].get());
+    s.scheduleUpdate(t[3].get(), 0, false);
+    EXPECT_EQ(tick(), (L{"t5", "t3", "t1", "t7", "t2", "t6", "t0", "t4", "t9"}));
+
+    s.unscheduleAll();
+    log.clear();
+    for (int i = 0; i < 10; ++i) s.schedule(t[size_t(i)].get(), schedule_selector(Probe::tick), 0);
+    for (int i = 0; i < 10; i += 2) s.unschedule(schedule_selector(Probe::tick), t[size_t(i)].get());
+    s.schedule(t[5].get(), schedule_selector(Probe::tick), 0);
+    s.schedule(t[0].get(), schedule_selector(Probe::tick), 0);
+    EXPECT_EQ(s.timerCount(), 6u);
+    s.update(0.1f);
+    EXPECT_EQ(log, (L{"t1:tick", "t3:tick", "t5:tick", "t7:tick", "t9:tick", "t0:tick"}));
+}
+
 TEST_F(SchedulerTest, PausedTargetAccumulatesNothing) {
     RefPtr<Probe> p = probe("p");
     s.schedule(p.get(), schedule_selector(Probe::tick), 1.0f);

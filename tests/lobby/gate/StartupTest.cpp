@@ -3,7 +3,10 @@
 
 #include "GateFixture.h"
 #include "engine/app/Application.h"
+#include "engine/app/GLView.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/NullRenderer.h"
 #include "platform/NativeApp.h"
 
 namespace gate_test {
@@ -72,6 +75,28 @@ TEST_F(StartupTest, NativeInitRunsTheStartUpThenTheGateHandsOverToTheLobby) {
     EXPECT_EQ(hostCalls.size(), 1u);
     EXPECT_EQ(portal.countRequests("/index.php"), 1u);
     eng::NotificationCenter::getInstance()->removeAllObservers(counter.get());
+}
+
+// The demo's road, native init to the lobby, draws every frame on the null renderer and never
+// opens a GL context; only a run that asks for pixels gets the GLES2 renderer.
+TEST_F(StartupTest, HeadlessStartToTheLobbyCreatesNoGLContext) {
+    ASSERT_EQ(eng::GLView::getRendererChoice(), eng::GLView::RendererChoice::Headless);
+    const int contextsBefore = eng::GLES2Renderer::contextsCreated();
+    NativeApp::init(1920, 1080);
+    ASSERT_TRUE(frameUntil(lobbyIsUp));
+    EXPECT_EQ(eng::GLES2Renderer::contextsCreated(), contextsBefore);
+    ASSERT_NE(eng::GLView::getDirectorView(), nullptr);
+    EXPECT_EQ(eng::GLView::getDirectorView()->getGLES2Renderer(), nullptr);
+    EXPECT_EQ(director()->getRenderer(), director()->getNullRenderer());
+
+    NativeApp::shutdown();
+    eng::GLView::setRendererChoice(eng::GLView::RendererChoice::GLES2);
+    NativeApp::init(1920, 1080);
+    eng::GLView::setRendererChoice(eng::GLView::RendererChoice::Headless);
+    eng::GLES2Renderer* gl = eng::GLView::getDirectorView()->getGLES2Renderer();
+    if (!gl) GTEST_SKIP() << "no EGL/GLES2 here";
+    EXPECT_EQ(eng::GLES2Renderer::contextsCreated(), contextsBefore + 1);
+    EXPECT_EQ(director()->getRenderer(), gl);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "com/security/network/CPacket.h"
 
+#include <utility>
+
 CPacket::CPacket(int capacity) : buffer(capacity) {}
 
 CPacket::CPacket(const char* bytes, int length) : buffer(bytes, length) {}
+
+CPacket::CPacket(std::vector<char>&& bytes, size_t offset, size_t length)
+    : buffer(std::move(bytes), offset, length) {}
 
 void CPacket::parseHeader() {
     if (m_headerParsed) return;

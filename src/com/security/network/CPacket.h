@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "com/security/network/MessageBuffer.h"
 
@@ -14,6 +16,8 @@ public:
     explicit CPacket(int capacity);
     // Incoming: a copy of a received body.
     CPacket(const char* bytes, int length);
+    // Incoming: the body is `length` bytes from `offset` on of an array the packet takes over.
+    CPacket(std::vector<char>&& bytes, size_t offset, size_t length);
     CPacket() = default;
     virtual ~CPacket() = default;
 

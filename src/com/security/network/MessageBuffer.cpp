@@ -1,6 +1,7 @@
 #include "com/security/network/MessageBuffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -23,31 +24,31 @@ MessageBuffer::MessageBuffer(const char* bytes, int length) {
     reload(bytes, length);
 }
 
+MessageBuffer::MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t length)
+    : m_data(std::move(bytes)) {
+    m_begin = std::min(offset, m_data.size());
+    const size_t valid = std::min(length, m_data.size() - m_begin);
+    m_size = static_cast<int>(std::min<size_t>(valid, INT32_MAX));
+}
+
 void MessageBuffer::reload(const char* bytes, int length) {
     if (!bytes || length < 0) length = 0;
     m_data.assign(bytes, bytes + length);
+    m_begin = 0;
     m_size = length;
     m_position = 0;
     m_failed = false;
 }
 
-bool MessageBuffer::canRead(int n) {
-    if (n < 0 || n > m_size - m_position) {
-        m_failed = true;
-        return false;
-    }
-    return true;
-}
-
 void MessageBuffer::ensureRoom(int n) {
-    size_t need = static_cast<size_t>(m_position) + static_cast<size_t>(n);
+    size_t need = m_begin + static_cast<size_t>(m_position) + static_cast<size_t>(n);
     if (need > m_data.size()) m_data.resize(std::max(need, m_data.size() * 2));
 }
 
 void MessageBuffer::putRaw(const void* p, int n) {
     if (n <= 0) return;
     ensureRoom(n);
-    std::memcpy(m_data.data() + m_position, p, static_cast<size_t>(n));
+    std::memcpy(m_data.data() + m_begin + m_position, p, static_cast<size_t>(n));
     m_position += n;
     m_size = std::max(m_size, m_position);
 }
@@ -93,45 +94,9 @@ void MessageBuffer::putString(const std::string& s) {
     putRaw(s.data(), n);
 }
 
-int MessageBuffer::getByte() {
-    if (!canRead(1)) return 0;
-    return static_cast<unsigned char>(m_data[static_cast<size_t>(m_position++)]);
-}
-
-bool MessageBuffer::getBool() {
-    if (!canRead(1)) return false;
-    return getByte() == 1;
-}
-
-uint16_t MessageBuffer::getUnsignedShort() {
-    if (!canRead(2)) return 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_data.data()) + m_position;
-    m_position += 2;
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-int16_t MessageBuffer::getShort() {
-    return static_cast<int16_t>(getUnsignedShort());
-}
-
-int32_t MessageBuffer::getInt() {
-    if (!canRead(4)) return 0;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(m_data.data()) + m_position;
-    m_position += 4;
-    uint32_t u = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-    return static_cast<int32_t>(u);
-}
-
-int64_t MessageBuffer::getLong() {
-    if (!canRead(8)) return 0;
-    uint64_t hi = static_cast<uint32_t>(getInt());
-    uint64_t lo = static_cast<uint32_t>(getInt());
-    return static_cast<int64_t>((hi << 32) | lo);
-}
-
 std::vector<char> MessageBuffer::getBytes(int n) {
     if (!canRead(n)) return {};
-    auto first = m_data.begin() + m_position;
+    const char* first = getData() + m_position;
     m_position += n;
     return std::vector<char>(first, first + n);
 }
@@ -153,7 +118,14 @@ std::vector<char> MessageBuffer::getCharArray(int& n) {
 }
 
 std::string MessageBuffer::getString() {
-    int n = 0;
-    std::vector<char> bytes = getCharArray(n);
-    return std::string(bytes.begin(), bytes.end());
+    const int start = m_position;
+    if (!canRead(2)) return {};
+    const int len = getUnsignedShort();
+    if (!canRead(len)) {
+        m_position = start;
+        return {};
+    }
+    const char* first = getData() + m_position;
+    m_position += len;
+    return std::string(first, static_cast<size_t>(len));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     explicit MessageBuffer(int capacity);
     // A copy of `length` received bytes, for reading.
     MessageBuffer(const char* bytes, int length);
+    // Reads `length` bytes from `offset` on of an array it takes over, without copying them.
+    // The range is clipped to the array.
+    MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t length);
     // No array at all.
     MessageBuffer() = default;
 
@@ -40,33 +44,60 @@ public:
     void putString(const std::string& s);
 
     // 0..255.
-    int getByte();
+    int getByte() {
+        if (!canRead(1)) return 0;
+        return at(m_position++);
+    }
     // True only for exactly 1.
-    bool getBool();
-    int16_t getShort();
-    uint16_t getUnsignedShort();
-    int32_t getInt();
-    int64_t getLong();
+    bool getBool() { return getByte() == 1; }
+    int16_t getShort() { return static_cast<int16_t>(getUnsignedShort()); }
+    uint16_t getUnsignedShort() {
+        if (!canRead(2)) return 0;
+        const uint16_t v = static_cast<uint16_t>((at(m_position) << 8) | at(m_position + 1));
+        m_position += 2;
+        return v;
+    }
+    int32_t getInt() {
+        if (!canRead(4)) return 0;
+        const uint32_t v = readU32(m_position);
+        m_position += 4;
+        return static_cast<int32_t>(v);
+    }
+    int64_t getLong() {
+        if (!canRead(8)) return 0;
+        const uint64_t v = (uint64_t{readU32(m_position)} << 32) | readU32(m_position + 4);
+        m_position += 8;
+        return static_cast<int64_t>(v);
+    }
     std::vector<char> getBytes(int n);
     // 16-bit length into n, then that many bytes.
     std::vector<char> getCharArray(int& n);
     std::string getString();
 
     // The array; valid bytes are [0, getSize()) for a read buffer, [0, getPosition()) once written.
-    const char* getData() const { return m_data.data(); }
-    int getCapacity() const { return static_cast<int>(m_data.size()); }
+    const char* getData() const { return m_data.data() + m_begin; }
+    int getCapacity() const { return static_cast<int>(m_data.size() - m_begin); }
     int getSize() const { return m_size; }
     int getPosition() const { return m_position; }
     // A read went past the valid bytes.
     bool failed() const { return m_failed; }
 
 private:
-    bool canRead(int n);
+    bool canRead(int n) {
+        if (n >= 0 && n <= m_size - m_position) return true;
+        m_failed = true;
+        return false;
+    }
+    unsigned at(int i) const { return static_cast<unsigned char>(m_data[m_begin + static_cast<size_t>(i)]); }
+    uint32_t readU32(int i) const {
+        return (uint32_t{at(i)} << 24) | (uint32_t{at(i + 1)} << 16) | (uint32_t{at(i + 2)} << 8) | at(i + 3);
+    }
     void ensureRoom(int n);
     void putRaw(const void* p, int n);
 
     std::vector<char> m_data;
-    int m_size = 0;  // valid bytes: the read limit
+    size_t m_begin = 0;  // where the valid bytes start in m_data
+    int m_size = 0;      // valid bytes: the read limit
     int m_position = 0;
     bool m_failed = false;
 };

@@ -9,7 +9,6 @@ namespace {
 constexpr int kBitLongLength = 3;
 constexpr int kBitCompressed = 5;
 constexpr int kServerHeaderBytes = 4;
-constexpr size_t kInflateFirstChunk = 20480;
 }  // namespace
 
 uint8_t PacketFactory::genHeader(bool longLength, bool compressed) {
@@ -87,72 +86,131 @@ int64_t PacketFactory::getValidSize(const char* bytes, size_t length) {
     return body + header;
 }
 
+namespace {
+
+// One inflater per thread, reset between bodies: setting one up (state and window) costs more
+// than inflating a small body.
+class ThreadInflater {
+public:
+    ThreadInflater() { m_ready = inflateInit2(&m_zs, kWindowBits) == Z_OK; }
+    ~ThreadInflater() {
+        if (m_ready) inflateEnd(&m_zs);
+    }
+    ThreadInflater(const ThreadInflater&) = delete;
+    ThreadInflater& operator=(const ThreadInflater&) = delete;
+
+    z_stream* fresh() {
+        if (!m_ready || inflateReset2(&m_zs, kWindowBits) != Z_OK) return nullptr;
+        return &m_zs;
+    }
+
+private:
+    // 15 window bits + 32: zlib or gzip, told apart by the header.
+    static constexpr int kWindowBits = 15 + 32;
+    z_stream m_zs{};
+    bool m_ready = false;
+};
+
+// First guess at the inflated size: a gzip stream states it (modulo 2^32) in its last four
+// bytes; for zlib, a few times the input. Either is only a start, never trusted past the cap.
+size_t inflatedEstimate(const uint8_t* in, size_t length, size_t cap) {
+    size_t guess = length * 4;
+    if (length >= 18 && in[0] == 0x1f && in[1] == 0x8b) {
+        const uint8_t* t = in + length - 4;
+        guess = uint32_t{t[0]} | (uint32_t{t[1]} << 8) | (uint32_t{t[2]} << 16) | (uint32_t{t[3]} << 24);
+        // Deflate cannot shrink data by more than about 1032 to 1.
+        guess = std::min(guess, length * 1032);
+    }
+    return std::min(std::max<size_t>(guess, 64), cap + 1);
+}
+
+// Output space kept per thread between bodies, so the common body needs neither zero-filling
+// nor regrowing; past this size it is given back after use.
+constexpr size_t kKeptScratch = 256 * 1024;
+
+}  // namespace
+
 bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<char>& out, size_t cap) {
     out.clear();
     if (!in || length == 0) return false;
-    z_stream zs;
-    std::memset(&zs, 0, sizeof zs);
-    // 15 window bits + 32: zlib or gzip, told apart by the header.
-    if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
-    zs.next_in = const_cast<Bytef*>(in);
+    thread_local ThreadInflater inflater;
+    thread_local std::vector<char> scratch;
+    z_stream* zs = inflater.fresh();
+    if (!zs) return false;
+    zs->next_in = const_cast<Bytef*>(in);
+    zs->avail_in = 0;
     size_t consumed = 0;
-    // Small bodies are the common case: start near their likely size, not at a full chunk.
-    size_t chunk = std::min(kInflateFirstChunk, std::max<size_t>(256, length * 4));
+    // Room for one byte past the cap, so an overflowing stream shows itself.
+    const size_t limit = cap + 1;
+    const size_t estimate = inflatedEstimate(in, length, cap);
+    if (scratch.size() < estimate) scratch.resize(std::max(estimate, std::min(kKeptScratch, limit)));
+    size_t produced = 0;
     bool ok = false;
     for (;;) {
         // Feed the input in pieces zlib's 32-bit counters can take.
-        if (zs.avail_in == 0 && consumed < length) {
+        if (zs->avail_in == 0 && consumed < length) {
             size_t piece = std::min<size_t>(length - consumed, size_t{1} << 30);
-            zs.avail_in = static_cast<uInt>(piece);
+            zs->avail_in = static_cast<uInt>(piece);
             consumed += piece;
         }
-        // Room for one byte past the cap, so an overflowing stream shows itself.
-        const size_t have = out.size();
-        const size_t room = std::min(chunk, cap + 1 - have);
-        out.resize(have + room);
-        zs.next_out = reinterpret_cast<Bytef*>(out.data() + have);
-        zs.avail_out = static_cast<uInt>(room);
-        const int rc = inflate(&zs, Z_NO_FLUSH);
-        out.resize(out.size() - zs.avail_out);
-        if (out.size() > cap) break;
+        const size_t room = std::min({scratch.size(), limit}) - produced;
+        if (room == 0) {
+            if (scratch.size() >= limit) break;
+            scratch.resize(std::min(scratch.size() * 2, limit));
+            continue;
+        }
+        const size_t piece = std::min<size_t>(room, size_t{1} << 30);
+        zs->next_out = reinterpret_cast<Bytef*>(scratch.data() + produced);
+        zs->avail_out = static_cast<uInt>(piece);
+        // With all the input given, finishing lets zlib skip keeping a window when the room
+        // suffices; when it does not, the call just returns for more room.
+        const int rc = inflate(zs, consumed == length ? Z_FINISH : Z_NO_FLUSH);
+        produced += piece - zs->avail_out;
+        if (produced > cap) break;
         if (rc == Z_STREAM_END) {
             ok = true;
             break;
         }
-        if (rc != Z_OK) break;  // broken, truncated (Z_BUF_ERROR with no input left) or dictionary
-        chunk = std::min(chunk * 2, size_t{1} << 24);
+        // Broken, a preset dictionary, or truncated: no progress with input and room left.
+        if (rc != Z_OK && rc != Z_BUF_ERROR) break;
+        if (zs->avail_out != 0 && zs->avail_in == 0 && consumed == length) break;
     }
-    inflateEnd(&zs);
-    if (!ok) {
-        out.clear();
-        return false;
-    }
-    return true;
+    if (ok) out.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+    if (scratch.size() > kKeptScratch) std::vector<char>().swap(scratch);
+    return ok;
 }
 
 std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* bytes, size_t length, FrameError* error) {
+    if (!bytes) length = 0;
+    return analyzeData(std::vector<char>(bytes, bytes + length), error);
+}
+
+std::unique_ptr<CPacket> PacketFactory::analyzeData(std::vector<char>&& frame, FrameError* error) {
     auto fail = [&](FrameError e) {
         if (error) *error = e;
         return std::unique_ptr<CPacket>();
     };
     if (error) *error = FrameError::None;
-    const int64_t total = getValidSize(bytes, length);
+    const size_t length = frame.size();
+    const int64_t total = getValidSize(frame.data(), length);
     if (total < 0 || static_cast<size_t>(total) != length) return fail(FrameError::Truncated);
-    const unsigned char flags = static_cast<unsigned char>(bytes[0]);
+    const unsigned char flags = static_cast<unsigned char>(frame[0]);
     const size_t header = getBit(flags, kBitLongLength) ? 5 : 3;
-    const char* body = bytes + header;
-    size_t bodyLength = length - header;
+    const size_t bodyLength = length - header;
 
-    std::vector<char> inflated;
+    std::unique_ptr<CPacket> packet;
     if (getBit(flags, kBitCompressed)) {
-        if (!inflateBody(reinterpret_cast<const uint8_t*>(body), bodyLength, inflated))
+        std::vector<char> inflated;
+        if (!inflateBody(reinterpret_cast<const uint8_t*>(frame.data() + header), bodyLength, inflated))
             return fail(FrameError::Inflate);
-        body = inflated.data();
-        bodyLength = inflated.size();
+        if (inflated.size() < kServerHeaderBytes) return fail(FrameError::ShortBody);
+        const size_t n = inflated.size();
+        packet = std::make_unique<CPacket>(std::move(inflated), 0, n);
+    } else {
+        if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
+        // The body stays where it was cut: the packet reads past the frame header.
+        packet = std::make_unique<CPacket>(std::move(frame), header, bodyLength);
     }
-    if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
-
-    auto packet = std::make_unique<CPacket>(body, static_cast<int>(bodyLength));
     // Receivers read the payload next; a later parseHeader() must not read it again.
     packet->parseHeader();
     return packet;

@@ -44,9 +44,11 @@ public:
     // left after them). Null on failure, with the reason in `error`.
     static std::unique_ptr<CPacket> analyzeData(const char* bytes, size_t length,
                                                 FrameError* error = nullptr);
+    // Same for a frame the packet takes over: an uncompressed body is read where it lies.
+    static std::unique_ptr<CPacket> analyzeData(std::vector<char>&& frame, FrameError* error = nullptr);
 
-    // Inflates a zlib or gzip stream in chunks; fails past `cap` output bytes or on a broken
-    // or truncated stream.
+    // Inflates a zlib or gzip stream, its output sized from a first estimate; fails past `cap`
+    // output bytes or on a broken or truncated stream.
     static bool inflateBody(const uint8_t* in, size_t length, std::vector<char>& out,
                             size_t cap = kMaxInflatedLength);
 

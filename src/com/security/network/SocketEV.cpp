@@ -527,14 +527,17 @@ bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attemp
                 return true;
             }
             PacketFactory::FrameError error = PacketFactory::FrameError::None;
-            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(frame.data(), frame.size(), &error);
+            const size_t frameSize = frame.size();
+            // The packet takes the frame over; the next cut fills a new one.
+            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(std::move(frame), &error);
+            frame.clear();
             if (!packet) {
                 if (error == PacketFactory::FrameError::Inflate) {
                     ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate",
-                             frame.size());
+                             frameSize);
                     return true;
                 }
-                ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frame.size());
+                ENG_LOGW("SocketEV: frame of %zu bytes dropped: body shorter than its header", frameSize);
                 continue;
             }
             std::lock_guard<std::mutex> lock(m_receiveMutex);
