@@ -137,12 +137,14 @@ void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
         if (!penalty.empty()) {
             for (int j = 0; j < count; ++j) m_cards[static_cast<size_t>(j)]->setHighLight(true);
             std::vector<RefPtr<TLMNCard>> front;
+            const auto inFront = [&front](const RefPtr<TLMNCard>& card) {
+                return std::any_of(front.begin(), front.end(),
+                                   [&card](const RefPtr<TLMNCard>& f) { return f.get() == card.get(); });
+            };
             for (int id : penalty) {
                 for (int j = 0; j < count; ++j) {
                     RefPtr<TLMNCard> card = m_cards[static_cast<size_t>(j)];
-                    if (card->getId() != id ||
-                        std::find(front.begin(), front.end(), card) != front.end())
-                        continue;
+                    if (card->getId() != id || inFront(card)) continue;
                     card->setHighLight(false);
                     front.push_back(card);
                     break;
@@ -152,7 +154,7 @@ void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
             std::vector<RefPtr<TLMNCard>> order = front;
             for (int j = 0; j < count; ++j) {
                 RefPtr<TLMNCard> card = m_cards[static_cast<size_t>(j)];
-                if (std::find(front.begin(), front.end(), card) == front.end()) order.push_back(card);
+                if (!inFront(card)) order.push_back(card);
             }
             std::copy(order.begin(), order.end(), m_cards.begin());
         }

@@ -7,8 +7,8 @@
 using namespace eng;
 
 namespace {
-int draw() {
-    return random().next();
+int roll() {
+    return eng::random().next();
 }
 }  // namespace
 
@@ -47,10 +47,10 @@ void TLMNThrowsCard::pushCard(int count) {
     const Size win = Director::getInstance()->getWinSize();
     for (int i = 0; i < count; ++i) {
         TLMNCard* card = TLMNCard::create();
-        card->setPosition(win.width / 2 + static_cast<float>(draw() % 150) - 150,
-                          win.height / 2 + static_cast<float>(draw() % 150) - 80);
+        card->setPosition(win.width / 2 + static_cast<float>(roll() % 150) - 150,
+                          win.height / 2 + static_cast<float>(roll() % 150) - 80);
         card->setScale(kCardScale);
-        card->setRotation(static_cast<float>(draw() % 40) - 20);
+        card->setRotation(static_cast<float>(roll() % 40) - 20);
         addChild(card, m_zOrder++);
         // Backs of earlier plays of the round: never a play to beat.
         m_round.emplace_back(card);
@@ -65,19 +65,19 @@ void TLMNThrowsCard::hideLastCard() {
 void TLMNThrowsCard::addCards(const std::vector<TLMNCard*>& cards) {
     hideLastCard();
     const Size win = Director::getInstance()->getWinSize();
-    const int a = draw();
-    const int r = draw();
+    const int a = roll();
+    const int r = roll();
     const int n = static_cast<int>(cards.size());
     float dx = 0, dy = 0;
     for (int i = 0; i < n; ++i) {
         TLMNCard* card = cards[static_cast<size_t>(i)];
         if (!card) continue;
         if (i == 0) {
-            dx = static_cast<float>(draw() % 300 - n * 10 - 150);
-            dy = static_cast<float>(draw() % 160 - 80);
+            dx = static_cast<float>(roll() % 300 - n * 10 - 150);
+            dy = static_cast<float>(roll() % 160 - 80);
         } else {
-            dx += static_cast<float>(draw() % 8 + 35);
-            dy += static_cast<float>(r % 4 + draw() % 2 - 3);
+            dx += static_cast<float>(roll() % 8 + 35);
+            dy += static_cast<float>(r % 4 + roll() % 2 - 3);
         }
         card->setCardStatus(true);
         card->setHighLight(false);
@@ -85,7 +85,7 @@ void TLMNThrowsCard::addCards(const std::vector<TLMNCard*>& cards) {
         addChild(card, m_zOrder++);
         card->setPosition(win.width / 2 + dx, win.height / 2 + dy - 20);
         card->setScale(kCardScale);
-        card->setRotation(static_cast<float>(a % 40 - 20 + draw() % 14 - 7));
+        card->setRotation(static_cast<float>(a % 40 - 20 + roll() % 14 - 7));
         m_round.emplace_back(card);
         m_last.emplace_back(card);
     }
