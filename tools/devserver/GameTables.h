@@ -42,6 +42,8 @@ public:
 
     // The open table of a player, or null.
     const TienLenRoom* table(const std::string& token) const;
+    // Every open table by its player's token.
+    std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
 
 private:
     struct Table {
