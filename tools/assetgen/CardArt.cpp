@@ -27,7 +27,8 @@ void bigText(Pixels& px, int w, int h, int x, int y, const std::string& text, in
         for (int sx = 0; sx < tw; ++sx)
             if (small[(static_cast<size_t>(sy) * tw + sx) * 4 + 3])
                 for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx) put(px, w, h, x + sx * scale + dx, y + sy * scale + dy, ink);
+                    for (int dx = 0; dx < scale; ++dx)
+                        put(px, w, h, x + sx * scale + dx, y + sy * scale + dy, ink);
 }
 
 // Width in pixels of text at scale 1.
@@ -54,7 +55,8 @@ bool inSuit(int suit, float u, float v) {
             return v >= 0.3f && v <= 0.95f && std::fabs(u) <= 0.1f + (v - 0.3f) * 0.45f;
         }
         default: {  // club
-            if (disc(u, v, 0, -0.5f, 0.38f) || disc(u, v, -0.48f, 0.12f, 0.38f) || disc(u, v, 0.48f, 0.12f, 0.38f))
+            if (disc(u, v, 0, -0.5f, 0.38f) || disc(u, v, -0.48f, 0.12f, 0.38f) ||
+                disc(u, v, 0.48f, 0.12f, 0.38f))
                 return true;
             return v >= -0.1f && v <= 0.95f && std::fabs(u) <= 0.1f + std::max(0.0f, v - 0.5f) * 0.7f;
         }
@@ -65,7 +67,8 @@ void suitAt(Pixels& px, int w, int h, int suit, int cx, int cy, int size, Color4
     const int half = size / 2;
     for (int y = -half; y <= half; ++y)
         for (int x = -half; x <= half; ++x)
-            if (inSuit(suit, static_cast<float>(x) / half, static_cast<float>(y) / half)) put(px, w, h, cx + x, cy + y, ink);
+            if (inSuit(suit, static_cast<float>(x) / half, static_cast<float>(y) / half))
+                put(px, w, h, cx + x, cy + y, ink);
 }
 
 int suitOf(const std::string& word) {
@@ -89,7 +92,8 @@ void roundCorners(Pixels& px, int w, int h, int r) {
         for (int x = 0; x < r; ++x) {
             const float dx = static_cast<float>(r - x) - 0.5f, dy = static_cast<float>(r - y) - 0.5f;
             if (dx * dx + dy * dy <= static_cast<float>(r * r)) continue;
-            for (auto [cx, cy] : {std::pair<int, int>{x, y}, {w - 1 - x, y}, {x, h - 1 - y}, {w - 1 - x, h - 1 - y}})
+            for (auto [cx, cy] :
+                 {std::pair<int, int>{x, y}, {w - 1 - x, y}, {x, h - 1 - y}, {w - 1 - x, h - 1 - y}})
                 put(px, w, h, cx, cy, Color4B(0, 0, 0, 0));
         }
 }
@@ -102,7 +106,8 @@ void renderBack(Pixels& px, int w, int h) {
     const int step = std::max(4, w / 10);
     for (int y = m; y < h - m; ++y)
         for (int x = m; x < w - m; ++x)
-            if ((x + y) % step == 0 || (x - y + 4 * h) % step == 0) put(px, w, h, x, y, Color4B(205, 90, 70, 255));
+            if ((x + y) % step == 0 || (x - y + 4 * h) % step == 0)
+                put(px, w, h, x, y, Color4B(205, 90, 70, 255));
     border(px, w, h, m + std::max(1, m / 2), std::max(1, m / 3), Color4B(255, 214, 102, 255));
     roundCorners(px, w, h, std::max(2, w / 16));
 }
@@ -136,7 +141,8 @@ bool renderCard(const std::string& baseName, int width, int height, std::vector<
     }
     const std::string prefix = "Cards_";
     if (baseName.rfind(prefix, 0) != 0 || baseName.size() < prefix.size() + 4) return false;
-    const std::string rest = baseName.substr(prefix.size(), baseName.size() - prefix.size() - 4);  // no ".png"
+    const std::string rest =
+        baseName.substr(prefix.size(), baseName.size() - prefix.size() - 4);  // no ".png"
     const size_t cut = rest.find('_');
     if (cut == std::string::npos) return false;
     const int suit = suitOf(rest.substr(0, cut));

@@ -1,6 +1,7 @@
 // Starts the dev portal and the dev game server on loopback, runs the module through its real
 // start-up and loading gate against the portal, logs in there, then logs in to the game server
-// with the session token through the lobby dispatcher, headless, and reports what happened.
+// with the session token through the lobby dispatcher, headless, joins a Tien Len table there and
+// plays one hand, and reports what happened.
 //
 //   demo [--assets DIR] [--gles2]
 //
@@ -10,14 +11,17 @@
 // Exit status 0 when the gate handed over and both logins worked, 1 otherwise.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DevPortal.h"
 #include "DevServer.h"
 #include "PortalServices.h"
+#include "TienLenBot.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModelLocator.h"
@@ -34,15 +38,24 @@
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/tlmn/SocketListenerTLMN.h"
+#include "games/tlmn/TLMNCard.h"
+#include "games/tlmn/TLMNCmdRGameResult.h"
+#include "games/tlmn/TLMNCmdRPlayCard.h"
+#include "games/tlmn/TLMNCommandIds.h"
+#include "games/tlmn/TLMNHand.h"
+#include "games/tlmn/TLMNThrowsCard.h"
+#include "games/tlmn/TLMNView.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
 #include "platform/NativeApp.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/LabelUtil.h"
+#include "ui/SocketSend.h"
 
 namespace {
 
@@ -154,6 +167,124 @@ bool gameServerLogin() {
     return observer.config;
 }
 
+std::string cardsText(const std::vector<int>& ids) {
+    static const char* const suits = "SCDH";
+    std::string out;
+    for (int id : ids) {
+        if (!out.empty()) out += ' ';
+        out += id >= 0 && id <= 51 ? std::string(TLMNCard::kRankWords[id >> 2]) + suits[id & 3] : "??";
+    }
+    return out;
+}
+
+// The Tien Len listener, telling the demo's report of every play and of the results it reads.
+class DemoTLMNListener : public SocketListenerTLMN {
+public:
+    void onReceived(CPacket* packet) override {
+        if (packet && packet->commandId == TLMNCommandIds::kPlayCard) {
+            TLMNCmdRPlayCard play(packet->getData(), packet->getCapacity());
+            if (play.readData())
+                std::printf("demo: chair %d plays %s\n", play.chair, cardsText(play.ids).c_str());
+        } else if (packet && packet->commandId == TLMNCommandIds::kPassTurn && packet->getCapacity() >= 8) {
+            std::printf("demo: a chair passes\n");
+        } else if (packet && packet->commandId == TLMNCommandIds::kGameResult) {
+            TLMNCmdRGameResult result(packet->getData(), packet->getCapacity());
+            if (result.readData())
+                for (size_t c = 0; c < result.ranks.size() && c < result.money.size(); ++c)
+                    std::printf("demo: result chair %zu: rank %d, %+lld\n", c, result.ranks[c],
+                                static_cast<long long>(result.money[c]));
+            done = true;
+        }
+        SocketListenerTLMN::onReceived(packet);
+    }
+    static bool done;
+};
+bool DemoTLMNListener::done = false;
+
+TLMNView* tableView() {
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
+}
+
+// Joins a Tien Len table of the dev game server at the first bet level and plays one hand:
+// on each turn the player's hand takes the lowest set that beats the table, and passes otherwise.
+bool playTienLenHand() {
+    devserver::Scenario scenario = devserver::Scenario::lobby();
+    scenario.tokens.push_back(UserVO::getToken());
+    devserver::DevServer server(scenario);
+    devserver::TableOptions options;
+    options.room.seed = 10;
+    options.room.botSeconds = 0;
+    options.room.autoStartSeconds = 1;
+    server.openTables(options);
+    if (!server.start()) return false;
+    SocketEV* socket = SocketEV::getInstance();
+    socket->disconnect();
+    socket->setGameId("TienLenDL");
+    auto* dispatcher = new SocketListener();
+    socket->setListener(dispatcher, new DemoTLMNListener());
+    DemoObserver observer;
+    dispatcher->addListener(&observer);
+    socket->connect("127.0.0.1", server.port());
+    eng::Director* director = eng::Director::getInstance();
+    const auto until = [&](const std::function<bool()>& done, double seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        while (!done() &&
+               std::chrono::steady_clock::now() - started < std::chrono::duration<double>(seconds)) {
+            director->stepFrame(kFrame);
+            usleep(200);
+        }
+        return done();
+    };
+    bool ok = until([&] { return observer.config; }, 5);
+    if (ok) {
+        CPacket join(8);
+        join.commandId = 2102;
+        join.buffer.putByte(0);
+        SocketSend::send(join);
+        ok = until([] { return tableView() && tableView()->getMyHand(); }, 5);
+    }
+    if (ok) {
+        server.advanceTables(1);
+        ok = until([] { return tableView()->getMyHand()->getCards().size() == 13; }, 5);
+    }
+    if (ok) std::printf("demo: my hand %s\n", cardsText(tableView()->getMyHand()->getCardIds()).c_str());
+    while (ok && !DemoTLMNListener::done) {
+        ok = until(
+            [&] {
+                const devserver::TableState table = server.tableState(UserVO::getToken());
+                TLMNView* v = tableView();
+                return DemoTLMNListener::done ||
+                       (v && table.turnChair == table.myChair && v->getTurnChair() == v->getMyChair() &&
+                        v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
+                        v->getMyHand()->getCards().size() == table.myCards.size());
+            },
+            5);
+        if (!ok || DemoTLMNListener::done) break;
+        TLMNHand* hand = tableView()->getMyHand();
+        director->advance(0.3f, kFrame);
+        const std::vector<int> play = devserver::TienLenBot::choosePlay(
+            hand->getCardIds(), tableView()->getThrowsCard()->getLastCardIds());
+        if (play.empty()) {
+            director->tapNode(hand->getPassButton());
+        } else {
+            for (int id : play) hand->selectCard(hand->getCardIndexById(id), false);
+            for (int id : hand->getSelectedIds())
+                if (std::find(play.begin(), play.end(), id) == play.end())
+                    hand->unSelectCard(hand->getCardIndexById(id), false);
+            director->tapNode(hand->getPlayButton());
+        }
+        director->stepFrame(kFrame);
+        const size_t sent = server.received().size();
+        until([&] { return server.received().size() > sent; }, 2);
+    }
+    std::printf("demo: Tien Len hand %s\n", ok ? "played to the results" : "did not finish");
+    socket->disconnect();
+    for (int i = 0; i < 5; ++i) director->stepFrame(kFrame);
+    server.stop();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,7 +392,7 @@ int main(int argc, char** argv) {
     if (handedOver) {
         // The signed account service, on the host the configuration named: log in with the dev
         // account.
-        handedOver = portalLogin("demo", "demo123") && gameServerLogin();
+        handedOver = portalLogin("demo", "demo123") && gameServerLogin() && playTienLenHand();
     }
 
     gate.reset();

@@ -67,23 +67,29 @@ void SocketListenerTLMN::registerCommands() {
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->newUserJoin(p); });
-    route<TLMNCmdRPlayerLeft>(ids::kPlayerLeft, [](TLMNCmdRPlayerLeft& p) { controller()->playerLeft(p.chair); });
+    route<TLMNCmdRPlayerLeft>(ids::kPlayerLeft,
+                              [](TLMNCmdRPlayerLeft& p) { controller()->playerLeft(p.chair); });
     route<TLMNCmdRKick>(ids::kKicked, [](TLMNCmdRKick& p) { controller()->kicked(p.chair, p.reason); });
-    route<TLMNCmdRNewOwner>(ids::kNewOwner, [](TLMNCmdRNewOwner& p) { controller()->newOwner(p.ownerChair); });
-    route<TLMNCmdRAutoStart>(ids::kAutoStart, [](TLMNCmdRAutoStart& p) { controller()->autoStart(p.seconds); });
+    route<TLMNCmdRNewOwner>(ids::kNewOwner,
+                            [](TLMNCmdRNewOwner& p) { controller()->newOwner(p.ownerChair); });
+    route<TLMNCmdRAutoStart>(ids::kAutoStart,
+                             [](TLMNCmdRAutoStart& p) { controller()->autoStart(p.seconds); });
     route<TLMNCmdRGameStart>(ids::kGameStart, [](TLMNCmdRGameStart& p) { controller()->gameStart(p); });
     route<TLMNCmdRGameEnd>(ids::kGameEnd, [](TLMNCmdRGameEnd&) { controller()->gameEnd(); });
     route<TLMNCmdRGameResult>(ids::kGameResult, [](TLMNCmdRGameResult& p) { controller()->gameResult(p); });
     route<TLMNCmdRChangeTurn>(ids::kChangeTurn, [](TLMNCmdRChangeTurn& p) { controller()->changeTurn(p); });
-    route<TLMNCmdRSuddenWin>(ids::kSuddenWin, [](TLMNCmdRSuddenWin& p) { controller()->suddenWin(p.chair, p.kind); });
+    route<TLMNCmdRSuddenWin>(ids::kSuddenWin,
+                             [](TLMNCmdRSuddenWin& p) { controller()->suddenWin(p.chair, p.kind); });
     route<TLMNCmdRMyCards>(ids::kMyCards, [](TLMNCmdRMyCards& p) { controller()->myCards(p.ids); });
-    route<TLMNCmdRPlayCard>(ids::kPlayCard, [](TLMNCmdRPlayCard& p) { controller()->playCard(p.ids, p.chair); });
+    route<TLMNCmdRPlayCard>(ids::kPlayCard,
+                            [](TLMNCmdRPlayCard& p) { controller()->playCard(p.ids, p.chair); });
     route<TLMNCmdRPassTurn>(ids::kPassTurn, [](TLMNCmdRPassTurn& p) { controller()->passTurn(p.chair); });
     route<TLMNCmdRPassTurnInfo>(ids::kPassTurnInfo,
                                 [](TLMNCmdRPassTurnInfo& p) { controller()->passTurnInfo(p.flags); });
     route<TLMNCmdRChopMoney>(ids::kChopMoney, [](TLMNCmdRChopMoney& p) { controller()->chopMoney(p); });
     route<TLMNCmdREndCard>(ids::kEndCard, [](TLMNCmdREndCard& p) { controller()->endCard(p); });
-    route<TLMNCmdRUpdateMatch>(ids::kUpdateMatch, [](TLMNCmdRUpdateMatch& p) { controller()->updateMatch(p); });
+    route<TLMNCmdRUpdateMatch>(ids::kUpdateMatch,
+                               [](TLMNCmdRUpdateMatch& p) { controller()->updateMatch(p); });
     route<TLMNCmdRViewInfo>(ids::kViewInfo, [](TLMNCmdRViewInfo& p) { controller()->notifyViewInfo(p); });
     m_router.add(this, static_cast<uint16_t>(ids::kDeterminePlayer),
                  [](CPacket&) { controller()->determinePlayer(); });

@@ -9,7 +9,8 @@
 using namespace eng;
 
 const char* const TLMNCard::kSuitWords[4] = {"spade", "club", "diamon", "heart"};
-const char* const TLMNCard::kRankWords[13] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+const char* const TLMNCard::kRankWords[13] = {"3",  "4", "5", "6", "7", "8", "9",
+                                              "10", "J", "Q", "K", "A", "2"};
 
 std::string TLMNCard::faceName(int id) {
     if (!cardrules::isCardId(id)) return {};
@@ -80,7 +81,8 @@ void TLMNCard::setCardStatus(bool faceUp) {
 void TLMNCard::setHighLight(bool on) {
     if (m_highLight == on) return;
     m_highLight = on;
-    const Color3B tint = on ? Color3B(kHighlightGrey, kHighlightGrey, kHighlightGrey) : Color3B(255, 255, 255);
+    const Color3B tint =
+        on ? Color3B(kHighlightGrey, kHighlightGrey, kHighlightGrey) : Color3B(255, 255, 255);
     setColor(tint);
     if (m_face) m_face->setColor(tint);
 }
@@ -103,7 +105,8 @@ void TLMNCard::setTouchPriority(int priority) {
     if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
 }
 
-void TLMNCard::setCardTouchCallback(Ref* target, SEL_CardTouch began, SEL_CardTouch moved, SEL_CardTouch ended) {
+void TLMNCard::setCardTouchCallback(Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
+                                    SEL_CardTouch ended) {
     m_target.reset(target);
     m_began = began;
     m_moved = moved;

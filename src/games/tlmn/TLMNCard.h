@@ -58,7 +58,8 @@ public:
     // Turns touch handling on first when it is off.
     void setTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_CardTouch began, SEL_CardTouch moved, SEL_CardTouch ended);
+    void setCardTouchCallback(eng::Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
+                              SEL_CardTouch ended);
     void removeListener();
 
     void onEnter() override;

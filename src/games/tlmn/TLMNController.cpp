@@ -78,7 +78,8 @@ void TLMNController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
         if (record.userId == join.ownerUserId) view->setOwner(chair);
     }
     view->showStt(playing ? TLMNView::STT_RUNNING : TLMNView::STT_WAITING);
-    if (!isChair(join.myChair) || statuses[static_cast<size_t>(join.myChair)] != TLMNView::PLAYING) sendViewInfo();
+    if (!isChair(join.myChair) || statuses[static_cast<size_t>(join.myChair)] != TLMNView::PLAYING)
+        sendViewInfo();
     m_roomByte = join.roomByte;
     view->initHu(join.roomBet);
     onJoinRoomSuccess();

@@ -38,8 +38,9 @@ void TLMNEffect::slideThrough(const char* picture, const Vec2& stop) {
     const Size s = win();
     Sprite* text = Sprite::create(picture);
     text->setPosition(s.width, s.height / 2);
-    run(text, Sequence::create(EaseElasticOut::create(MoveTo::create(0.8f, stop), 0.5f), DelayTime::create(1.0f),
-                               MoveTo::create(0.4f, Vec2(-2 * s.width, s.height / 2)), nullptr));
+    run(text,
+        Sequence::create(EaseElasticOut::create(MoveTo::create(0.8f, stop), 0.5f), DelayTime::create(1.0f),
+                         MoveTo::create(0.4f, Vec2(-2 * s.width, s.height / 2)), nullptr));
 }
 
 void TLMNEffect::glow() {
@@ -47,7 +48,8 @@ void TLMNEffect::glow() {
     Node* light = glowing();
     light->setPosition(s.width / 2, s.height / 2);
     light->setOpacity(0);
-    run(light, Sequence::create(DelayTime::create(1.0f), FadeIn::create(1.0f), FadeOut::create(0.25f), nullptr));
+    run(light,
+        Sequence::create(DelayTime::create(1.0f), FadeIn::create(1.0f), FadeOut::create(0.25f), nullptr));
 }
 
 void TLMNEffect::createTuQuyEffect() {
@@ -72,8 +74,9 @@ void TLMNEffect::create4DoiThongEffect() {
     Sprite* text = Sprite::create("game/sam_tlmn/text_4doithong.png");
     text->setPosition(s.width / 2, s.height / 2);
     text->setScale(3);
-    run(text, Sequence::create(EaseElasticOut::create(ScaleTo::create(0.8f, 1), 0.5f), DelayTime::create(1.0f),
-                               MoveTo::create(0.25f, Vec2(s.width / 2, -2 * s.height)), nullptr));
+    run(text,
+        Sequence::create(EaseElasticOut::create(ScaleTo::create(0.8f, 1), 0.5f), DelayTime::create(1.0f),
+                         MoveTo::create(0.25f, Vec2(s.width / 2, -2 * s.height)), nullptr));
     glow();
 }
 
@@ -132,8 +135,8 @@ void TLMNEffect::createToiTrangEffect(int location, int myChair, int kind) {
 
 Vec2 TLMNEffect::thuiPosition(int location) {
     const Size s = win();
-    const Vec2 at[] = {Vec2(s.width / 2, 200), Vec2(200, s.height / 2 + 180), Vec2(s.width / 2, s.height - 160),
-                       Vec2(s.width - 180, s.height / 2 + 60)};
+    const Vec2 at[] = {Vec2(s.width / 2, 200), Vec2(200, s.height / 2 + 180),
+                       Vec2(s.width / 2, s.height - 160), Vec2(s.width - 180, s.height / 2 + 60)};
     return at[place(location)];
 }
 
@@ -143,7 +146,8 @@ void TLMNEffect::createThuiEffect(int location) {
     text->setPosition(thuiPosition(location));
     text->setScale(0.1f);
     const float scale = place(location) == 0 ? 1.3f : 1.1f;
-    run(text, Sequence::create(EaseOut::create(ScaleTo::create(0.4f, scale), 0.5f), DelayTime::create(1.2f), nullptr));
+    run(text, Sequence::create(EaseOut::create(ScaleTo::create(0.4f, scale), 0.5f), DelayTime::create(1.2f),
+                               nullptr));
 }
 
 Vec2 TLMNEffect::bonusPosition(int location) {

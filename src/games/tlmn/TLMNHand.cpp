@@ -55,14 +55,17 @@ bool TLMNHand::init(TLMNView* view) {
     addChild(m_seat);
     setContentSize(m_seat->getContentSize());
 
-    m_sortButton = button("game/sam_tlmn/icon_refresh.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::sortCard));
+    m_sortButton =
+        button("game/sam_tlmn/icon_refresh.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::sortCard));
     m_sortButton->setAnchorPoint(Vec2(0.5f, 0.5f));
     m_sortButton->setPosition(-m_sortButton->getContentSize().width / 2 - 20, -2);
     m_sortButton->setScale(1.2f);
-    m_playButton = button("game/sam_tlmn/bt_danh.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::userThrowCard));
+    m_playButton =
+        button("game/sam_tlmn/bt_danh.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::userThrowCard));
     m_playButton->setAnchorPoint(Vec2(1, 0));
     m_playButton->setPosition(855, 90);
-    m_passButton = button("game/sam_tlmn/bt_bobai.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::userPassTurn));
+    m_passButton =
+        button("game/sam_tlmn/bt_bobai.png", this, static_cast<SEL_MenuHandler>(&TLMNHand::userPassTurn));
     m_passButton->setAnchorPoint(Vec2(0, 0));
     m_passButton->setPosition(150, 90);
     m_menu = Menu::create(m_sortButton, m_playButton, m_passButton);
@@ -72,8 +75,8 @@ bool TLMNHand::init(TLMNView* view) {
     return true;
 }
 
-void TLMNHand::setUserProfile(const std::string& name, int64_t money, Sprite* sprite, const std::string& avatarUrl,
-                              int avatarId) {
+void TLMNHand::setUserProfile(const std::string& name, int64_t money, Sprite* sprite,
+                              const std::string& avatarUrl, int avatarId) {
     (void)sprite;
     m_seat->setChip(money, false, 0);
     m_seat->setName(name.c_str());
@@ -186,7 +189,8 @@ void TLMNHand::reloadGui() {
         if (isSelected(i)) at.y += kSelectedRise;
         if (i == n - 1)
             card->runAction(Sequence::create(MoveTo::create(kRedrawSeconds, at),
-                                             CallFunc::create(this, callfunc_selector(TLMNHand::enableSort)), nullptr));
+                                             CallFunc::create(this, callfunc_selector(TLMNHand::enableSort)),
+                                             nullptr));
         else
             card->runAction(MoveTo::create(kRedrawSeconds, at));
         card->setTouchPriority(getTouchPriorityByIndex(i));
@@ -235,13 +239,16 @@ void TLMNHand::deal() {
         TLMNCard* card = m_cards[static_cast<size_t>(i)].get();
         const float wait = 0.045f * static_cast<float>(i);
         const Vec2 to = getLocByIndex(own ? i : 0);
-        FiniteTimeAction* move = Sequence::create(DelayTime::create(wait), MoveTo::create(0.65f, to), nullptr);
+        FiniteTimeAction* move =
+            Sequence::create(DelayTime::create(wait), MoveTo::create(0.65f, to), nullptr);
         if (i == kMaxCards - 1)
             move = Sequence::create(move, DelayTime::create(0.1f),
-                                    CallFuncN::create(this, callfuncN_selector(TLMNHand::onDealCardEnd)), nullptr);
+                                    CallFuncN::create(this, callfuncN_selector(TLMNHand::onDealCardEnd)),
+                                    nullptr);
         card->runAction(move);
         card->runAction(Sequence::create(DelayTime::create(wait), RotateBy::create(0.6f, 360), nullptr));
-        if (own) card->runAction(Sequence::create(DelayTime::create(wait), ScaleTo::create(0.65f, 1), nullptr));
+        if (own)
+            card->runAction(Sequence::create(DelayTime::create(wait), ScaleTo::create(0.65f, 1), nullptr));
     }
 }
 
@@ -334,7 +341,8 @@ void TLMNHand::onCardTouchedEnd(Node* node, Touch* touch) {
     card->stopAllActions();
     const int finalZ = place + kCardZ;
     const int priority = getTouchPriorityByIndex(place);
-    card->runAction(Sequence::create(MoveTo::create(kSlideSeconds, at), CallFunc::create([this, keep, finalZ, priority] {
+    card->runAction(Sequence::create(MoveTo::create(kSlideSeconds, at),
+                                     CallFunc::create([this, keep, finalZ, priority] {
                                          reorderChild(keep.get(), finalZ);
                                          keep->setTouchPriority(priority);
                                      }),
@@ -366,8 +374,9 @@ void TLMNHand::userThrowCard(Ref* sender) {
         MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS(TLMNRule::kNothingSelectedKey));
     } else {
         const std::vector<int> selected = getSelectedIds();
-        const std::vector<int> last =
-            view() && view()->getThrowsCard() ? view()->getThrowsCard()->getLastCardIds() : std::vector<int>();
+        const std::vector<int> last = view() && view()->getThrowsCard()
+                                          ? view()->getThrowsCard()->getLastCardIds()
+                                          : std::vector<int>();
         const int code = TLMNRule::CheckValidCard(last, selected);
         if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO) {
             if (TLMNController* controller = view() ? view()->getController() : nullptr)
@@ -396,7 +405,8 @@ void TLMNHand::flyToPile(TLMNCard* card, const Vec2& fromWorld, float fromScale)
     card->setPosition(pile ? pile->convertToNodeSpace(fromWorld) : fromWorld);
     card->setScale(fromScale);
     card->setRotation(0);
-    card->runAction(Spawn::create(EaseSineInOut::create(MoveTo::create(0.25f, to)), RotateTo::create(0.25f, rotation),
+    card->runAction(Spawn::create(EaseSineInOut::create(MoveTo::create(0.25f, to)),
+                                  RotateTo::create(0.25f, rotation),
                                   Sequence::create(ScaleTo::create(0.15f, fromScale * 1.1f),
                                                    ScaleTo::create(0.1f, pileScale * 1.2f), nullptr),
                                   nullptr));
@@ -514,7 +524,8 @@ void TLMNHand::showRank(int rank) {
         mark->addChild(light);
         mark->addChild(Sprite::create("game/sam_tlmn/num_one_icon.png"), 1);
     } else if (rank >= 2 && rank <= 4) {
-        static const char* const numbers[] = {"game/sam_tlmn/num_two_icon.png", "game/sam_tlmn/num_three_icon.png",
+        static const char* const numbers[] = {"game/sam_tlmn/num_two_icon.png",
+                                              "game/sam_tlmn/num_three_icon.png",
                                               "game/sam_tlmn/num_four_icon.png"};
         mark->addChild(Sprite::create(numbers[rank - 2]));
     }
@@ -525,7 +536,8 @@ void TLMNHand::showRank(int rank) {
 void TLMNHand::hideRank() {
     if (Node* mark = getChildByTag(kRankTag)) {
         mark->setTag(kNodeTagInvalid);
-        mark->runAction(Sequence::create(EaseSineIn::create(ScaleTo::create(0.3f, 0)), RemoveSelf::create(), nullptr));
+        mark->runAction(
+            Sequence::create(EaseSineIn::create(ScaleTo::create(0.3f, 0)), RemoveSelf::create(), nullptr));
     }
     m_seat->removeWin();
 }
@@ -537,18 +549,19 @@ void TLMNHand::showPassTurn() {
     Sprite* text = Sprite::create("game/sam_tlmn/text_boluot.png");
     text->setPosition(at);
     text->setOpacity(0);
-    text->runAction(Sequence::create(FadeIn::create(0.2f), DelayTime::create(2.0f), RemoveSelf::create(), nullptr));
+    text->runAction(
+        Sequence::create(FadeIn::create(0.2f), DelayTime::create(2.0f), RemoveSelf::create(), nullptr));
     addChild(text, 100000, kPassTextTag);
     Sprite* mark = Sprite::create("game/sam_tlmn/text_thoi.png");
     mark->setPosition(at);
     mark->setVisible(false);
-    FiniteTimeAction* shake = Sequence::create(EaseSineInOut::create(MoveBy::create(0.1f, Vec2(3, 0))),
-                                               EaseSineInOut::create(MoveBy::create(0.1f, Vec2(-3, 0))), nullptr);
-    mark->runAction(Sequence::create(DelayTime::create(2.0f), Show::create(),
-                                     Repeat::create(Sequence::create(Repeat::create(shake, 3), DelayTime::create(1.4f),
-                                                                     nullptr),
-                                                    10000),
-                                     nullptr));
+    FiniteTimeAction* shake =
+        Sequence::create(EaseSineInOut::create(MoveBy::create(0.1f, Vec2(3, 0))),
+                         EaseSineInOut::create(MoveBy::create(0.1f, Vec2(-3, 0))), nullptr);
+    mark->runAction(Sequence::create(
+        DelayTime::create(2.0f), Show::create(),
+        Repeat::create(Sequence::create(Repeat::create(shake, 3), DelayTime::create(1.4f), nullptr), 10000),
+        nullptr));
     addChild(mark, 100000, kPassTag);
 }
 

@@ -38,8 +38,8 @@ public:
     const char* typeName() const override { return "TLMNHand"; }
 
     // The seat's money, name and avatar (the sprite is not used).
-    void setUserProfile(const std::string& name, int64_t money, eng::Sprite* sprite, const std::string& avatarUrl,
-                        int avatarId);
+    void setUserProfile(const std::string& name, int64_t money, eng::Sprite* sprite,
+                        const std::string& avatarUrl, int avatarId);
     // The hand keeps its own copy of the record, which its seat shows.
     void setPlayerInfo(const st_PlayerFull& record);
     const st_PlayerFull& getPlayerInfo() const { return m_player; }

@@ -80,7 +80,8 @@ void TLMNOpponentHand::arrangeHand() {
     setContentSize(s);
     for (size_t i = 0; i < m_cards.size(); ++i) {
         const Size c = m_cards[i]->getContentSize();
-        m_cards[i]->setPosition(s.width / 2 + c.width - 10, s.height - 30 - static_cast<float>(i) * (c.height - 60));
+        m_cards[i]->setPosition(s.width / 2 + c.width - 10,
+                                s.height - 30 - static_cast<float>(i) * (c.height - 60));
     }
 }
 

@@ -96,8 +96,8 @@ bool TLMNView::init() {
         addChild(side, -1);
         m_table->setScale(kWideAspect / aspect);
         const Size s = side->getContentSize();
-        rim->setPosition(s.width / 2, s.height / 2 - win.height / 2 - rim->getContentSize().height *
-                                                                         (1 - kWideAspect / aspect));
+        rim->setPosition(s.width / 2, s.height / 2 - win.height / 2 -
+                                          rim->getContentSize().height * (1 - kWideAspect / aspect));
         side->addChild(rim);
     } else {
         rim->setPosition(table.width / 2, table.height / 2 - win.height / 2 - 20);
@@ -148,9 +148,8 @@ int TLMNView::getLocation(int chair) const {
 }
 
 int TLMNView::getPlayerNum() const {
-    return static_cast<int>(std::count_if(m_hands.begin(), m_hands.end(), [](const RefPtr<TLMNHand>& h) {
-        return static_cast<bool>(h);
-    }));
+    return static_cast<int>(std::count_if(m_hands.begin(), m_hands.end(),
+                                          [](const RefPtr<TLMNHand>& h) { return static_cast<bool>(h); }));
 }
 
 void TLMNView::setPlayer(int chair) {
@@ -256,7 +255,8 @@ void TLMNView::showStt(int type) {
     if (type < 0 || type > 2) return;
     const Size t = m_table->getContentSize();
     Sprite* text = Sprite::create(pictures[type]);
-    OnOffMessage::getIns()->onMessageWithLoading(m_table, type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB,
+    OnOffMessage::getIns()->onMessageWithLoading(m_table,
+                                                 type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB,
                                                  text, Vec2(t.width / 2, t.height / 2 + 130), Vec2(0, 15), 0);
 }
 

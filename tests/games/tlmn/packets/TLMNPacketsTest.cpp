@@ -25,7 +25,15 @@ std::vector<char> hex(std::initializer_list<int> bytes) {
 
 // A player record of the join packets: "u", id, "Ann", gold 5e9, total 7, 0, 0, avatar 3, "".
 Body& record(Body& b, int32_t userId, const std::string& name) {
-    return b.str("http://a/" + name).intv(userId).str(name).longv(5000000000LL).longv(7).intv(0).intv(0).intv(3).str("");
+    return b.str("http://a/" + name)
+        .intv(userId)
+        .str(name)
+        .longv(5000000000LL)
+        .longv(7)
+        .intv(0)
+        .intv(0)
+        .intv(3)
+        .str("");
 }
 
 TEST(TLMNPackets, JoinSuccessReadsTheTableFields) {
@@ -88,9 +96,8 @@ TEST(TLMNPackets, ReconnectReadsEveryListAndTheSixTrailingBytes) {
 
 TEST(TLMNPackets, ViewInfoFromItsBytes) {
     // short 2, bools 1 0; short 2, ints 10 13; short 2, ints -1 2; short 1, int 33.
-    const std::vector<char> body =
-        hex({1, 0x0b, 0xf4, 0, 0, 2, 1, 0, 0, 2, 0, 0, 0, 10, 0, 0, 0, 13, 0, 2, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 2,
-             0, 1, 0, 0, 0, 33});
+    const std::vector<char> body = hex({1, 0x0b, 0xf4, 0,    0,    2,    1, 0, 0, 2, 0, 0, 0, 10, 0, 0, 0, 13,
+                                        0, 2,    0xff, 0xff, 0xff, 0xff, 0, 0, 0, 2, 0, 1, 0, 0,  0, 33});
     TLMNCmdRViewInfo info(body.data(), static_cast<int>(body.size()));
     ASSERT_TRUE(info.readData());
     EXPECT_EQ(info.commandId, TLMNCommandIds::kViewInfo);
@@ -154,8 +161,8 @@ TEST(TLMNPackets, EndCardCountIsBoundedToAHand) {
         bool reads;
     };
     const Row rows[] = {
-        {"none", 0, 0, true},     {"three", 3, 3, true},         {"thirteen", 13, 13, true},
-        {"fourteen", 14, 14, false}, {"negative", -1, 0, false}, {"more than sent", 5, 2, false},
+        {"none", 0, 0, true},           {"three", 3, 3, true},      {"thirteen", 13, 13, true},
+        {"fourteen", 14, 14, false},    {"negative", -1, 0, false}, {"more than sent", 5, 2, false},
         {"huge", 0x7fffffff, 4, false},
     };
     for (const Row& row : rows) {

@@ -127,7 +127,8 @@ protected:
         TLMNCard* card = hand->getCards()[static_cast<size_t>(index)].get();
         Vec2 at = hand->convertToWorldSpace(card->getPosition());
         // Its top left: the sort button covers the bottom of the first card.
-        if (index + 1 < static_cast<int>(hand->getCards().size())) at.x -= card->getContentSize().width / 2 - 15;
+        if (index + 1 < static_cast<int>(hand->getCards().size()))
+            at.x -= card->getContentSize().width / 2 - 15;
         at.y += card->getContentSize().height / 2 - 20;
         Director::getInstance()->tap(at);
         settle();
@@ -151,7 +152,8 @@ protected:
         for (int id : play)
             if (!hand->isSelected(hand->getCardIndexById(id))) tapCard(hand, hand->getCardIndexById(id));
         for (int id : hand->getSelectedIds())
-            if (std::find(play.begin(), play.end(), id) == play.end()) tapCard(hand, hand->getCardIndexById(id));
+            if (std::find(play.begin(), play.end(), id) == play.end())
+                tapCard(hand, hand->getCardIndexById(id));
         ASSERT_EQ(asSet(hand->getSelectedIds()), asSet(play));
     }
 
@@ -228,9 +230,11 @@ protected:
         ClientPayload expected = {static_cast<uint8_t>(order.size()), 0, static_cast<uint8_t>(order.size())};
         for (int id : order) expected.push_back(static_cast<uint8_t>(id));
         EXPECT_EQ(framesOf(3021).back(), expected);
-        ASSERT_TRUE(stepUntil([&] { return view()->getThrowsCard()->getRoundCardSize() > 0 &&
-                                           asSet(view()->getThrowsCard()->getLastCardIds()) == asSet(play) &&
-                                           hand->getCards().size() == mine.size() - play.size(); }));
+        ASSERT_TRUE(stepUntil([&] {
+            return view()->getThrowsCard()->getRoundCardSize() > 0 &&
+                   asSet(view()->getThrowsCard()->getLastCardIds()) == asSet(play) &&
+                   hand->getCards().size() == mine.size() - play.size();
+        }));
         ++plays;
     }
 
@@ -242,12 +246,16 @@ protected:
         join.buffer.putByte(0);
         join.pack();
         SocketSend::send(join);
-        ASSERT_TRUE(stepUntil([] { return view() != nullptr && view()->getMyHand() != nullptr &&
-                                          view()->getCountDown()->getParent() != nullptr; }));
+        ASSERT_TRUE(stepUntil([] {
+            return view() != nullptr && view()->getMyHand() != nullptr &&
+                   view()->getCountDown()->getParent() != nullptr;
+        }));
         EXPECT_EQ(view()->getPlayerNum(), 4);
         server.advanceTables(2);
-        ASSERT_TRUE(stepUntil([] { return view()->getMyHand()->getCards().size() == 13 &&
-                                          view()->getMyHand()->getSortButton()->isVisible(); }));
+        ASSERT_TRUE(stepUntil([] {
+            return view()->getMyHand()->getCards().size() == 13 &&
+                   view()->getMyHand()->getSortButton()->isVisible();
+        }));
         EXPECT_TRUE(view()->isGameRunning());
     }
 
@@ -296,8 +304,10 @@ TEST_F(TLMNSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     EXPECT_EQ(SocketListenerTLMN::gameController, nullptr);
 
     connect();
-    ASSERT_TRUE(stepUntil([] { return view() != nullptr && view()->getMyHand() != nullptr &&
-                                      !view()->getMyHand()->getCards().empty(); }));
+    ASSERT_TRUE(stepUntil([] {
+        return view() != nullptr && view()->getMyHand() != nullptr &&
+               !view()->getMyHand()->getCards().empty();
+    }));
     TLMNView* v = view();
     EXPECT_TRUE(v->isGameRunning());
     EXPECT_EQ(asSet(v->getMyHand()->getCardIds()), asSet(room().myCards));

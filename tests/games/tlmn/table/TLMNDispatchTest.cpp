@@ -50,7 +50,14 @@ TEST_F(TLMNDispatchTest, GateOpensOneTableAndDropsTableCommandsBeforeIt) {
     // A second join and a restore while the table is open build nothing.
     deliver(joinBody(0, {1, 1, 0, 0}, {{11, "Me"}, {12, "Binh"}}, 11));
     Body restore(3900);
-    restore.longv(1000).intv(3).byteList({3, 3, 0, 0}).shortv(0).shortv(0).byteList({}).byteList({}).byteList({});
+    restore.longv(1000)
+        .intv(3)
+        .byteList({3, 3, 0, 0})
+        .shortv(0)
+        .shortv(0)
+        .byteList({})
+        .byteList({})
+        .byteList({});
     restore.byte(0).byte(20).byte(0).byte(0).byte(0).byte(1);
     deliver(restore);
     EXPECT_EQ(RecordingView::scenesMade, 1);
@@ -69,26 +76,26 @@ TEST_F(TLMNDispatchTest, JoinSeatsPlayersMarksOwnerAndAsksForTheHandWhenNotPlayi
         {"waiting, owner in chair 1",
          0,
          {1, 1, 0, 0},
-         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:1,1,0,0", "addPlayer:0:Me", "addPlayer:1:Binh",
-          "setOwner:1", "showStt:0"},
+         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:1,1,0,0", "addPlayer:0:Me",
+          "addPlayer:1:Binh", "setOwner:1", "showStt:0"},
          {3059, 3002}},
         {"a hand is running and I play it",
          0,
          {3, 3, 0, 0},
-         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:3,3,0,0", "addPlayer:0:Me", "addPlayer:1:Binh",
-          "setOwner:1", "showStt:1"},
+         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:3,3,0,0", "addPlayer:0:Me",
+          "addPlayer:1:Binh", "setOwner:1", "showStt:1"},
          {3002}},
         {"viewer of a running hand",
          0,
          {4, 3, 0, 0},
-         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:4,3,0,0", "addPlayer:0:Me", "addPlayer:1:Binh",
-          "setOwner:1", "showStt:1"},
+         {"setPlayer:0", "setTableInfo:1000:3:1", "setPlayersStatus:4,3,0,0", "addPlayer:0:Me",
+          "addPlayer:1:Binh", "setOwner:1", "showStt:1"},
          {3059, 3002}},
         {"no chair of mine",
          255,
          {3, 3, 0, 0},
-         {"setPlayer:255", "setTableInfo:1000:3:1", "setPlayersStatus:3,3,0,0", "addPlayer:0:Me", "addPlayer:1:Binh",
-          "setOwner:1", "showStt:1"},
+         {"setPlayer:255", "setTableInfo:1000:3:1", "setPlayersStatus:3,3,0,0", "addPlayer:0:Me",
+          "addPlayer:1:Binh", "setOwner:1", "showStt:1"},
          {3059, 3002}},
     };
     for (const Row& row : rows) {
@@ -113,8 +120,9 @@ TEST_F(TLMNDispatchTest, ViewInfoPilesThirteenMinusEachPlayersCards) {
     deliver(info);
     // Chair 1 played 3 cards, chair 2 none, chair 3 (99 bounded to 13) none: 3 cards, 2 of them
     // the last play.
-    EXPECT_EQ(calls, (std::vector<std::string>{"pushHandCard:10:1", "pushHandCard:13:2", "showRank:2:2",
-                                               "pushHandCard:13:3", "pushPileCards:1", "pushLastCards:20,21"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pushHandCard:10:1", "pushHandCard:13:2", "showRank:2:2",
+                                        "pushHandCard:13:3", "pushPileCards:1", "pushLastCards:20,21"}));
 }
 
 TEST_F(TLMNDispatchTest, ReconnectRestoresTheTableInOrder) {
@@ -132,12 +140,12 @@ TEST_F(TLMNDispatchTest, ReconnectRestoresTheTableInOrder) {
     b.byte(1).byte(15).byte(1).byte(4).byte(0).byte(0);
     deliver(b);
     const std::vector<std::string> expected = {
-        "setPlayer:1", "setPlayersStatus:3,3,1,0",
-        "addPlayer:0:Ann", "pushHandCard:9:0", "addPlayer:1:Me", "pushHandCard:11:1", "addPlayer:2:Chi",
-        "pushHandCard:0:2",
+        "setPlayer:1", "setPlayersStatus:3,3,1,0", "addPlayer:0:Ann", "pushHandCard:9:0", "addPlayer:1:Me",
+        "pushHandCard:11:1", "addPlayer:2:Chi", "pushHandCard:0:2",
         // 4 + 2 cards of the two players in the hand, 2 of them the last play.
         "setGameRunning:1", "pushPileCards:4", "pushLastCards:30,31", "setUpSit", "passTurn:0",
-        "myCards:0,1,2,3,4,5,6,7,8,9,10", "setTableInfo:2000:5:0", "hideStt", "setGameRunning:1", "changeTurn:1:15:0"};
+        "myCards:0,1,2,3,4,5,6,7,8,9,10", "setTableInfo:2000:5:0", "hideStt", "setGameRunning:1",
+        "changeTurn:1:15:0"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(sentCommands(), (std::vector<int>{3002}));
     EXPECT_EQ(SocketListenerTLMN::controller()->getRoomByte(), 4);
@@ -179,9 +187,11 @@ TEST_F(TLMNDispatchTest, ChairsFromTheServerAreBoundedBeforeTheyReachTheTable) {
         std::vector<std::string> expected;
     };
     const Row rows[] = {
-        {"chop: chair B first", Body(3024).longv(500).byte(1).byte(0).longv(-500),
+        {"chop: chair B first",
+         Body(3024).longv(500).byte(1).byte(0).longv(-500),
          {"updateMoney:0:-500", "updateMoney:1:500"}},
-        {"chop: a chair outside the table is skipped", Body(3024).longv(500).byte(1).byte(9).longv(-500),
+        {"chop: a chair outside the table is skipped",
+         Body(3024).longv(500).byte(1).byte(9).longv(-500),
          {"updateMoney:1:500"}},
         {"leave of chair 255 is nobody", Body(3008).byte(0).byte(255).str(""), {}},
         // No hand has started at this table yet: the seat goes at once and the table waits.

@@ -67,7 +67,9 @@ protected:
         const std::vector<int> ids = hand->getSelectedIds();
         return {ids.begin(), ids.end()};
     }
-    size_t toasts(const std::string& key) const { return findByText(director()->getRunningScene(), key).size(); }
+    size_t toasts(const std::string& key) const {
+        return findByText(director()->getRunningScene(), key).size();
+    }
 
     TLMNHand* hand = nullptr;
 };

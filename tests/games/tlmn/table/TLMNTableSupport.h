@@ -39,8 +39,8 @@ struct Seat {
 };
 
 // 3005 with my chair, statuses and the four chairs' players; the owner by user id.
-inline std::vector<char> joinBody(int myChair, const std::vector<int>& statuses, const std::vector<Seat>& seats,
-                                  int32_t ownerUserId, bool winLose = true) {
+inline std::vector<char> joinBody(int myChair, const std::vector<int>& statuses,
+                                  const std::vector<Seat>& seats, int32_t ownerUserId, bool winLose = true) {
     Body b(3005);
     b.byte(myChair).byte(5).byte(0).byte(0).longv(1000).byte(0).intv(0).intv(3).byte(winLose ? 1 : 0);
     b.byteList(statuses);
@@ -63,7 +63,10 @@ public:
         return s;
     }
 
-    void setPlayer(int c) override { add("setPlayer:" + std::to_string(c)); TLMNView::setPlayer(c); }
+    void setPlayer(int c) override {
+        add("setPlayer:" + std::to_string(c));
+        TLMNView::setPlayer(c);
+    }
     void setTableInfo(int64_t bet, int index, int flag) override {
         add("setTableInfo:" + std::to_string(bet) + ":" + std::to_string(index) + ":" + std::to_string(flag));
         TLMNView::setTableInfo(bet, index, flag);
@@ -76,10 +79,22 @@ public:
         add("addPlayer:" + std::to_string(c) + ":" + r.displayName);
         TLMNView::addPlayer(r, c);
     }
-    void setOwner(int c) override { add("setOwner:" + std::to_string(c)); TLMNView::setOwner(c); }
-    void showStt(int t) override { add("showStt:" + std::to_string(t)); TLMNView::showStt(t); }
-    void hideStt() override { add("hideStt"); TLMNView::hideStt(); }
-    void autoStart(int s) override { add("autoStart:" + std::to_string(s)); TLMNView::autoStart(s); }
+    void setOwner(int c) override {
+        add("setOwner:" + std::to_string(c));
+        TLMNView::setOwner(c);
+    }
+    void showStt(int t) override {
+        add("showStt:" + std::to_string(t));
+        TLMNView::showStt(t);
+    }
+    void hideStt() override {
+        add("hideStt");
+        TLMNView::hideStt();
+    }
+    void autoStart(int s) override {
+        add("autoStart:" + std::to_string(s));
+        TLMNView::autoStart(s);
+    }
     void gameStart(int b, int i, bool f1, bool f2, bool f3) override {
         add("gameStart:" + std::to_string(f1));
         TLMNView::gameStart(b, i, f1, f2, f3);
@@ -96,7 +111,10 @@ public:
         add("pushHandCard:" + std::to_string(n) + ":" + std::to_string(c));
         TLMNView::pushHandCard(n, c);
     }
-    void pushPileCards(int n) override { add("pushPileCards:" + std::to_string(n)); TLMNView::pushPileCards(n); }
+    void pushPileCards(int n) override {
+        add("pushPileCards:" + std::to_string(n));
+        TLMNView::pushPileCards(n);
+    }
     void pushLastCards(const std::vector<int>& ids) override {
         add("pushLastCards:" + join(ids));
         TLMNView::pushLastCards(ids);
@@ -105,7 +123,10 @@ public:
         add("playCard:" + join(ids) + ":" + std::to_string(c));
         TLMNView::playCard(ids, c);
     }
-    void passTurn(int c) override { add("passTurn:" + std::to_string(c)); TLMNView::passTurn(c); }
+    void passTurn(int c) override {
+        add("passTurn:" + std::to_string(c));
+        TLMNView::passTurn(c);
+    }
     void endCard(int c, int n, const std::vector<int>& ids) override {
         add("endCard:" + std::to_string(c) + ":" + std::to_string(n) + ":" + join(ids));
         TLMNView::endCard(c, n, ids);
@@ -123,18 +144,30 @@ public:
         add("updateMoney:" + std::to_string(c) + ":" + std::to_string(a));
         TLMNView::updateMoney(c, a);
     }
-    void gameEnd() override { add("gameEnd"); TLMNView::gameEnd(); }
+    void gameEnd() override {
+        add("gameEnd");
+        TLMNView::gameEnd();
+    }
     void playerLeaveRoom(int c) override {
         add("playerLeaveRoom:" + std::to_string(c));
         TLMNView::playerLeaveRoom(c);
     }
-    void updateMatch() override { add("updateMatch"); TLMNView::updateMatch(); }
+    void updateMatch() override {
+        add("updateMatch");
+        TLMNView::updateMatch();
+    }
     void notifySuddenWin(int c, int k) override {
         add("notifySuddenWin:" + std::to_string(c) + ":" + std::to_string(k));
         TLMNView::notifySuddenWin(c, k);
     }
-    void setGameRunning(bool r) override { add("setGameRunning:" + std::to_string(r)); TLMNView::setGameRunning(r); }
-    void setUpSit() override { add("setUpSit"); TLMNView::setUpSit(); }
+    void setGameRunning(bool r) override {
+        add("setGameRunning:" + std::to_string(r));
+        TLMNView::setGameRunning(r);
+    }
+    void setUpSit() override {
+        add("setUpSit");
+        TLMNView::setUpSit();
+    }
 
 private:
     void add(const std::string& call) {

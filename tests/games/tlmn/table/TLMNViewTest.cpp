@@ -35,7 +35,9 @@ protected:
         deliver(joinBody(myChair, statuses, seats, owner, winLose));
         ASSERT_NE(view(), nullptr);
     }
-    void startHand() { deliver(Body(3014).shortv(0).byte(0).boolean(false).intv(20).boolean(false).boolean(false)); }
+    void startHand() {
+        deliver(Body(3014).shortv(0).byte(0).boolean(false).intv(20).boolean(false).boolean(false));
+    }
     void results(const std::vector<int>& ranks, const std::vector<bool>& flags = {}) {
         Body b(3016);
         b.shortv(static_cast<int>(ranks.size()));
@@ -64,7 +66,8 @@ protected:
         Node* layer = hand->getChildByTag(TLMNHand::kRankTag);
         if (!layer) return "";
         for (Node* child : layer->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(child); s && s->getDisplayName().find("num_") != std::string::npos)
+            if (auto* s = dynamic_cast<Sprite*>(child);
+                s && s->getDisplayName().find("num_") != std::string::npos)
                 return s->getDisplayName();
         return "";
     }
@@ -76,11 +79,13 @@ TEST_F(TLMNViewTest, LocationsTurnTheTableSoThePlayerSitsAtZero) {
         int chair;
         int location;
     };
-    const Row rows[] = {{2, 2, 0}, {2, 3, 1}, {2, 0, 2}, {2, 1, 3}, {0, 3, 3}, {3, 0, 1}, {255, 1, 1}, {255, 3, 3}};
+    const Row rows[] = {{2, 2, 0}, {2, 3, 1}, {2, 0, 2},   {2, 1, 3},
+                        {0, 3, 3}, {3, 0, 1}, {255, 1, 1}, {255, 3, 3}};
     for (const Row& row : rows) {
         view() ? (void)0 : joinAs(0, {1, 1, 0, 0}, 11);
         view()->setPlayer(row.myChair);
-        EXPECT_EQ(view()->getLocation(row.chair), row.location) << "my chair " << row.myChair << ", chair " << row.chair;
+        EXPECT_EQ(view()->getLocation(row.chair), row.location)
+            << "my chair " << row.myChair << ", chair " << row.chair;
     }
 }
 
