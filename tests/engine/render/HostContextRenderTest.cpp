@@ -124,7 +124,11 @@ TEST_F(HostContextFixture, AContextOfOursIsNeverTakenForTheHosts) {
     offscreen->endFrame();
     // The off-screen renderer's context is current now, and it is not a host's.
     EXPECT_FALSE(GLES2Renderer::hostContextCurrent());
+    // With no host context, only a run that asks for pixels gets a renderer of its own.
+    const GLView::RendererChoice before = GLView::getRendererChoice();
+    GLView::setRendererChoice(GLView::RendererChoice::GLES2);
     std::unique_ptr<GLView> view = GLView::create(16, 16);
+    GLView::setRendererChoice(before);
     ASSERT_NE(view->getGLES2Renderer(), nullptr);
     EXPECT_FALSE(view->getGLES2Renderer()->drawsOnHostContext());
     view.reset();

@@ -1,0 +1,7 @@
+#include "games/bacay/BaCayReceiveBetStart.h"
+
+bool BaCayReceiveBetStart::readData() {
+    parseHeader();
+    seconds = buffer.getInt();
+    return !readFailed();
+}

@@ -1,0 +1,8 @@
+#include "games/bacay/BaCayReceiveUpdatePlayerData.h"
+
+bool BaCayReceiveUpdatePlayerData::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    gold = buffer.getLong();
+    return !readFailed();
+}

@@ -1,0 +1,7 @@
+#include "games/baucua/BauCuaReceiveBetFail.h"
+
+bool BauCuaReceiveBetFail::readData() {
+    parseHeader();
+    message = buffer.getString();
+    return !readFailed();
+}

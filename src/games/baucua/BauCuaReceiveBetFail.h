@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/security/network/CPacket.h"
+
+// 30009: a bet was refused, with the server's text.
+class BauCuaReceiveBetFail : public CPacket {
+public:
+    BauCuaReceiveBetFail(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early.
+    bool readData();
+
+    std::string message;  // shown as it comes
+};

@@ -1,0 +1,7 @@
+#include "games/baucua/BauCuaReceiveLeaveGameResponse.h"
+
+bool BauCuaReceiveLeaveGameResponse::readData() {
+    parseHeader();
+    leaving = buffer.getBool();
+    return !readFailed();
+}

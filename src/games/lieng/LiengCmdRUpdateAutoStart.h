@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "com/security/network/CPacket.h"
+
+// 3012: the automatic start count-down.
+class LiengCmdRUpdateAutoStart : public CPacket {
+public:
+    LiengCmdRUpdateAutoStart(const char* bytes, int length) : CPacket(bytes, length) {}
+    // False when the body ends early.
+    bool readData();
+
+    bool unusedFlag = false;
+    int32_t seconds = 0;       // before the automatic start
+    int32_t starterChair = 0;  // the chair allowed to start
+};

@@ -1,0 +1,7 @@
+#include "games/lieng/LiengCmdRUserExitRoom.h"
+
+bool LiengCmdRUserExitRoom::readData() {
+    parseHeader();
+    chair = static_cast<int8_t>(buffer.getByte());
+    return !readFailed();
+}

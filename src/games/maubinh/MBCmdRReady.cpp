@@ -1,0 +1,7 @@
+#include "games/maubinh/MBCmdRReady.h"
+
+bool MBCmdRReady::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    return !readFailed();
+}

@@ -1,0 +1,7 @@
+#include "games/maubinh/MBCmdRUnReady.h"
+
+bool MBCmdRUnReady::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    return !readFailed();
+}

@@ -1,0 +1,9 @@
+#include "games/poker/CmdReceivePokerPlayerAction.h"
+
+bool CmdReceivePokerPlayerAction::readData() {
+    parseHeader();
+    chair = buffer.getShort();
+    action = buffer.getShort();
+    money = buffer.getInt();
+    return !readFailed();
+}

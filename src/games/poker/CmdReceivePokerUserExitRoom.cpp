@@ -1,0 +1,7 @@
+#include "games/poker/CmdReceivePokerUserExitRoom.h"
+
+bool CmdReceivePokerUserExitRoom::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    return !readFailed();
+}
