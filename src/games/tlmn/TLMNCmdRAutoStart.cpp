@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRAutoStart.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRAutoStart::readData() {
     parseHeader();
     seconds = buffer.getInt();

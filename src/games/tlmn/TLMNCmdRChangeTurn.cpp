@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRChangeTurn.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRChangeTurn::readData() {
     parseHeader();
     chair = buffer.getByte();

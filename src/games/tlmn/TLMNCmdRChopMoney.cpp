@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRChopMoney.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRChopMoney::readData() {
     parseHeader();
     amountA = buffer.getLong();

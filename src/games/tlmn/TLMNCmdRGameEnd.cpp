@@ -1,9 +1,9 @@
 #include "games/tlmn/TLMNCmdRGameEnd.h"
 
-#include "games/table/RoomPacketReads.h"
+#include "games/table/TableListReads.h"
 
 bool TLMNCmdRGameEnd::readData() {
     parseHeader();
-    if (!roomread::readShortLongList(buffer, golds)) return false;
+    if (!tableread::readShortList(buffer, 8, golds, tableread::readLongItem)) return false;
     return !readFailed();
 }

@@ -1,10 +1,10 @@
 #include "games/tlmn/TLMNCmdRGameStart.h"
 
-#include "games/table/RoomPacketReads.h"
+#include "games/table/TableListReads.h"
 
 bool TLMNCmdRGameStart::readData() {
     parseHeader();
-    if (!roomread::readShortBoolList(buffer, playing)) return false;
+    if (!tableread::readShortList(buffer, 1, playing, tableread::readBoolItem)) return false;
     firstByte = buffer.getByte();
     suddenWin = buffer.getBool();
     value = buffer.getInt();

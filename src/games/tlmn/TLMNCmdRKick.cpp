@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRKick.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRKick::readData() {
     parseHeader();
     chair = buffer.getByte();

@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRNewOwner.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRNewOwner::readData() {
     parseHeader();
     buffer.getByte();

@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRPassTurn.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRPassTurn::readData() {
     parseHeader();
     chair = buffer.getInt();

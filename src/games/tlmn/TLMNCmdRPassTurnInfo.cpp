@@ -1,9 +1,9 @@
 #include "games/tlmn/TLMNCmdRPassTurnInfo.h"
 
-#include "games/table/RoomPacketReads.h"
+#include "games/table/TableListReads.h"
 
 bool TLMNCmdRPassTurnInfo::readData() {
     parseHeader();
-    if (!roomread::readShortBoolList(buffer, flags)) return false;
+    if (!tableread::readShortList(buffer, 1, flags, tableread::readBoolItem)) return false;
     return !readFailed();
 }

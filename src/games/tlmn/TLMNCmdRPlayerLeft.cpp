@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRPlayerLeft.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRPlayerLeft::readData() {
     parseHeader();
     buffer.getByte();

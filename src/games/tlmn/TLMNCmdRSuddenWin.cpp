@@ -1,7 +1,5 @@
 #include "games/tlmn/TLMNCmdRSuddenWin.h"
 
-#include "games/table/RoomPacketReads.h"
-
 bool TLMNCmdRSuddenWin::readData() {
     parseHeader();
     chair = buffer.getInt();

@@ -1,6 +1,7 @@
 #include "games/tlmn/TLMNCmdRUpdateMatch.h"
 
 #include "games/table/RoomPacketReads.h"
+#include "games/table/TableListReads.h"
 
 bool TLMNCmdRUpdateMatch::readData() {
     parseHeader();
@@ -8,7 +9,7 @@ bool TLMNCmdRUpdateMatch::readData() {
     myChair = buffer.getByte();
     buffer.getByte();
     if (!roomread::readShortByteList(buffer, statuses)) return false;
-    if (!roomread::readShortBoolList(buffer, flags)) return false;
-    if (!roomread::readPlayerList(buffer, players)) return false;
+    if (!tableread::readShortList(buffer, 1, flags, tableread::readBoolItem)) return false;
+    if (!tableread::readPlayers(buffer, players)) return false;
     return !readFailed();
 }
