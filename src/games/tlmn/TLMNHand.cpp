@@ -226,7 +226,8 @@ void TLMNHand::addCard(TLMNCard* card, int index) {
 void TLMNHand::deal() {
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre = convertToNodeSpace(Vec2(win.width / 2, win.height / 2));
-    removeAllCard();
+    // Whatever a watched or restored hand left (backs, counts, marks) goes with the new deal.
+    reload();
     const bool own = isOwnHand();
     for (int i = 0; i < kMaxCards; ++i) {
         TLMNCard* card = TLMNCard::create();
