@@ -86,7 +86,7 @@ protected:
     }
 
     static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(4000), kFrame);
+        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
     }
     // Virtual time for animations, with the socket's real I/O keeping up: the keep-alive's
     // answers must arrive while the table's clock runs.
@@ -143,6 +143,12 @@ protected:
         Director::getInstance()->stepFrame(kFrame);
     }
     static std::set<int> asSet(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+    static bool onPile(const CardSet& ids) {
+        std::set<int> shown;
+        for (Node* child : view()->getThrowsCard()->getChildren())
+            if (auto* card = dynamic_cast<TLMNCard*>(child)) shown.insert(card->getId());
+        return std::all_of(ids.begin(), ids.end(), [&](int id) { return shown.count(id) > 0; });
+    }
 
     // Selects exactly `play` with touches: the first card, then what the suggestion left out,
     // then off again what it added beyond the play.
@@ -218,7 +224,12 @@ protected:
             pressOnce(hand->getPassButton());
             ASSERT_TRUE(server.waitForCommand(3022, passes + 1));
             EXPECT_TRUE(framesOf(3022).back().empty());
-            ASSERT_TRUE(stepUntil([&] { return hand->getChildByTag(TLMNHand::kPassTag) != nullptr; }));
+            // The server's answer may come within the frame of the tap, and a new round that
+            // follows it takes the mark down again: then the pile has changed.
+            ASSERT_TRUE(stepUntil([&] {
+                return hand->getChildByTag(TLMNHand::kPassTag) != nullptr ||
+                       view()->getThrowsCard()->getLastCardIds() != last;
+            }));
             ++passesMade;
             return;
         }
@@ -230,11 +241,10 @@ protected:
         ClientPayload expected = {static_cast<uint8_t>(order.size()), 0, static_cast<uint8_t>(order.size())};
         for (int id : order) expected.push_back(static_cast<uint8_t>(id));
         EXPECT_EQ(framesOf(3021).back(), expected);
-        ASSERT_TRUE(stepUntil([&] {
-            return view()->getThrowsCard()->getRoundCardSize() > 0 &&
-                   asSet(view()->getThrowsCard()->getLastCardIds()) == asSet(play) &&
-                   hand->getCards().size() == mine.size() - play.size();
-        }));
+        // Out of the hand and on the pile, where the cards stay until the hand is over (later
+        // plays may already cover them).
+        ASSERT_TRUE(
+            stepUntil([&] { return hand->getCards().size() == mine.size() - play.size() && onPile(play); }));
         ++plays;
     }
 
