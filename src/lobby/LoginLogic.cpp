@@ -50,6 +50,11 @@ LoginLogic::~LoginLogic() {
     PlatformInterface::getIns()->unregisterDelegate(this);
 }
 
+void LoginLogic::stopListening() {
+    m_socialLoginPending = false;
+    PlatformInterface::getIns()->unregisterDelegate(this);
+}
+
 void LoginLogic::login(const std::string& user, const std::string& password) {
     if (user.empty() || password.empty()) {
         showKey("c_m23");

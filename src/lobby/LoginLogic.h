@@ -39,6 +39,9 @@ public:
     // The social-login helper's answer: {"status": "OPENED", "token": ...} sends the social login.
     void platformCallBack(std::string text) override;
     bool isSocialLoginPending() const { return m_socialLoginPending; }
+    // Takes no more social-login answers: the owning screen goes while a request may still keep
+    // this logic alive. Safe to call more than once.
+    void stopListening();
 
     void onLoginResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void onFacebookLoginResponse(eng::HttpClient* client, eng::HttpResponse* response);

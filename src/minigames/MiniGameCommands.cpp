@@ -176,24 +176,26 @@ void onRank(CPacket& p) {
 
 void MiniGameCommands::registerIn(CommandRouter& router) {
     using namespace CommandIds;
-    const std::pair<uint16_t, void (*)(CPacket&)> handlers[] = {
+    // Commands with a receiver class are named by it.
+    const std::pair<int, void (*)(CPacket&)> handlers[] = {
         {kLogin, onLogin},
-        {kPlayerInfo, onPlayerInfo},
+        {CmdReceiveGetPlayerInfo::kCommand, onPlayerInfo},
         {kTaiXiuTurn, onTurn},
-        {kTaiXiuResult, onResult},
-        {kTaiXiuGameInfo, onGameInfo},
-        {kTaiXiuHistory, onHistory},
+        {TX_ReceiveResultDetail::kCommand, onResult},
+        {TX_ReceiveGameInfo::kCommand, onGameInfo},
+        {TX_ReceiveHistoryDetails::kCommand, onHistory},
         {kTaiXiuBetFailed, onBetFailed},
         {kTaiXiuOverview, onOverview},
-        {kTaiXiuChat, onChat},
-        {kTaiXiuChatHistory, onChatHistory},
-        {kMiniPokerRoll, onRoll},
-        {kMiniPokerHistory, onRollHistory},
+        {TX_NotifyChatFromServer::kCommand, onChat},
+        {TX_ChatHistory::kCommand, onChatHistory},
+        {MP_ReceiveRollResult::kCommand, onRoll},
+        {MP_ReceiveHistory::kCommand, onRollHistory},
         {kMiniPokerJackpots, onJackpots},
-        {kMiniPokerBetConfig, onBetConfig},
+        {MP_ReceiveBetConfig::kCommand, onBetConfig},
         {kMiniPokerRollFailed, onRollFailed},
-        {kMiniPokerRank, onRank},
+        {MP_ReceiveRank::kCommand, onRank},
     };
     router.removeOwner(&kOwner);
-    for (const auto& [command, handler] : handlers) router.add(&kOwner, command, handler);
+    for (const auto& [command, handler] : handlers)
+        router.add(&kOwner, static_cast<uint16_t>(command), handler);
 }

@@ -14,6 +14,7 @@
 #include "engine/widgets/Scale9Sprite.h"
 #include "ui/ButtonUtil.h"
 #include "ui/ChatLayout.h"
+#include "ui/CheatEngine.h"
 #include "ui/CmdSendChatMessage.h"
 #include "ui/SocketSend.h"
 
@@ -229,4 +230,6 @@ void ChatView::receiveMsg(int, const char* name, const char* text, int userId) {
 
 void ChatView::selectEmoticon(Ref*) {}
 
-void ChatView::sendCheatCode(const std::string&) {}
+void ChatView::sendCheatCode(const std::string& text) {
+    CheatEngine::sendCode(text);
+}

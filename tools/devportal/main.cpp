@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DevPortal.h"
+#include "LobbyPages.h"
 #include "PortalServices.h"
 #include "com/security/model/ModuleSettings.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     devportal::PortalServices services;
     services.addAccount("demo", "demo123", 1000000);
     services.install(portal);
+    devportal::LobbyPages pages;
+    pages.install(portal);
     if (!portal.start(port) || !backup.start(backupPort)) {
         std::fprintf(stderr, "devportal: cannot listen on 127.0.0.1:%u and :%u\n", port, backupPort);
         return 1;

@@ -17,6 +17,11 @@
 namespace devserver {
 namespace {
 
+// The lobby chat: the client's line comes back under the dev player's name.
+constexpr int16_t kLobbyChat = 8400;
+constexpr const char* kChatName = "DevPlayer";
+constexpr int32_t kChatUserId = 1001;
+
 int listenLoopback(uint16_t port, int backlog, uint16_t& bound) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
@@ -282,6 +287,13 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
     const int16_t command = frame.command;
     const int id = c.id;
     std::vector<char> payload = m_tables ? frame.payload : std::vector<char>();
+    std::string chatLine;
+    bool chat = false;
+    if (command == kLobbyChat) {
+        MessageBuffer b(frame.payload.data(), static_cast<int>(frame.payload.size()));
+        chatLine = b.getString();
+        chat = !b.failed();
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back(std::move(frame));
@@ -295,6 +307,15 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
             if (c.fd < 0 || c.silent) return;
             perform(c, a);
         }
+    }
+    // A lobby chat line goes back to the client as the server's broadcast of it.
+    if (chat && c.fd >= 0) {
+        MessageBuffer out(64);
+        out.putString(kChatName);
+        out.putString(chatLine);
+        out.putInt(kChatUserId);
+        const char* bytes = out.getData();
+        writeAll(c, serverFrame(kLobbyChat, 0, std::vector<char>(bytes, bytes + out.getPosition())), 0);
     }
     // The tables answer after the scenario: a restored table follows the login answer.
     if (!m_tables || c.fd < 0) return;

@@ -78,6 +78,8 @@ public:
     // Hosts of the first try and of the built-in retry (ModuleSettings by default; tests and the
     // dev portal point them elsewhere).
     void setConfigHosts(const std::string& portalHost, const std::string& backupHost);
+    // host[:port] of the portal web host: the configuration and the plain pages (top lists, banners).
+    const std::string& getPortalWebHost() const { return m_portalHost; }
 
     // Loads the message table; false when it is missing or unreadable (CFS then answers keys).
     bool loadLookupData();

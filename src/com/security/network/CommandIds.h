@@ -66,4 +66,9 @@ constexpr uint16_t kChangeAward = 8900;
 constexpr uint16_t kTranferGold = 8901;
 constexpr uint16_t kCashAction = 8902;
 
+// Developer commands: a card layout for the next deal, gold given or taken, Poker cards.
+constexpr uint16_t kCheatConfigCards = 9000;
+constexpr uint16_t kCheatMoney = 9001;
+constexpr uint16_t kPokerConfigCards = 3033;
+
 }  // namespace CommandIds

@@ -237,28 +237,30 @@ void SocketListener::registerLobbyCommands() {
     r.add(this, kHello, [this](CPacket&) { onHello(); });
     r.add(this, kLogin, [this](CPacket& p) { onLoginResult(p); });
     r.add(this, kServerClosing, [this](CPacket& p) { onServerClosing(p); });
-    r.add(this, kPing, [this](CPacket& p) { onPing(p); });
+    r.add(this, CmdReceivePingPong::kCommand, [this](CPacket& p) { onPing(p); });
     r.add(this, kLoggedInElsewhere, [](CPacket&) { showKey("c_m3021"); });
-    r.add(this, kPlayerInfo, [this](CPacket& p) { onPlayerInfo(p); });
-    r.add(this, kDailyGift, [this](CPacket& p) { onDailyGift(p); });
-    r.add(this, kGameConfig, [this](CPacket& p) { onGameConfig(p); });
-    r.add(this, kTopUsers, [this](CPacket& p) { onTopUsers(p); });
-    r.add(this, kUserScore, [this](CPacket& p) { onUserScore(p); });
-    r.add(this, kBetConfig, [this](CPacket& p) { onBetConfig(p); });
-    r.add(this, kGoldFromMiniGame, [this](CPacket& p) { onGoldFromMiniGame(p); });
+    r.add(this, CmdReceiveGetPlayerInfo::kCommand, [this](CPacket& p) { onPlayerInfo(p); });
+    r.add(this, CmdReceiveDailyGiftSuccess::kCommand, [this](CPacket& p) { onDailyGift(p); });
+    r.add(this, CmdReceiveGameConfig::kCommand, [this](CPacket& p) { onGameConfig(p); });
+    r.add(this, CmdReceiveUpdateTopUser::kCommand, [this](CPacket& p) { onTopUsers(p); });
+    r.add(this, CmdReceiveUpdateUserScore::kCommand, [this](CPacket& p) { onUserScore(p); });
+    r.add(this, CmdReceiveGetBetConfig::kCommand, [this](CPacket& p) { onBetConfig(p); });
+    r.add(this, CmdReceiveUpdateGoldFromMiniGame::kCommand, [this](CPacket& p) { onGoldFromMiniGame(p); });
     r.add(this, kServerNotice, [this](CPacket& p) { onServerNotice(p); });
     r.add(this, kLeftTable, [this](CPacket&) { onLeftTable(); });
     r.add(this, kPlayingElsewhere, [this](CPacket&) {
         ENG_LOGI("SocketListener: CMD_IS_PLAYING");
         onPlayingElsewhere();
     });
-    r.add(this, kLobbyChat, [this](CPacket& p) { onLobbyChat(p); });
-    r.add(this, kLobbyChatHistory, [this](CPacket& p) { onLobbyChatHistory(p); });
+    r.add(this, CmdReceiveChatAll::kCommand, [this](CPacket& p) { onLobbyChat(p); });
+    r.add(this, CmdRLobbyHistoryChat::kCommand, [this](CPacket& p) { onLobbyChatHistory(p); });
     r.add(this, kJackpotTotal, [this](CPacket& p) { onJackpotTotal(p); });
-    r.add(this, kNoticeTexts, [this](CPacket& p) { onNotices(p); });
-    for (uint16_t money : {kPayCard, kGiftCode, kChangeAward, kTranferGold})
-        r.add(this, money, [this](CPacket& p) { onMoneyAnswer(p); });
-    r.add(this, kCashAction, [this](CPacket& p) { onCashAction(p); });
+    r.add(this, CmdReceiveNotifiText::kCommand, [this](CPacket& p) { onNotices(p); });
+    // The receivers of the four answers that share their shape.
+    for (int money : {CmdReceivePayCard::kCommand, CmdReceiveGiftCode::kCommand,
+                      CmdReceiveChangeAward::kCommand, CmdReceiveTranferGold::kCommand})
+        r.add(this, static_cast<uint16_t>(money), [this](CPacket& p) { onMoneyAnswer(p); });
+    r.add(this, CmdReceiveCashAction::kCommand, [this](CPacket& p) { onCashAction(p); });
 }
 
 void SocketListener::onReceived(CPacket* packet) {
@@ -547,16 +549,16 @@ void SocketListener::onMoneyAnswer(CPacket& p) {
         gold = r.gold;
     };
     switch (p.commandId) {
-        case CommandIds::kPayCard:
+        case CmdReceivePayCard::kCommand:
             take(CmdReceivePayCard(p.getData(), p.getCapacity()));
             break;
-        case CommandIds::kGiftCode:
+        case CmdReceiveGiftCode::kCommand:
             take(CmdReceiveGiftCode(p.getData(), p.getCapacity()));
             break;
-        case CommandIds::kChangeAward:
+        case CmdReceiveChangeAward::kCommand:
             take(CmdReceiveChangeAward(p.getData(), p.getCapacity()));
             break;
-        case CommandIds::kTranferGold:
+        case CmdReceiveTranferGold::kCommand:
             take(CmdReceiveTranferGold(p.getData(), p.getCapacity()));
             break;
         default:

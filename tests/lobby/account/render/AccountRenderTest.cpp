@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "com/security/model/ConfigLoader.h"
+#include "com/security/model/EncryptContent.h"
+#include "com/security/model/ModuleSettings.h"
+#include "com/security/model/UserVO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/label/Label.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/sprites/TextureCache.h"
+#include "engine/views/EditBox.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "lobby/ChangePasswordLayout.h"
+#include "lobby/ChuyenXuPopup.h"
+#include "lobby/KetSatView.h"
+#include "lobby/LoginInRegisterFake.h"
+#include "support/ModuleTest.h"
+#include "support/TestDirector.h"
+
+namespace {
+
+// The account screens drawn off-screen over the loading background, as PNGs under the build
+// folder's screens/.
+class AccountRenderTest : public testsupport::ModuleTest {
+protected:
+    void SetUp() override {
+        renderer = eng::GLES2Renderer::create(1280, 720);
+        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
+        ModuleTest::SetUp();
+        testsupport::resetDirector();
+        EncryptContent content;  // fills the folder and sheet lists
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setResourceRoot(std::string(TEST_BINARY_DIR) + "/assets/");
+        files->setSearchPaths(EncryptContent::folderRes);
+        files->setResourcePassword(ModuleSettings::kResourcePassword);
+        eng::TextureCache::setProtectedTextureKey(ModuleSettings::kTextureKey);
+        for (const std::string& sheet : EncryptContent::packListLoading)
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        ASSERT_TRUE(ConfigLoader::getInstance()->loadLookupData());
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene.get());
+        eng::Director::getInstance()->setRenderer(renderer.get());
+        eng::Sprite* background = eng::Sprite::create("login/background.jpg");
+        background->setPosition(640, 360);
+        scene->addChild(background);
+        UserVO::setGold(1250000);
+        UserVO::setKGold(300000);
+    }
+    void TearDown() override {
+        if (!renderer) return;
+        eng::Director::getInstance()->setRenderer(nullptr);
+        scene.reset();
+        ModuleTest::TearDown();
+        renderer.reset();
+    }
+
+    void save(const std::string& name) {
+        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
+        ::mkdir(dir.c_str(), 0755);
+        const std::string path = dir + "/" + name;
+        std::remove(path.c_str());
+        eng::Director::getInstance()->advance(1.0f, 1 / 60.f);
+        ASSERT_TRUE(renderer->saveFrame(path));
+        const std::vector<uint8_t> pixels = renderer->readPixels();
+        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
+            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+        EXPECT_GE(colours.size(), 3u) << name;
+    }
+
+    std::unique_ptr<eng::GLES2Renderer> renderer;
+    eng::RefPtr<eng::Scene> scene;
+};
+
+TEST_F(AccountRenderTest, LoginPanelPasswordTransferAndSafeBox) {
+    LoginInRegisterFake* panel = LoginInRegisterFake::create();
+    panel->setPosition(1280 - LoginInRegisterFake::kWidth - 60, 0);
+    scene->addChild(panel);
+    panel->getUserNameBox()->setText("lan");
+    panel->getPasswordBox()->setText("secret");
+    save("account_login_panel.png");
+    panel->showRegister();
+    save("account_register_panel.png");
+    panel->removeFromParent();
+
+    ChangePasswordLayout* password = ChangePasswordLayout::create();
+    scene->addChild(password, 1000);
+    password->getCurrentBox()->setText("old_1");
+    save("account_change_password.png");
+    password->removeFromParent();
+
+    ChuyenXuPopup* transfer = ChuyenXuPopup::create();
+    scene->addChild(transfer, 1);
+    transfer->getReceiverBox()->setText("1002");
+    transfer->getAmountBox()->setText("50000");
+    save("account_transfer.png");
+    transfer->removeFromParent();
+
+    KetSatView* safe = KetSatView::create(nullptr);
+    scene->addChild(safe, 1);
+    safe->onPaymentPackage(safe->getPresetButton(2));
+    save("account_safe_box.png");
+}
+
+}  // namespace
