@@ -98,10 +98,11 @@ void roundCorners(Pixels& px, int w, int h, int r) {
         }
 }
 
-void renderBack(Pixels& px, int w, int h) {
+void renderBack(Pixels& px, int w, int h, eng::Color3B colour) {
+    const Color4B base(colour.r, colour.g, colour.b, 255);
     art::fillRect(px, w, h, 0, 0, w, h, Color4B(250, 250, 250, 255));
     const int m = std::max(2, w / 14);
-    art::fillRect(px, w, h, m, m, w - m, h - m, Color4B(141, 8, 1, 255));
+    art::fillRect(px, w, h, m, m, w - m, h - m, base);
     // A lattice of lighter diagonals inside the frame.
     const int step = std::max(4, w / 10);
     for (int y = m; y < h - m; ++y)
@@ -109,6 +110,11 @@ void renderBack(Pixels& px, int w, int h) {
             if ((x + y) % step == 0 || (x - y + 4 * h) % step == 0)
                 put(px, w, h, x, y, Color4B(205, 90, 70, 255));
     border(px, w, h, m + std::max(1, m / 2), std::max(1, m / 3), Color4B(255, 214, 102, 255));
+    // A plain medallion in the middle.
+    const int mw = w / 4, mh = h / 5;
+    art::fillRect(px, w, h, w / 2 - mw - 2, h / 2 - mh - 2, w / 2 + mw + 2, h / 2 + mh + 2,
+                  Color4B(255, 214, 102, 255));
+    art::fillRect(px, w, h, w / 2 - mw, h / 2 - mh, w / 2 + mw, h / 2 + mh, base);
     roundCorners(px, w, h, std::max(2, w / 16));
 }
 
@@ -133,10 +139,11 @@ void renderFace(Pixels& px, int w, int h, int suit, const std::string& rank) {
 
 }  // namespace
 
-bool renderCard(const std::string& baseName, int width, int height, std::vector<uint8_t>& out) {
+bool renderCard(const std::string& baseName, int width, int height, eng::Color3B colour,
+                std::vector<uint8_t>& out) {
     out.assign(static_cast<size_t>(width) * height * 4, 0);
     if (baseName == "baiup2.png") {
-        renderBack(out, width, height);
+        renderBack(out, width, height, colour);
         return true;
     }
     const std::string prefix = "Cards_";

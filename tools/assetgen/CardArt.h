@@ -10,8 +10,10 @@
 // suit, the card back, and words drawn large on buttons and titles. RGBA8888, top row first.
 namespace card_art {
 
-// True for a card picture ("Cards_<suit>_<rank>.png" or the back "baiup2.png") and fills `out`.
-bool renderCard(const std::string& baseName, int width, int height, std::vector<uint8_t>& out);
+// True for a card picture ("Cards_<suit>_<rank>.png" or the back "baiup2.png", in `colour`) and
+// fills `out`.
+bool renderCard(const std::string& baseName, int width, int height, eng::Color3B colour,
+                std::vector<uint8_t>& out);
 
 // A flat picture with `word` centred as large as it fits.
 std::vector<uint8_t> renderWord(int width, int height, eng::Color3B colour, const std::string& word);

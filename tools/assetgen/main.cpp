@@ -139,7 +139,7 @@ void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
 // The picture of an entry: a card, a word, or the labelled placeholder.
 Pixels pictureOf(const ManifestEntry& e) {
     Pixels px;
-    if (card_art::renderCard(baseName(e.name), e.width, e.height, px)) return px;
+    if (card_art::renderCard(baseName(e.name), e.width, e.height, e.colour, px)) return px;
     if (!e.word.empty()) return card_art::renderWord(e.width, e.height, e.colour, e.word);
     return eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
 }
