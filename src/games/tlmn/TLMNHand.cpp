@@ -5,9 +5,11 @@
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/SoundManager.h"
+#include "com/security/model/UserVO.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -19,6 +21,7 @@
 #include "games/tlmn/TLMNView.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
+#include "lobby/ProfileView.h"
 #include "ui/ButtonUtil.h"
 #include "ui/MessageTipUtil.h"
 
@@ -573,5 +576,13 @@ void TLMNHand::hidePassTurn() {
 
 void TLMNHand::showProfile(Ref* sender) {
     (void)sender;
-    // The player card is opened by the lobby's profile view, which the table reaches once built.
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!running || m_player.isEmpty()) return;
+    ProfileView* card = ProfileView::create(true);
+    if (!card) return;
+    running->addChild(card, 1000);
+    card->setData(m_player.displayName, m_player.avatarId, m_player.avatarUrl, m_player.gold,
+                  m_player.userId);
+    card->showGameProfile(m_player.userId == UserVO::userId);
+    card->showProfile(true, false);
 }

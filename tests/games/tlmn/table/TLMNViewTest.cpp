@@ -13,6 +13,7 @@
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNOpponentHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
+#include "lobby/ProfileView.h"
 
 using namespace eng;
 
@@ -259,6 +260,16 @@ TEST_F(TLMNViewTest, NewRoundGreysThePileAndTheLeaderCannotPass) {
     EXPECT_FALSE(mine->getPassButton()->isVisible()) << "the leader of a new round";
     deliver(Body(3023).shortv(4).boolean(true).boolean(false).boolean(false).boolean(false));
     EXPECT_FALSE(mine->getPassButton()->isEnabled());
+}
+
+TEST_F(TLMNViewTest, TappingASeatOpensThatPlayersCard) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    TLMNHand* binh = view()->getHand(1);
+    tap(binh->getSeat()->getAvatar());
+    advance(1.0f);
+    auto cards = findAllOfType<ProfileView>(director()->getRunningScene());
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_FALSE(findByText(cards[0], "Binh").empty());
 }
 
 }  // namespace
