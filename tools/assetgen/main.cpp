@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CardArt.h"
+#include "DoorArt.h"
 #include "engine/base/Scramble.h"
 #include "engine/sprites/AssetManifest.h"
 #include "engine/sprites/ImageEncoder.h"
@@ -136,10 +137,11 @@ void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
     atlasH = y + shelf + kPadding;
 }
 
-// The picture of an entry: a card, a word, or the labelled placeholder.
+// The picture of an entry: a card, a door-table picture, a word, or the labelled placeholder.
 Pixels pictureOf(const ManifestEntry& e) {
     Pixels px;
     if (card_art::renderCard(baseName(e.name), e.width, e.height, e.colour, px)) return px;
+    if (door_art::render(e.name, e.width, e.height, e.colour, px)) return px;
     if (!e.word.empty()) return card_art::renderWord(e.width, e.height, e.colour, e.word);
     return eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
 }

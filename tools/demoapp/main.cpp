@@ -1,14 +1,17 @@
 // Starts the dev portal and the dev game server on loopback, runs the module through its real
-// start-up and loading gate against the portal, logs in there, then logs in to the game server
-// with the session token through the lobby dispatcher, headless, joins a Tien Len table there and
-// plays one hand, and reports what happened.
+// start-up and loading gate against the portal, logs in there, then, headless, goes on as the
+// player does: the game page, a tap on Tien Len (the lobby logs in to the game server with the
+// session token), the bet list of Tien Len, a tap on its first bet level, and one whole hand at
+// the table, the player's hand taking the lowest set that beats the table or passing. Reports the
+// hand, each play and the result.
 //
 //   demo [--assets DIR] [--gles2]
 //
 // Headless by default: the null renderer draws and no GL context is made. --gles2 draws through
 // the GLES2 renderer over EGL off-screen, as a run that wants pixels does.
 //
-// Exit status 0 when the gate handed over and both logins worked, 1 otherwise.
+// Exit status 0 when the gate handed over, both logins worked, the bet list came up and the hand
+// was played to its result, 1 otherwise.
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "DevServer.h"
 #include "PortalServices.h"
 #include "TienLenBot.h"
+#include "com/security/model/BetConfigVO.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModelLocator.h"
@@ -31,8 +35,6 @@
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortalAnswer.h"
 #include "com/security/network/SocketEV.h"
-#include "com/security/network/SocketEventListenter.h"
-#include "com/security/network/SocketListener.h"
 #include "engine/app/GLView.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
@@ -41,21 +43,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/TLMNCard.h"
-#include "games/tlmn/TLMNCmdRGameResult.h"
-#include "games/tlmn/TLMNCmdRPlayCard.h"
-#include "games/tlmn/TLMNCommandIds.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
 #include "games/tlmn/TLMNView.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
+#include "lobby/NewGameItem.h"
+#include "lobby/NewGameListContain.h"
+#include "lobby/NewPageGame.h"
+#include "lobby/TapMenu.h"
 #include "platform/NativeApp.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/LabelUtil.h"
-#include "ui/SocketSend.h"
+#include "ui/StringUtil.h"
 
 namespace {
 
@@ -120,51 +124,23 @@ bool portalLogin(const std::string& user, const std::string& password) {
     return true;
 }
 
-// What the lobby screens hear of the game server during the demo.
-struct DemoObserver : SocketEventListenter {
-    bool connected = false, config = false;
-    void onConnected() override { connected = true; }
-    void onGetConfig() override { config = true; }
-    void updatePlayerInfo() override {
-        std::printf("demo: game server player info: %s, gold %lld\n", UserVO::name.c_str(),
-                    static_cast<long long>(UserVO::gold));
-    }
-};
+// The lobby screen running now, or null.
+GameListLayer* runningLobby() {
+    auto* scene = dynamic_cast<GameListScene*>(eng::Director::getInstance()->getRunningScene());
+    return scene ? scene->getLayer() : nullptr;
+}
 
-// Logs in to the dev game server with the portal's session token, as the lobby does for a game,
-// and waits for the game configuration to reach the lobby observers.
-bool gameServerLogin() {
-    devserver::Scenario scenario = devserver::Scenario::lobby();
-    scenario.tokens.push_back(UserVO::getToken());
-    devserver::DevServer server(scenario);
-    if (!server.start()) {
-        std::printf("demo: the dev game server did not start\n");
-        return false;
-    }
-    std::printf("demo: dev game server on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
-    SocketEV* socket = SocketEV::getInstance();
-    socket->setGameId("TienLenDL");
-    auto* dispatcher = new SocketListener();
-    socket->setListener(dispatcher, new SocketListenerTLMN());
-    DemoObserver observer;
-    dispatcher->addListener(&observer);
-    socket->connect("127.0.0.1", server.port());
-
+// Steps frames until `done`, for at most `seconds` of wall time, with the network behind them.
+bool stepUntil(const std::function<bool()>& done, double seconds) {
     const auto started = std::chrono::steady_clock::now();
-    while (!observer.config && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) return false;
+        eng::HttpClient* http = eng::HttpClient::getInstance();
+        if (http->getPendingCount() > 0) http->waitForResponse(5);
         eng::Director::getInstance()->stepFrame(kFrame);
         usleep(1000);
     }
-    std::printf("demo: game server %s, configuration %s (%zu channel(s)); frames sent by the client:",
-                observer.connected ? "connected" : "not connected",
-                observer.config ? "received through the dispatcher" : "not received",
-                RoomVO::channels.size());
-    for (const auto& frame : server.received()) std::printf(" %d", frame.command);
-    std::printf("\n");
-    socket->disconnect();
-    for (int i = 0; i < 5; ++i) eng::Director::getInstance()->stepFrame(kFrame);
-    server.stop();
-    return observer.config;
+    return true;
 }
 
 std::string cardsText(const std::vector<int>& ids) {
@@ -177,112 +153,145 @@ std::string cardsText(const std::vector<int>& ids) {
     return out;
 }
 
-// The Tien Len listener, telling the demo's report of every play and of the results it reads.
-class DemoTLMNListener : public SocketListenerTLMN {
-public:
-    void onReceived(CPacket* packet) override {
-        if (packet && packet->commandId == TLMNCommandIds::kPlayCard) {
-            TLMNCmdRPlayCard play(packet->getData(), packet->getCapacity());
-            if (play.readData())
-                std::printf("demo: chair %d plays %s\n", play.chair, cardsText(play.ids).c_str());
-        } else if (packet && packet->commandId == TLMNCommandIds::kPassTurn && packet->getCapacity() >= 8) {
-            std::printf("demo: a chair passes\n");
-        } else if (packet && packet->commandId == TLMNCommandIds::kGameResult) {
-            TLMNCmdRGameResult result(packet->getData(), packet->getCapacity());
-            if (result.readData())
-                for (size_t c = 0; c < result.ranks.size() && c < result.money.size(); ++c)
-                    std::printf("demo: result chair %zu: rank %d, %+lld\n", c, result.ranks[c],
-                                static_cast<long long>(result.money[c]));
-            done = true;
-        }
-        SocketListenerTLMN::onReceived(packet);
-    }
-    static bool done;
-};
-bool DemoTLMNListener::done = false;
-
 TLMNView* tableView() {
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
 }
 
-// Joins a Tien Len table of the dev game server at the first bet level and plays one hand:
-// on each turn the player's hand takes the lowest set that beats the table, and passes otherwise.
-bool playTienLenHand() {
-    devserver::Scenario scenario = devserver::Scenario::lobby();
-    scenario.tokens.push_back(UserVO::getToken());
-    devserver::DevServer server(scenario);
-    devserver::TableOptions options;
-    options.room.seed = 10;
-    options.room.botSeconds = 0;
-    options.room.autoStartSeconds = 1;
-    server.openTables(options);
-    if (!server.start()) return false;
-    SocketEV* socket = SocketEV::getInstance();
-    socket->disconnect();
-    socket->setGameId("TienLenDL");
-    auto* dispatcher = new SocketListener();
-    socket->setListener(dispatcher, new DemoTLMNListener());
-    DemoObserver observer;
-    dispatcher->addListener(&observer);
-    socket->connect("127.0.0.1", server.port());
-    eng::Director* director = eng::Director::getInstance();
-    const auto until = [&](const std::function<bool()>& done, double seconds) {
-        const auto started = std::chrono::steady_clock::now();
-        while (!done() &&
-               std::chrono::steady_clock::now() - started < std::chrono::duration<double>(seconds)) {
-            director->stepFrame(kFrame);
-            usleep(200);
-        }
-        return done();
+// One hand at the Tien Len table the bet list opened: on each turn the player's hand takes the
+// lowest set that beats the table, and passes otherwise. Prints the hand, every play seen on the
+// pile and each seat's money after the hand.
+bool playTienLenHand(devserver::DevServer& server) {
+    if (!stepUntil([] { return tableView() && tableView()->getMyHand(); }, 5.0)) {
+        std::printf("demo: no Tien Len table came up\n");
+        return false;
+    }
+    const devserver::TableState before = server.tableState(UserVO::getToken());
+    server.advanceTables(5);
+    if (!stepUntil([] { return tableView()->getMyHand()->getCards().size() == 13; }, 5.0)) return false;
+    std::printf("demo: my hand %s\n", cardsText(tableView()->getMyHand()->getCardIds()).c_str());
+    std::vector<int> shown;
+    const auto watch = [&shown] {
+        TLMNView* v = tableView();
+        if (!v) return;
+        const std::vector<int> last = v->getThrowsCard()->getLastCardIds();
+        if (!last.empty() && last != shown)
+            std::printf("demo: chair %d plays %s\n", v->getTurnChair(), cardsText(last).c_str());
+        shown = last;
     };
-    bool ok = until([&] { return observer.config; }, 5);
-    if (ok) {
-        CPacket join(8);
-        join.commandId = 2102;
-        join.buffer.putByte(0);
-        SocketSend::send(join);
-        ok = until([] { return tableView() && tableView()->getMyHand(); }, 5);
-    }
-    if (ok) {
-        server.advanceTables(1);
-        ok = until([] { return tableView()->getMyHand()->getCards().size() == 13; }, 5);
-    }
-    if (ok) std::printf("demo: my hand %s\n", cardsText(tableView()->getMyHand()->getCardIds()).c_str());
-    while (ok && !DemoTLMNListener::done) {
-        ok = until(
+    for (int turns = 0; turns < 60; ++turns) {
+        const bool ready = stepUntil(
             [&] {
+                watch();
                 const devserver::TableState table = server.tableState(UserVO::getToken());
                 TLMNView* v = tableView();
-                return DemoTLMNListener::done ||
-                       (v && table.turnChair == table.myChair && v->getTurnChair() == v->getMyChair() &&
-                        v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
-                        v->getMyHand()->getCards().size() == table.myCards.size());
+                if (table.phase != devserver::TienLenRoom::Phase::Playing) return true;
+                return v && table.turnChair == table.myChair && v->getTurnChair() == v->getMyChair() &&
+                       v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
+                       v->getMyHand()->getCards().size() == table.myCards.size();
             },
-            5);
-        if (!ok || DemoTLMNListener::done) break;
+            5.0);
+        if (!ready) return false;
+        if (server.tableState(UserVO::getToken()).phase != devserver::TienLenRoom::Phase::Playing) break;
         TLMNHand* hand = tableView()->getMyHand();
-        director->advance(0.3f, kFrame);
         const std::vector<int> play = devserver::TienLenBot::choosePlay(
             hand->getCardIds(), tableView()->getThrowsCard()->getLastCardIds());
         if (play.empty()) {
-            director->tapNode(hand->getPassButton());
+            std::printf("demo: I pass\n");
+            eng::Director::getInstance()->tapNode(hand->getPassButton());
         } else {
             for (int id : play) hand->selectCard(hand->getCardIndexById(id), false);
             for (int id : hand->getSelectedIds())
                 if (std::find(play.begin(), play.end(), id) == play.end())
                     hand->unSelectCard(hand->getCardIndexById(id), false);
-            director->tapNode(hand->getPlayButton());
+            eng::Director::getInstance()->tapNode(hand->getPlayButton());
         }
-        director->stepFrame(kFrame);
         const size_t sent = server.received().size();
-        until([&] { return server.received().size() > sent; }, 2);
+        stepUntil([&] { return server.received().size() > sent; }, 2.0);
     }
-    std::printf("demo: Tien Len hand %s\n", ok ? "played to the results" : "did not finish");
-    socket->disconnect();
-    for (int i = 0; i < 5; ++i) director->stepFrame(kFrame);
+    stepUntil(
+        [&] {
+            watch();
+            return server.countReceived(3400) > 0;
+        },
+        5.0);
+    const devserver::TableState after = server.tableState(UserVO::getToken());
+    for (int c = 0; c < devserver::kChairs; ++c)
+        std::printf(
+            "demo: result chair %d: %+lld\n", c,
+            static_cast<long long>(after.gold[static_cast<size_t>(c)] - before.gold[static_cast<size_t>(c)]));
+    std::printf("demo: the client answered the results with 3400: %s\n",
+                server.countReceived(3400) ? "yes" : "no");
+    return server.countReceived(3400) > 0;
+}
+
+// From the portal login on, as the player goes: the lobby runs its login steps, the game page
+// shows, a tap on the Tien Len icon connects to the dev game server with the session token, and
+// the bet list of Tien Len comes up. Stops there.
+bool gamePageToBetList(const std::string& portalHost) {
+    devserver::Scenario scenario = devserver::Scenario::lobby();
+    scenario.tokens.push_back(UserVO::getToken());
+    devserver::DevServer server(scenario);
+    devserver::TableOptions tables;
+    tables.room.seed = 10;
+    tables.room.botSeconds = 0;
+    tables.room.autoStartSeconds = 5;
+    server.openTables(tables);
+    if (!server.start()) {
+        std::printf("demo: the dev game server did not start\n");
+        return false;
+    }
+    std::printf("demo: dev game server on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
+    // The portal's configuration with its game servers on this dev server.
+    devportal::PortalOptions options;
+    options.gamePort = server.port();
+    ConfigLoader::getInstance()->applyRemoteConfig(devportal::DevPortal::defaultConfig(portalHost, options));
+
+    GameListLayer* lobby = runningLobby();
+    if (!lobby) {
+        std::printf("demo: the lobby is not the running scene\n");
+        return false;
+    }
+    lobby->onLoginSuccess();
+    std::printf("demo: game page %s\n", lobby->isGameListShown() ? "shown" : "not shown");
+    NewGameItem* tienLen = nullptr;
+    if (lobby->getIconPage() && lobby->getIconPage()->getPage())
+        for (eng::Node* child : lobby->getIconPage()->getPage()->getMenu()->getChildren())
+            if (auto* item = dynamic_cast<NewGameItem*>(child))
+                if (item->getGameId() == "TienLenDL") tienLen = item;
+    bool listed = false;
+    if (tienLen) {
+        std::printf("demo: tap on the Tien Len icon\n");
+        eng::Director::getInstance()->tapNode(tienLen);
+        listed = stepUntil(
+            [lobby] {
+                return !lobby->isGameListShown() && lobby->getBetList() &&
+                       lobby->getBetList()->getBetMenu()->getChildrenCount() > 0;
+            },
+            5.0);
+    }
+    if (listed) {
+        std::printf("demo: bet list of %s (%zu channel(s)):", SocketEV::getInstance()->getGameId().c_str(),
+                    RoomVO::channels.size());
+        for (size_t i = 0; i < BetConfigVO::bet.size(); ++i)
+            std::printf(" %s%s", StringUtil::formatMoneyNumber(BetConfigVO::bet[i]).c_str(),
+                        i < BetConfigVO::status.size() && BetConfigVO::status[i] ? "" : " (closed)");
+        std::printf("\n");
+        eng::Node* level = lobby->getBetList()->getBetMenu()->getChildren().front();
+        std::printf("demo: tap on the first bet level\n");
+        eng::Director::getInstance()->tapNode(level);
+        listed = playTienLenHand(server);
+    } else {
+        std::printf("demo: the bet list did not come up\n");
+    }
+    std::printf("demo: game server player %s, gold %lld; frames sent by the client:", UserVO::name.c_str(),
+                static_cast<long long>(UserVO::gold));
+    for (const auto& frame : server.received()) std::printf(" %d", frame.command);
+    std::printf("\n");
+    SocketEV::getInstance()->disconnect();
+    for (int i = 0; i < 5; ++i) eng::Director::getInstance()->stepFrame(kFrame);
     server.stop();
-    return ok;
+    return listed;
 }
 
 }  // namespace
@@ -392,7 +401,7 @@ int main(int argc, char** argv) {
     if (handedOver) {
         // The signed account service, on the host the configuration named: log in with the dev
         // account.
-        handedOver = portalLogin("demo", "demo123") && gameServerLogin() && playTienLenHand();
+        handedOver = portalLogin("demo", "demo123") && gamePageToBetList(portal.host());
     }
 
     gate.reset();

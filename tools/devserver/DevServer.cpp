@@ -345,6 +345,7 @@ void DevServer::snapshotTables() {
         s.turnChair = room->turnChair();
         s.myCards = room->cards(room->myChair());
         s.lastPlay = room->lastPlay();
+        for (int c = 0; c < kChairs; ++c) s.gold[static_cast<size_t>(c)] = room->gold(c);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tableStates = std::move(states);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,6 +36,7 @@ struct TableState {
     int turnChair = -1;
     cardrules::CardSet myCards;
     cardrules::CardSet lastPlay;
+    std::array<int64_t, kChairs> gold{};
 };
 
 // A game server for development and tests: listens on 127.0.0.1 only, speaks the frame format,

@@ -33,6 +33,9 @@
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
+#include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 
@@ -146,6 +149,14 @@ void resetValues() {
     ApiEmail::headerLayout = nullptr;
 }
 
+void resetLobby() {
+    LobbyConnection::install(nullptr);
+    GameListLayer::isQuitGame = false;
+    GameListLayer::gameName.clear();
+    BetListLayout::titlePath.clear();
+    BetListLayout::setPokerBuyIn(nullptr);
+}
+
 }  // namespace
 
 void ModuleState::registerStartup() {
@@ -167,10 +178,13 @@ void ModuleState::resetForTests() {
                SocketListenerBaCayNguHanh, SocketListenerPoker>();
     SocketListenerTLMN::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
+    SocketListenerBauCua::resetSceneFactory();
+    SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);
     resetValues();
+    resetLobby();
     registerStartup();
 }
