@@ -25,6 +25,7 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
+#include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
 #include "games/maubinh/SocketListenerMB.h"
@@ -166,7 +167,7 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
 }
 
 void ModuleState::resetForTests() {
@@ -175,7 +176,7 @@ void ModuleState::resetForTests() {
     DisconnectDetector::destroyInstance();
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-               SocketListenerBaCayNguHanh, SocketListenerPoker>();
+               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
     SocketListenerTLMN::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
