@@ -140,15 +140,15 @@ TEST(Image, LimitsOfDownloadedAndBundledPicturesAreCheckedFromTheHeader) {
         {"jpeg over a pixel count", &jpeg, {4096, 1280 * 720 - 1}, false},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         const Image::Format format = Image::detectFormat(r.bytes->data(), r.bytes->size());
         EXPECT_EQ(img.initWithImageData(r.bytes->data(), r.bytes->size(), format, r.limits), r.decodes)
             << r.what;
         if (r.decodes) continue;
         EXPECT_TRUE(img.getData().empty()) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_NE(log.lines[0].find("is over the limit"), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_NE(log.lines()[0].find("is over the limit"), std::string::npos) << log.lines()[0];
     }
 }
 
@@ -167,7 +167,7 @@ TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
         {"8192 x 8192 png", &hugePng, "8192x8192 is over the limit"},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size())) << r.what;
@@ -175,8 +175,8 @@ TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
         EXPECT_LT(spent, std::chrono::milliseconds(500)) << r.what;
         EXPECT_TRUE(img.getData().empty()) << r.what;
         EXPECT_EQ(img.getData().capacity(), 0u) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_NE(log.lines[0].find(r.reason), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_NE(log.lines()[0].find(r.reason), std::string::npos) << log.lines()[0];
     }
 }
 
