@@ -1,8 +1,0 @@
-#include "games/tlmn/TLMNCmdRAutoStart.h"
-
-bool TLMNCmdRAutoStart::readData() {
-    parseHeader();
-    seconds = buffer.getInt();
-    buffer.getByte();
-    return !readFailed();
-}

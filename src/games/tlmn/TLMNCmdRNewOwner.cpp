@@ -1,8 +1,0 @@
-#include "games/tlmn/TLMNCmdRNewOwner.h"
-
-bool TLMNCmdRNewOwner::readData() {
-    parseHeader();
-    buffer.getByte();
-    ownerChair = buffer.getInt();
-    return !readFailed();
-}

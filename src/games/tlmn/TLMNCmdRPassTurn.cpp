@@ -1,8 +1,0 @@
-#include "games/tlmn/TLMNCmdRPassTurn.h"
-
-bool TLMNCmdRPassTurn::readData() {
-    parseHeader();
-    chair = buffer.getInt();
-    buffer.getBool();
-    return !readFailed();
-}

@@ -1,8 +1,0 @@
-#include "games/tlmn/TLMNCmdRSuddenWin.h"
-
-bool TLMNCmdRSuddenWin::readData() {
-    parseHeader();
-    chair = buffer.getInt();
-    kind = buffer.getByte();
-    return !readFailed();
-}
