@@ -1,5 +1,6 @@
 #include "engine/sprites/AssetManifest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -83,6 +84,9 @@ bool AssetManifest::parse(const std::string& text, std::string& error) {
                 e.rotated = true;
             } else if (e.kind == ManifestEntry::Kind::Frame && w[i] == "trimmed") {
                 e.trimmed = true;
+            } else if (w[i].rfind("word=", 0) == 0 && w[i].size() > 5) {
+                e.word = w[i].substr(5);
+                std::replace(e.word.begin(), e.word.end(), '_', ' ');
             } else {
                 return fail("unknown flag \"" + w[i] + "\"");
             }

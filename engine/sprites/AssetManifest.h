@@ -12,8 +12,10 @@ namespace eng {
 // placeholders, by the texture cache. One entry a line; a line starting with '#' is a comment:
 //   image <path> <width> <height> <#rrggbb>          a plain picture under the root
 //   sheet <name> <folder> [protected]                a sprite sheet; the frame lines below are its
-//   frame <name> <width> <height> <#rrggbb> [rotated] [trimmed]
+//   frame <name> <width> <height> <#rrggbb> [rotated] [trimmed] [word=TEXT]
 //   missing <name> <width> <height> <#rrggbb>        size known, file left out on purpose
+// word=TEXT (image and frame lines; '_' stands for a space) draws the word large in the picture,
+// for buttons and titles a person must be able to read.
 // A name may hold brace lists, "icon_{red,blue}_{1,2}.png", expanded to every combination.
 struct ManifestEntry {
     enum class Kind { Image, Frame, Missing };
@@ -24,6 +26,7 @@ struct ManifestEntry {
     Color3B colour;
     bool rotated = false;
     bool trimmed = false;
+    std::string word;   // drawn large across the picture; empty for none
     std::string sheet;  // frames only
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CardArt.h"
 #include "DoorArt.h"
 #include "engine/base/Scramble.h"
 #include "engine/sprites/AssetManifest.h"
@@ -136,16 +137,18 @@ void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
     atlasH = y + shelf + kPadding;
 }
 
-// The picture of an entry: a door-table picture, or the labelled placeholder.
-Pixels doorPictureOr(const ManifestEntry& e, const std::string& name) {
+// The picture of an entry: a card, a door-table picture, a word, or the labelled placeholder.
+Pixels pictureOf(const ManifestEntry& e) {
     Pixels px;
-    if (door_art::render(name, e.width, e.height, e.colour, px)) return px;
+    if (card_art::renderCard(baseName(e.name), e.width, e.height, e.colour, px)) return px;
+    if (door_art::render(e.name, e.width, e.height, e.colour, px)) return px;
+    if (!e.word.empty()) return card_art::renderWord(e.width, e.height, e.colour, e.word);
     return eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
 }
 
 void blit(Pixels& atlas, int atlasW, const Placed& p) {
     const ManifestEntry& e = *p.entry;
-    Pixels full = doorPictureOr(e, e.name);
+    Pixels full = pictureOf(e);
     for (int sy = 0; sy < p.trimH; ++sy) {
         for (int sx = 0; sx < p.trimW; ++sx) {
             // A rotated frame is stored turned 90 degrees clockwise.
@@ -301,7 +304,7 @@ int main(int argc, char** argv) {
     int images = 0;
     for (const ManifestEntry& e : manifest.entries) {
         if (e.kind != ManifestEntry::Kind::Image) continue;
-        Pixels px = eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
+        Pixels px = pictureOf(e);
         std::vector<uint8_t> bytes = endsWith(e.name, ".jpg") || endsWith(e.name, ".jpeg")
                                          ? encodeJpeg(e.width, e.height, px)
                                          : encodePng(e.width, e.height, px);

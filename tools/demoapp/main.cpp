@@ -1,16 +1,20 @@
 // Starts the dev portal and the dev game server on loopback, runs the module through its real
 // start-up and loading gate against the portal, logs in there, then, headless, goes on as the
 // player does: the game page, a tap on Tien Len (the lobby logs in to the game server with the
-// session token), and the bet list of Tien Len. Reports what happened and stops there.
+// session token), the bet list of Tien Len, a tap on its first bet level, and one whole hand at
+// the table, the player's hand taking the lowest set that beats the table or passing. Reports the
+// hand, each play and the result.
 //
 //   demo [--assets DIR] [--gles2]
 //
 // Headless by default: the null renderer draws and no GL context is made. --gles2 draws through
 // the GLES2 renderer over EGL off-screen, as a run that wants pixels does.
 //
-// Exit status 0 when the gate handed over, both logins worked and the bet list came up, 1 otherwise.
+// Exit status 0 when the gate handed over, both logins worked, the bet list came up and the hand
+// was played to its result, 1 otherwise.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -20,6 +24,7 @@
 #include "DevPortal.h"
 #include "DevServer.h"
 #include "PortalServices.h"
+#include "TienLenBot.h"
 #include "com/security/model/BetConfigVO.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
@@ -35,8 +40,13 @@
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "games/tlmn/TLMNCard.h"
+#include "games/tlmn/TLMNHand.h"
+#include "games/tlmn/TLMNThrowsCard.h"
+#include "games/tlmn/TLMNView.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
@@ -133,6 +143,88 @@ bool stepUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+std::string cardsText(const std::vector<int>& ids) {
+    static const char* const suits = "SCDH";
+    std::string out;
+    for (int id : ids) {
+        if (!out.empty()) out += ' ';
+        out += id >= 0 && id <= 51 ? std::string(TLMNCard::kRankWords[id >> 2]) + suits[id & 3] : "??";
+    }
+    return out;
+}
+
+TLMNView* tableView() {
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
+}
+
+// One hand at the Tien Len table the bet list opened: on each turn the player's hand takes the
+// lowest set that beats the table, and passes otherwise. Prints the hand, every play seen on the
+// pile and each seat's money after the hand.
+bool playTienLenHand(devserver::DevServer& server) {
+    if (!stepUntil([] { return tableView() && tableView()->getMyHand(); }, 5.0)) {
+        std::printf("demo: no Tien Len table came up\n");
+        return false;
+    }
+    const devserver::TableState before = server.tableState(UserVO::getToken());
+    server.advanceTables(5);
+    if (!stepUntil([] { return tableView()->getMyHand()->getCards().size() == 13; }, 5.0)) return false;
+    std::printf("demo: my hand %s\n", cardsText(tableView()->getMyHand()->getCardIds()).c_str());
+    std::vector<int> shown;
+    const auto watch = [&shown] {
+        TLMNView* v = tableView();
+        if (!v) return;
+        const std::vector<int> last = v->getThrowsCard()->getLastCardIds();
+        if (!last.empty() && last != shown)
+            std::printf("demo: chair %d plays %s\n", v->getTurnChair(), cardsText(last).c_str());
+        shown = last;
+    };
+    for (int turns = 0; turns < 60; ++turns) {
+        const bool ready = stepUntil(
+            [&] {
+                watch();
+                const devserver::TableState table = server.tableState(UserVO::getToken());
+                TLMNView* v = tableView();
+                if (table.phase != devserver::TienLenRoom::Phase::Playing) return true;
+                return v && table.turnChair == table.myChair && v->getTurnChair() == v->getMyChair() &&
+                       v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
+                       v->getMyHand()->getCards().size() == table.myCards.size();
+            },
+            5.0);
+        if (!ready) return false;
+        if (server.tableState(UserVO::getToken()).phase != devserver::TienLenRoom::Phase::Playing) break;
+        TLMNHand* hand = tableView()->getMyHand();
+        const std::vector<int> play = devserver::TienLenBot::choosePlay(
+            hand->getCardIds(), tableView()->getThrowsCard()->getLastCardIds());
+        if (play.empty()) {
+            std::printf("demo: I pass\n");
+            eng::Director::getInstance()->tapNode(hand->getPassButton());
+        } else {
+            for (int id : play) hand->selectCard(hand->getCardIndexById(id), false);
+            for (int id : hand->getSelectedIds())
+                if (std::find(play.begin(), play.end(), id) == play.end())
+                    hand->unSelectCard(hand->getCardIndexById(id), false);
+            eng::Director::getInstance()->tapNode(hand->getPlayButton());
+        }
+        const size_t sent = server.received().size();
+        stepUntil([&] { return server.received().size() > sent; }, 2.0);
+    }
+    stepUntil(
+        [&] {
+            watch();
+            return server.countReceived(3400) > 0;
+        },
+        5.0);
+    const devserver::TableState after = server.tableState(UserVO::getToken());
+    for (int c = 0; c < devserver::kChairs; ++c)
+        std::printf(
+            "demo: result chair %d: %+lld\n", c,
+            static_cast<long long>(after.gold[static_cast<size_t>(c)] - before.gold[static_cast<size_t>(c)]));
+    std::printf("demo: the client answered the results with 3400: %s\n",
+                server.countReceived(3400) ? "yes" : "no");
+    return server.countReceived(3400) > 0;
+}
+
 // From the portal login on, as the player goes: the lobby runs its login steps, the game page
 // shows, a tap on the Tien Len icon connects to the dev game server with the session token, and
 // the bet list of Tien Len comes up. Stops there.
@@ -140,7 +232,11 @@ bool gamePageToBetList(const std::string& portalHost) {
     devserver::Scenario scenario = devserver::Scenario::lobby();
     scenario.tokens.push_back(UserVO::getToken());
     devserver::DevServer server(scenario);
-    server.openTables(devserver::TableOptions());
+    devserver::TableOptions tables;
+    tables.room.seed = 10;
+    tables.room.botSeconds = 0;
+    tables.room.autoStartSeconds = 5;
+    server.openTables(tables);
     if (!server.start()) {
         std::printf("demo: the dev game server did not start\n");
         return false;
@@ -181,6 +277,10 @@ bool gamePageToBetList(const std::string& portalHost) {
             std::printf(" %s%s", StringUtil::formatMoneyNumber(BetConfigVO::bet[i]).c_str(),
                         i < BetConfigVO::status.size() && BetConfigVO::status[i] ? "" : " (closed)");
         std::printf("\n");
+        eng::Node* level = lobby->getBetList()->getBetMenu()->getChildren().front();
+        std::printf("demo: tap on the first bet level\n");
+        eng::Director::getInstance()->tapNode(level);
+        listed = playTienLenHand(server);
     } else {
         std::printf("demo: the bet list did not come up\n");
     }

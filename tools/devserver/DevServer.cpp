@@ -362,9 +362,34 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
 }
 
 void DevServer::writeTables(const std::vector<GameTables::Output>& out) {
+    // The copy first: a test that sees these frames arrive reads the state that sent them.
+    snapshotTables();
     for (const auto& o : out)
         for (auto& c : m_connections)
             if (c.id == o.connection && c.fd >= 0 && !c.silent) writeAll(c, o.bytes, 0);
+}
+
+void DevServer::snapshotTables() {
+    if (!m_tables) return;
+    std::map<std::string, TableState> states;
+    for (const auto& [token, room] : m_tables->rooms()) {
+        TableState& s = states[token];
+        s.open = true;
+        s.phase = room->phase();
+        s.myChair = room->myChair();
+        s.turnChair = room->turnChair();
+        s.myCards = room->cards(room->myChair());
+        s.lastPlay = room->lastPlay();
+        for (int c = 0; c < kChairs; ++c) s.gold[static_cast<size_t>(c)] = room->gold(c);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tableStates = std::move(states);
+}
+
+TableState DevServer::tableState(const std::string& token) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_tableStates.find(token);
+    return it == m_tableStates.end() ? TableState() : it->second;
 }
 
 void DevServer::perform(Connection& c, const Action& a) {
@@ -429,7 +454,10 @@ void DevServer::closeConnection(Connection& c) {
     c.out.clear();
     c.outBytes = 0;
     c.outOffset = 0;
-    if (m_tables) m_tables->onClosed(c.id);
+    if (m_tables) {
+        m_tables->onClosed(c.id);
+        snapshotTables();
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         --m_open;

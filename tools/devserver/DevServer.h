@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +25,18 @@ struct ClientFrame {
     int controller = 0;
     int16_t command = 0;
     std::vector<char> payload;
+};
+
+// What a test may read of a table while the server plays it: a copy taken on the server's
+// thread after every change.
+struct TableState {
+    bool open = false;
+    TienLenRoom::Phase phase = TienLenRoom::Phase::Closed;
+    int myChair = 0;
+    int turnChair = -1;
+    cardrules::CardSet myCards;
+    cardrules::CardSet lastPlay;
+    std::array<int64_t, kChairs> gold{};
 };
 
 // A game server for development and tests: listens on 127.0.0.1 only, speaks the frame format,
@@ -52,6 +66,8 @@ public:
     void openTables(TableOptions options);
     // Runs the tables' timers forward, on the server's thread (tables without their own clock).
     void advanceTables(double seconds);
+    // The table of the player with this token as it stood after its last change.
+    TableState tableState(const std::string& token) const;
 
     // Port 0 picks a free one.
     bool start(uint16_t port = 0);
@@ -105,6 +121,8 @@ private:
     void flush(Connection& c);
     void closeConnection(Connection& c);
     void writeTables(const std::vector<GameTables::Output>& out);
+    // Copies the tables' state for tableState().
+    void snapshotTables();
     void wake();
     bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
 
@@ -128,6 +146,7 @@ private:
     int m_accepted = 0;
     int m_open = 0;
     double m_advance = 0;  // table seconds asked for and not yet run
+    std::map<std::string, TableState> m_tableStates;
 };
 
 // A loopback listener that never accepts, with its backlog filled, so that a further connect

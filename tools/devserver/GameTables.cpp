@@ -112,4 +112,10 @@ const TienLenRoom* GameTables::table(const std::string& token) const {
     return it == m_tables.end() ? nullptr : &it->second.room;
 }
 
+std::vector<std::pair<std::string, const TienLenRoom*>> GameTables::rooms() const {
+    std::vector<std::pair<std::string, const TienLenRoom*>> out;
+    for (const auto& entry : m_tables) out.emplace_back(entry.first, &entry.second.room);
+    return out;
+}
+
 }  // namespace devserver

@@ -46,6 +46,8 @@ public:
 
     // The open table of a player, or null.
     const TienLenRoom* table(const std::string& token) const;
+    // Every open table by its player's token.
+    std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
 
 private:

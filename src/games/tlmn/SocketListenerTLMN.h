@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "com/security/network/CommandRouter.h"
+#include "games/table/TableGate.h"
 #include "games/table/TableListener.h"
 
-// The per-game listener of a Tien Len table ("TienLenDL", "TienLenTT").
+class TLMNController;
+
+// The per-game listener of a Tien Len table ("TienLenDL", "TienLenTT"). Until a join (3005) or
+// a restore (3900) opens the table through the frame's gate, every other table command is
+// dropped; afterwards each command is read and handed to the table's controller.
 class SocketListenerTLMN : public TableListener<SocketListenerTLMN> {
 public:
     static constexpr const char* kGameKey = "TienLenDL";
@@ -12,4 +18,22 @@ public:
     static std::string tableGameKey(const std::string& socketGameKey) {
         return socketGameKey == "TienLenTT" ? "TienLenTT" : "TienLenDL";
     }
+
+    // What a join builds: the Tien Len table scene unless a test puts another in its place.
+    static TableGate::SceneFactory sceneFactory;
+    static void resetSceneFactory();
+
+    SocketListenerTLMN();
+    void onReceived(CPacket* packet) override;
+
+    // The open table's controller, or null.
+    static TLMNController* controller();
+
+private:
+    void registerCommands();
+    // Reads the packet with `Packet`; an unreadable one is dropped with one log line.
+    template <class Packet, class Apply>
+    void route(int16_t command, Apply apply);
+
+    CommandRouter m_router{"SocketListenerTLMN"};
 };

@@ -189,6 +189,8 @@ void ModuleState::resetForTests() {
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
                SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+    SocketListenerTLMN::resetSceneFactory();
+    TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
