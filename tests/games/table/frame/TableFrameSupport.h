@@ -31,10 +31,12 @@ class TableTest : public toolkit_test::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        SoundManager::setPlayObserver([this](const char* file) { sounds.push_back(soundWord(file)); });
-        SocketSend::setRecorder([this](const CPacket& p) {
-            sent.push_back({p.commandId, std::vector<uint8_t>(p.getData(), p.getData() + p.getSize())});
-        });
+        installRecorders();
+    }
+    // The module reset in the middle of a test, which also takes the recorders away.
+    void resetModule() {
+        ModuleState::resetForTests();
+        installRecorders();
     }
     void TearDown() override {
         SocketSend::setRecorder(nullptr);
@@ -55,6 +57,14 @@ protected:
 
     std::vector<std::string> sounds;
     std::vector<Sent> sent;
+
+private:
+    void installRecorders() {
+        SoundManager::setPlayObserver([this](const char* file) { sounds.push_back(soundWord(file)); });
+        SocketSend::setRecorder([this](const CPacket& p) {
+            sent.push_back({p.commandId, std::vector<uint8_t>(p.getData(), p.getData() + p.getSize())});
+        });
+    }
 };
 
 }  // namespace table_test

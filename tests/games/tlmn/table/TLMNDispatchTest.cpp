@@ -100,7 +100,7 @@ TEST_F(TLMNDispatchTest, JoinSeatsPlayersMarksOwnerAndAsksForTheHandWhenNotPlayi
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModuleState::resetForTests();
+        resetModule();
         useRecordingView();
         calls.clear();
         sent.clear();

@@ -180,7 +180,6 @@ private:
 class TLMNTableTest : public table_test::TableTest {
 protected:
     void SetUp() override {
-        ModuleState::resetForTests();
         TableTest::SetUp();
         loadTableSheets();
         RecordingView::calls = &calls;
@@ -188,7 +187,6 @@ protected:
     }
     void TearDown() override {
         RecordingView::calls = nullptr;
-        ModuleState::resetForTests();
         TableTest::TearDown();
     }
 

@@ -149,7 +149,7 @@ TEST_F(TLMNViewTest, RanksFollowTheWinLoseFlagAndTheLostAllFlag) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModuleState::resetForTests();
+        resetModule();
         joinAs(0, {1, 1, 0, 0}, 11, row.winLose);
         startHand();
         results({row.rank, 1}, {row.flag, false});
@@ -169,7 +169,7 @@ TEST_F(TLMNViewTest, ResultSoundComesFromTheRanksAsReceived) {
         {{1, 2}, "win"}, {{5, 1}, "mom"}, {{2, 1}, "endgame"}, {{2, 0}, "u"}, {{1, 0}, "u"},
     };
     for (const Row& row : rows) {
-        ModuleState::resetForTests();
+        resetModule();
         joinAs(0, {1, 1, 0, 0}, 11, false);
         startHand();
         sounds.clear();
