@@ -35,7 +35,7 @@ inline void useDevAssets() {
     files->setResourceRoot(root);
     files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
     files->setResourcePassword(password);
-    for (const char* sheet : {"quorbellogin", "quorbelingame2"})
+    for (const char* sheet : {"quorbellogin", "quorbelingame2", "quorbelingame3"})
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
 
