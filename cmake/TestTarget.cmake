@@ -21,5 +21,7 @@ function(add_module_test name)
   if(T_THREADED)
     list(APPEND props LABELS threaded)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # A parameterised test is listed under the name its suite gives each row (see
+  # tests/support/ParamName.h), not under the printed value.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
 endfunction()

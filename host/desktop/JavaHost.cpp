@@ -1,59 +1,16 @@
 #include "JavaHost.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <vector>
+
+#include "HostJvm.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
 namespace {
 
-struct NativeDecl {
-    const char* name;
-    const char* signature;
-};
-
-struct ClassDecl {
-    const char* name;
-    std::vector<NativeDecl> natives;
-};
-
-const ClassDecl kActivity{
-    "com/dravik/card/CardActivity",
-    {{"nativeInitEnv", "(Lcom/dravik/card/CardActivity;)V"}, {"nativeCallIn", "(ILjava/lang/String;)V"}}};
-const ClassDecl kRenderer{"com/dravik/card/CardRenderer",
-                          {{"nativeInit", "(II)V"},
-                           {"nativeRender", "()V"},
-                           {"nativeTouchesBegin", "(IFF)V"},
-                           {"nativeTouchesMove", "(IFF)V"},
-                           {"nativeTouchesEnd", "(IFF)V"},
-                           {"nativeTouchesCancel", "(IFF)V"},
-                           {"nativeKeyBack", "()V"},
-                           {"nativeOnPause", "()V"},
-                           {"nativeOnResume", "()V"},
-                           {"nativeEditBoxResult", "(Ljava/lang/String;)V"}}};
-const ClassDecl kHelper{"util/FacebookHelper", {{"nativeCallback", "(ILjava/lang/String;)V"}}};
-
-// JNI short name of a native method: Java_<class, '/' -> '_'>_<method>, '_' escaped as "_1".
-std::string jniName(const std::string& cls, const std::string& method) {
-    auto mangle = [](const std::string& s) {
-        std::string out;
-        for (char c : s) {
-            if (c == '/')
-                out += '_';
-            else if (c == '_')
-                out += "_1";
-            else
-                out += c;
-        }
-        return out;
-    };
-    return "Java_" + mangle(cls) + "_" + mangle(method);
-}
-
-const ClassDecl* declFor(const char* name) {
-    for (const ClassDecl* d : {&kActivity, &kRenderer, &kHelper}) {
+const HostJvm::ClassDecl* declFor(const char* name) {
+    for (const HostJvm::ClassDecl* d : {&HostJvm::activity(), &HostJvm::renderer(), &HostJvm::helper()}) {
         if (std::string(d->name) == name) return d;
     }
     return nullptr;
@@ -62,27 +19,15 @@ const ClassDecl* declFor(const char* name) {
 }  // namespace
 
 bool JavaHost::start(const std::string& classPath) {
-    std::string classPathOption = "-Djava.class.path=" + classPath;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPathOption.c_str()), nullptr},
-        // The window's loop owns the signals (closing on SIGINT/SIGTERM).
-        {const_cast<char*>("-Xrs"), nullptr},
-        {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof(options) / sizeof(options[0]);
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    if (JNI_CreateJavaVM(&m_vm, reinterpret_cast<void**>(&m_env), &args) != JNI_OK) {
+    if (!HostJvm::start(classPath, m_vm, m_env)) {
         m_error = "the Java VM did not start";
         return false;
     }
     // What the VM does when it loads the module's library.
     JNI_OnLoad(m_vm, nullptr);
-    if (!registerClass(kActivity.name, m_activityClass) || !registerClass(kRenderer.name, m_rendererClass) ||
-        !registerClass(kHelper.name, m_helperClass))
+    if (!registerClass(HostJvm::activity().name, m_activityClass) ||
+        !registerClass(HostJvm::renderer().name, m_rendererClass) ||
+        !registerClass(HostJvm::helper().name, m_helperClass))
         return false;
 
     jmethodID activityCtor = m_env->GetMethodID(m_activityClass, "<init>", "()V");
@@ -127,22 +72,18 @@ bool JavaHost::start(const std::string& classPath) {
 // Registers every native the class declares with the entry the executable exports under its JNI
 // name, so a misnamed or missing entry stops here as it would stop the host.
 bool JavaHost::registerClass(const char* name, jclass& out) {
-    const ClassDecl* decl = declFor(name);
+    const HostJvm::ClassDecl* decl = declFor(name);
     jclass local = m_env->FindClass(name);
     if (!local || !decl) {
         m_env->ExceptionClear();
         m_error = std::string("stand-in class missing: ") + name;
         return false;
     }
-    std::vector<JNINativeMethod> table;
-    for (const NativeDecl& n : decl->natives) {
-        const std::string symbol = jniName(name, n.name);
-        void* fn = dlsym(RTLD_DEFAULT, symbol.c_str());
-        if (!fn) {
-            m_error = "no native entry " + symbol;
-            return false;
-        }
-        table.push_back({const_cast<char*>(n.name), const_cast<char*>(n.signature), fn});
+    std::vector<std::string> missing;
+    const std::vector<JNINativeMethod> table = HostJvm::nativeTable(*decl, missing);
+    if (!missing.empty()) {
+        m_error = "no native entry " + missing.front();
+        return false;
     }
     if (m_env->RegisterNatives(local, table.data(), static_cast<jint>(table.size())) != JNI_OK) {
         m_env->ExceptionClear();

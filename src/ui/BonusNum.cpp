@@ -45,10 +45,15 @@ void BonusNum::buildDictionaries() {
     fillDigits(iap, "iap_%d.png");
 }
 
-BonusNum* BonusNum::createBonusNum(int64_t value) {
-    buildDictionaries();
+std::string BonusNum::magnitudeText(int64_t value) {
     std::string text = StringUtil::formatNumber(value, 3, false);
     if (!text.empty() && text[0] == '-') text.erase(0, 1);
+    return text;
+}
+
+BonusNum* BonusNum::createBonusNum(int64_t value) {
+    buildDictionaries();
+    const std::string text = magnitudeText(value);
     if (value >= 1) return build("+" + text, positive, true);
     if (value <= -1) return build("-" + text, negative, true);
     return build(text, negative, true);
@@ -79,10 +84,20 @@ BonusNum* BonusNum::build(const std::string& text, const GlyphMap& glyphs, bool 
     return number;
 }
 
-bool BonusNum::initGlyphs(const std::string& text, const GlyphMap& glyphs, bool signedNumber) {
+bool BonusNum::initNumberLayer() {
     if (!Layer::init()) return false;
     setIgnoreAnchorPointForPosition(false);
     setCascadeOpacityEnabled(true);
+    return true;
+}
+
+bool BonusNum::initGlyphs(const std::string& text, const GlyphMap& glyphs, bool signedNumber) {
+    if (!initNumberLayer()) return false;
+    layGlyphs(text, glyphs, signedNumber, 0);
+    return true;
+}
+
+void BonusNum::layGlyphs(const std::string& text, const GlyphMap& glyphs, bool signedNumber, int overlap) {
     float x = 0;
     float height = 0;
     Sprite* first = nullptr;
@@ -98,7 +113,7 @@ bool BonusNum::initGlyphs(const std::string& text, const GlyphMap& glyphs, bool 
         glyph->setPosition(x, 0);
         addChild(glyph);
         if (!first) first = glyph;
-        x = std::floor(x + glyph->getContentSize().width);
+        x = std::floor(x + glyph->getContentSize().width - static_cast<float>(overlap));
         height = std::max(height, glyph->getContentSize().height);
     }
     height = std::floor(height);
@@ -108,5 +123,4 @@ bool BonusNum::initGlyphs(const std::string& text, const GlyphMap& glyphs, bool 
         first->setPositionY(static_cast<float>(static_cast<int>(height) / 2));
     }
     setContentSize(Size(x, height));
-    return true;
 }

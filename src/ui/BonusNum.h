@@ -29,8 +29,17 @@ public:
 
     const char* typeName() const override { return "BonusNum"; }
 
+protected:
+    static void buildDictionaries();
+    // The unsigned dotted digits of |value| (the sign is the caller's glyph).
+    static std::string magnitudeText(int64_t value);
+    // The layer set-up every glyph number shares: anchor honoured, opacity cascading.
+    bool initNumberLayer();
+    // Lays the glyphs of `text` in a row, each one overlapping the one before by `overlap`
+    // units, and sizes the layer to the row; a character without a glyph is skipped.
+    void layGlyphs(const std::string& text, const GlyphMap& glyphs, bool signedNumber, int overlap);
+
 private:
     static BonusNum* build(const std::string& text, const GlyphMap& glyphs, bool signedNumber);
-    static void buildDictionaries();
     bool initGlyphs(const std::string& text, const GlyphMap& glyphs, bool signedNumber);
 };

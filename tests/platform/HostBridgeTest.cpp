@@ -6,13 +6,13 @@
 
 #include "JvmEnvironment.h"
 #include "com/security/model/ModelLocator.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "platform/FacebookInterface.h"
 #include "platform/InterfaceJNI.h"
 #include "platform/JniHelper.h"
 #include "platform/PlatformDelegate.h"
 #include "platform/PlatformInterface.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,10 +33,8 @@ protected:
         ModelLocator::getInstance()->setAnswerObserver([this](int type, const std::string& text) {
             answers.push_back({type, text, std::this_thread::get_id()});
         });
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         ModelLocator::getInstance()->setAnswerObserver(nullptr);
         InterfaceJNI::clearJavaActiveObj();
         hostjvm::env()->DeleteLocalRef(activity);
@@ -47,15 +45,11 @@ protected:
         return hostjvm::takeStrings(hostjvm::activityClass(), "takeRequests");
     }
 
-    bool logHas(const std::string& part) const {
-        for (const std::string& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logHas(const std::string& part) const { return log.contains(part); }
 
     jobject activity = nullptr;
     std::vector<Answer> answers;
-    std::vector<std::string> log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(HostBridgeTest, CallOutReachesTheActivityAndItsAnswerReachesModelLocatorOnTheGlThread) {
@@ -191,7 +185,7 @@ TEST_F(HostBridgeTest, AnswersAreNotLogged) {
                         hostjvm::newString(u"{\"notiToken\":\"CANARY-PUSH-TOKEN\"}"));
     Director::getInstance()->stepFrame(1 / 60.f);
     ASSERT_EQ(answers.size(), 1u);
-    for (const std::string& line : log) EXPECT_EQ(line.find("CANARY"), std::string::npos) << line;
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("CANARY"), std::string::npos) << line;
 }
 
 // ---------------------------------------------------------------- social-login helper

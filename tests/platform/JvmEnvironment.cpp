@@ -1,10 +1,11 @@
 #include "JvmEnvironment.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdarg>
 #include <cstdlib>
+
+#include "HostJvm.h"
 
 // The JVM handles its own SEGVs (null checks, safepoints). The leak check stops every thread at
 // exit, and the JVM's threads now and then crash its tracer, so JVM processes skip it; the
@@ -28,28 +29,6 @@ jclass g_activity = nullptr;
 jclass g_renderer = nullptr;
 jclass g_helper = nullptr;
 
-struct NativeDecl {
-    const char* name;
-    const char* signature;
-};
-
-// JNI short name of a native method: Java_<class with '/' -> '_'>_<method>, '_' escaped as "_1".
-std::string jniName(const std::string& cls, const std::string& method) {
-    auto mangle = [](const std::string& s) {
-        std::string out;
-        for (char c : s) {
-            if (c == '/')
-                out += '_';
-            else if (c == '_')
-                out += "_1";
-            else
-                out += c;
-        }
-        return out;
-    };
-    return "Java_" + mangle(cls) + "_" + mangle(method);
-}
-
 int countNativeMethods(JNIEnv* env, jclass cls) {
     jclass classClass = env->FindClass("java/lang/Class");
     jclass methodClass = env->FindClass("java/lang/reflect/Method");
@@ -70,21 +49,18 @@ int countNativeMethods(JNIEnv* env, jclass cls) {
 
 // Registers every native the class declares with the function the executable exports under its
 // JNI name, so a misnamed or missing entry fails here as it would fail in the host.
-jclass registerClass(const char* name, const std::vector<NativeDecl>& natives) {
+jclass registerClass(const HostJvm::ClassDecl& decl) {
+    const char* name = decl.name;
     jclass local = g_env->FindClass(name);
     if (!local) {
         g_env->ExceptionDescribe();
         ADD_FAILURE() << "stand-in class missing: " << name;
         return nullptr;
     }
-    EXPECT_EQ(countNativeMethods(g_env, local), static_cast<int>(natives.size())) << name;
-    std::vector<JNINativeMethod> table;
-    for (const NativeDecl& n : natives) {
-        const std::string symbol = jniName(name, n.name);
-        void* fn = dlsym(RTLD_DEFAULT, symbol.c_str());
-        EXPECT_NE(fn, nullptr) << "no native entry " << symbol;
-        if (fn) table.push_back({const_cast<char*>(n.name), const_cast<char*>(n.signature), fn});
-    }
+    EXPECT_EQ(countNativeMethods(g_env, local), static_cast<int>(decl.natives.size())) << name;
+    std::vector<std::string> missing;
+    const std::vector<JNINativeMethod> table = HostJvm::nativeTable(decl, missing);
+    for (const std::string& symbol : missing) ADD_FAILURE() << "no native entry " << symbol;
     EXPECT_EQ(g_env->RegisterNatives(local, table.data(), static_cast<jint>(table.size())), JNI_OK) << name;
     if (g_env->ExceptionCheck()) g_env->ExceptionDescribe();
     auto global = static_cast<jclass>(g_env->NewGlobalRef(local));
@@ -97,36 +73,12 @@ public:
     void SetUp() override {
         // The application opens a sound device at start-up; the tests play nothing aloud.
         setenv("ALSOFT_DRIVERS", "null", 1);
-        std::string classPath = std::string("-Djava.class.path=") + HOST_CLASSES_DIR;
-        JavaVMOption options[] = {
-            {const_cast<char*>(classPath.c_str()), nullptr},
-            {const_cast<char*>("-Xrs"), nullptr},
-            {const_cast<char*>("-Xmx64m"), nullptr},
-            {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        };
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = sizeof(options) / sizeof(options[0]);
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&g_env), &args), JNI_OK);
+        ASSERT_TRUE(HostJvm::start(HOST_CLASSES_DIR, g_vm, g_env));
         ASSERT_EQ(JNI_OnLoad(g_vm, nullptr), JNI_VERSION_1_4);
 
-        g_activity = registerClass("com/dravik/card/CardActivity",
-                                   {{"nativeInitEnv", "(Lcom/dravik/card/CardActivity;)V"},
-                                    {"nativeCallIn", "(ILjava/lang/String;)V"}});
-        g_renderer =
-            registerClass("com/dravik/card/CardRenderer", {{"nativeInit", "(II)V"},
-                                                           {"nativeRender", "()V"},
-                                                           {"nativeTouchesBegin", "(IFF)V"},
-                                                           {"nativeTouchesMove", "(IFF)V"},
-                                                           {"nativeTouchesEnd", "(IFF)V"},
-                                                           {"nativeTouchesCancel", "(IFF)V"},
-                                                           {"nativeKeyBack", "()V"},
-                                                           {"nativeOnPause", "()V"},
-                                                           {"nativeOnResume", "()V"},
-                                                           {"nativeEditBoxResult", "(Ljava/lang/String;)V"}});
-        g_helper = registerClass("util/FacebookHelper", {{"nativeCallback", "(ILjava/lang/String;)V"}});
+        g_activity = registerClass(HostJvm::activity());
+        g_renderer = registerClass(HostJvm::renderer());
+        g_helper = registerClass(HostJvm::helper());
     }
     // The VM stays up until the process ends: it cannot be started twice in one process.
 };

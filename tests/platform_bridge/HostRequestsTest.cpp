@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +16,6 @@
 #include "com/security/network/ApiPortal.h"
 #include "engine/base/FakeHttpTransport.h"
 #include "engine/base/HttpClient.h"
-#include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -28,7 +26,9 @@
 #include "platform/JvmEnvironment.h"
 #include "platform/PlatformDelegate.h"
 #include "platform/PlatformInterface.h"
-#include "ui/WaitingScreen.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -57,43 +57,31 @@ constexpr const char* kConfig =
     R"("app_id":"com.dev.card","fb_app_id":"fb-page-9","fb_url":"http://127.0.0.1/fb","phone":"0900 000",)"
     R"("bip":"","cskh_id":42})";
 
-class HostRequestsTest : public ::testing::Test {
+class HostRequestsTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/bridge_jvm_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::SettingsStore::getInstance()->setPath(dir_ + "/settings.json");
-        Director::getInstance()->purge();
+        testsupport::ModuleTest::SetUp();
+        eng::SettingsStore::getInstance()->setPath(dir_.file("settings.json"));
         Director::getInstance()->runWithScene(eng::Scene::create());
         Director::getInstance()->stepFrame(0);
         auto transport = std::make_unique<eng::FakeHttpTransport>();
         http = transport.get();
         eng::HttpClient::getInstance()->setTransport(std::move(transport));
-        ConfigLoader::destroyInstance();
         ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(kConfig));
         PaymentVO::domain = "127.0.0.1:18082";
         ApiAuthen::domain = "127.0.0.1:18083";
-        UserVO::userId = 0;
-        UserVO::gcmToken.clear();
         hostjvm::resetHost();
         activity = hostjvm::createActivity();
         ModelLocator::getInstance()->setRequestObserver(
             [this](const std::string& json) { sent.push_back(json); });
-        eng::setLogLevel(eng::LogLevel::Debug);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         ModelLocator::getInstance()->setRequestObserver(nullptr);
         InterfaceJNI::clearJavaActiveObj();
         hostjvm::env()->DeleteLocalRef(activity);
         eng::HttpClient::destroyInstance();
-        WaitingScreen::stopWaitingScreen();
-        Director::getInstance()->purge();
-        ConfigLoader::destroyInstance();
+        testsupport::ModuleTest::TearDown();
         eng::SettingsStore::destroyInstance();
-        std::filesystem::remove_all(dir_);
     }
 
     // What the stand-in host received, oldest first.
@@ -121,17 +109,13 @@ protected:
     static void frame() { Director::getInstance()->stepFrame(1 / 60.f); }
 
     std::vector<eng::FakeHttpTransport::Recorded> httpRequests() const { return http->requests(); }
-    bool logHas(const std::string& part) const {
-        for (const std::string& line : log)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logHas(const std::string& part) const { return log.contains(part); }
 
-    std::string dir_;
+    testsupport::TempDir dir_;
     jobject activity = nullptr;
     eng::FakeHttpTransport* http = nullptr;
     std::vector<std::string> sent;
-    std::vector<std::string> log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(HostRequestsTest, EveryRequestReachesTheHostAsItsCompactJsonText) {
@@ -222,7 +206,7 @@ TEST_F(HostRequestsTest, PurchaseConfirmsWithTheHostFirstThenProvesToThePortalTh
             R"([{"functionName":"Scene.updateCredit","params":["gold.1","standin-purchase","standin-credit"]}])")),
         std::string::npos);
     // The host key never reaches the log.
-    for (const std::string& line : log)
+    for (const std::string& line : log.lines())
         EXPECT_EQ(line.find(ModuleSettings::kHostKey), std::string::npos) << line;
 }
 
@@ -246,7 +230,6 @@ TEST_F(HostRequestsTest, PurchaseAnswersThatSendNothingOrAnEmptySku) {
 }
 
 TEST_F(HostRequestsTest, CacheAnswerRebuildsTheFriendListOnlyWhenReadAndNotUpdated) {
-    FriendVO::friends.clear();
     hostAnswers(9, R"({"cacheType":1,"isRead":1,"isUpdate":1,"strData":"[{\"id\":5,\"username\":\"a\"}]"})");
     hostAnswers(9, R"({"cacheType":2,"isRead":1,"isUpdate":0,"strData":"[{\"id\":5,\"username\":\"a\"}]"})");
     EXPECT_TRUE(FriendVO::friends.empty());

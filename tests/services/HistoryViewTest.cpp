@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/HistoryVO.h"
 #include "com/security/model/PaymentVO.h"
 #include "engine/label/Label.h"
@@ -17,6 +16,7 @@
 #include "services/VendorPayment.h"
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
+#include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
 namespace {
@@ -31,31 +31,25 @@ st_History row(int id, int vendor, int item, int status, const std::string& crea
     return h;
 }
 
-class HistoryList : public ::testing::Test {
+class HistoryList : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
+        testsupport::ModuleTest::SetUp();
         eng::Label::setDeterministicMetrics(true);
         testsupport::resetDirector();
         scene = eng::Scene::create();
         director()->runWithScene(scene.get());
         director()->stepFrame(0);
-        ConfigLoader::destroyInstance();
         PaymentVO::vendor_reward = {{1, "Viettel"}};
-        PaymentVO::listAward.clear();
         st_Payment award;
         award.id = 7;
         award.p = 50000;
         award.g = 60000;
         PaymentVO::listAward.push_back(award);
-        HistoryVO::data.clear();
     }
     void TearDown() override {
         scene.reset();
-        director()->purge();
-        ConfigLoader::destroyInstance();
-        HistoryVO::data.clear();
-        PaymentVO::vendor_reward.clear();
-        PaymentVO::listAward.clear();
+        testsupport::ModuleTest::TearDown();
         eng::Label::setDeterministicMetrics(false);
     }
     static eng::Director* director() { return eng::Director::getInstance(); }

@@ -9,12 +9,12 @@
 
 namespace testsupport {
 
-// Captures every engine log line (the network and HTTP threads' too) from construction until
-// destruction, at debug level and above.
+// Captures every engine log line of every level (the network and HTTP threads' too) from
+// construction until destruction; nothing reaches stderr meanwhile. Needs only the engine, so
+// engine tests use it as well. Also the way to keep a test's expected failures quiet.
 class LogCapture {
 public:
     LogCapture() {
-        eng::setLogLevel(eng::LogLevel::Debug);
         eng::setLogSink([this](eng::LogLevel, const std::string& line) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.push_back(line);

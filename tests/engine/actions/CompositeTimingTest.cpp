@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ActionTestSupport.h"
+#include "support/ParamName.h"
 
 namespace eng::test {
 namespace {
@@ -91,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, RepeatTest,
                          ::testing::Values(RepeatCase{5, 0.25f, 1, "rr"}, RepeatCase{5, 0.25f, 2, "rrrrr"},
                                            RepeatCase{5, 0.25f, 10, "rrrrr"}, RepeatCase{5, 10, 1, "rrrrr"},
                                            RepeatCase{3, 1.0f / 60, 5, ""},
-                                           RepeatCase{3, 1.0f / 60, 120, "rrr"},
-                                           RepeatCase{1, 0.1f, 1, "r"}));
+                                           RepeatCase{3, 1.0f / 60, 120, "rrr"}, RepeatCase{1, 0.1f, 1, "r"}),
+                         testsupport::PrintedName());
 
 TEST_F(ActionsTest, RepeatOfAnInstantRunsItThatManyTimesAtOnce) {
     Node* node = addNode();

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "ActionTestSupport.h"
+#include "support/ParamName.h"
 
 namespace eng::test {
 namespace {
@@ -90,7 +91,7 @@ TEST_P(EaseTableTest, InnerActionGetsEasedProgress) {
     EXPECT_NEAR(probe->last, c.expected, 1e-5) << c.name << " at " << c.t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Easing, EaseTableTest, ::testing::ValuesIn(kEases));
+INSTANTIATE_TEST_SUITE_P(Easing, EaseTableTest, ::testing::ValuesIn(kEases), testsupport::PrintedName());
 
 TEST_F(ActionsTest, ElasticPopupOvershootsThenLandsExactly) {
     Node* popup = addNode();

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "ActionTestSupport.h"
+#include "support/ParamName.h"
 
 namespace eng::test {
 namespace {
@@ -125,13 +126,7 @@ TEST_P(EndStateTest, MiddleAndEndStates) {
     c.checkEnd(node);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, EndStateTest, ::testing::ValuesIn(kEndStates),
-                         [](const ::testing::TestParamInfo<EndStateCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 if (isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Actions, EndStateTest, ::testing::ValuesIn(kEndStates), testsupport::PrintedName());
 
 TEST_F(ActionsTest, FadeToWithNoDurationVanishesAtTheFirstFrame) {
     Node* node = addNode();

@@ -10,7 +10,7 @@
 #include "LoopbackServer.h"
 #include "engine/base/CurlTransport.h"
 #include "engine/base/HttpClient.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 int Receiver::freed = 0;
 
@@ -47,7 +47,6 @@ protected:
         Receiver::freed = 0;
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         eng::HttpClient::destroyInstance();
         eng::AutoreleasePool::current().drain();
         if (receiver) receiver->release();
@@ -107,12 +106,10 @@ TEST_F(CurlTransportTest, FailuresArriveAsFailedResponses) {
         {server.url("/big"), 200},
         {server.url("/hop/4"), 302},
     };
-    std::vector<std::string> log;
-    eng::setLogSink([&](eng::LogLevel, const std::string& line) { log.push_back(line); });
+    testsupport::LogCapture log;
     for (const auto& row : rows) client->send(makeRequest(receiver, row.url, row.url));
 
     ASSERT_TRUE(deliverUntil(client, [&] { return receiver->got.size() == std::size(rows); }));
-    eng::setLogSink(nullptr);
     for (size_t i = 0; i < std::size(rows); ++i) {
         const auto& g = receiver->got[i];
         EXPECT_EQ(g.tag, rows[i].url);
@@ -121,8 +118,7 @@ TEST_F(CurlTransportTest, FailuresArriveAsFailedResponses) {
         EXPECT_FALSE(g.error.empty()) << rows[i].url;
         EXPECT_TRUE(g.body.empty()) << rows[i].url;
     }
-    std::string all;
-    for (const auto& l : log) all += l + "\n";
+    const std::string all = log.text();
     EXPECT_EQ(all.find("canary"), std::string::npos) << all;
     EXPECT_NE(all.find("HttpClient: GET " + server.url("/hang") + " failed: "), std::string::npos) << all;
 }

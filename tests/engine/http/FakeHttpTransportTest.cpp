@@ -8,7 +8,7 @@
 #include "HttpTestSupport.h"
 #include "engine/base/FakeHttpTransport.h"
 #include "engine/base/HttpClient.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ protected:
         receiver = new Receiver();
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         eng::HttpClient::destroyInstance();
         eng::AutoreleasePool::current().drain();
         if (receiver) receiver->release();
@@ -77,8 +76,7 @@ TEST_F(FakeHttpTransportTest, ExactUrlThenLongestPrefixAndScriptsInOrder) {
 }
 
 TEST_F(FakeHttpTransportTest, UnexpectedRequestFailsLoudly) {
-    std::vector<std::string> log;
-    eng::setLogSink([&](eng::LogLevel, const std::string& line) { log.push_back(line); });
+    testsupport::LogCapture log;
     fake->answer("http://h/known", 200, "");
     client->send(makeRequest(receiver, "http://h/unknown?pw=canary", "t", HttpRequest::Type::POST, "a=1"));
     client->dispatchResponses();
@@ -87,10 +85,11 @@ TEST_F(FakeHttpTransportTest, UnexpectedRequestFailsLoudly) {
     EXPECT_FALSE(receiver->got[0].ok);
     EXPECT_EQ(receiver->got[0].error, "unexpected request");
     EXPECT_EQ(fake->unexpectedRequests(), (std::vector<std::string>{"POST http://h/unknown?pw=canary"}));
+    const std::vector<std::string> lines = log.lines();
     EXPECT_NE(
-        std::find(log.begin(), log.end(), "FakeHttpTransport: unexpected request: POST http://h/unknown"),
-        log.end());
-    for (const auto& line : log) EXPECT_EQ(line.find("canary"), std::string::npos) << line;
+        std::find(lines.begin(), lines.end(), "FakeHttpTransport: unexpected request: POST http://h/unknown"),
+        lines.end());
+    for (const auto& line : lines) EXPECT_EQ(line.find("canary"), std::string::npos) << line;
 }
 
 TEST_F(FakeHttpTransportTest, DeliveredAtTheNextTickInSendOrderAndRecorded) {

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/Log.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/Image.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -18,10 +19,6 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kBlack(0, 0, 0, 255);
 const Color4B kClear(0, 0, 0, 0);
-
-std::string tempPath(const char* name) {
-    return std::string(TEST_BINARY_DIR) + "/" + name;
-}
 
 TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     // Quadrants of a 2x2 texture, top row first.
@@ -36,7 +33,8 @@ TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), kBlue));
     EXPECT_TRUE(colorNear(renderer->pixelAt(54, 10), kWhite));
 
-    const std::string path = tempPath("gles2_upright.png");
+    const testsupport::TempDir dir;
+    const std::string path = dir.file("gles2_upright.png");
     ASSERT_TRUE(renderer->saveFrame(path));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -49,15 +47,13 @@ TEST_F(GLES2Fixture, TextureRowsAndSavedPngAreUpright) {
     EXPECT_TRUE(colorNear(Color4B(topLeft[0], topLeft[1], topLeft[2], topLeft[3]), kRed));
     const uint8_t* bottomRight = &img->getData()[(61 * 64 + 61) * 4];
     EXPECT_TRUE(colorNear(Color4B(bottomRight[0], bottomRight[1], bottomRight[2], bottomRight[3]), kWhite));
-    std::remove(path.c_str());
 }
 
 TEST_F(GLES2Fixture, SaveFrameToUnwritablePathFails) {
     renderer->beginFrame(Size(64, 64));
     renderer->endFrame();
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     EXPECT_FALSE(renderer->saveFrame("/nonexistent-dir/frame.png"));
-    setLogSink(nullptr);
 }
 
 struct BlendCase {
@@ -214,7 +210,7 @@ TEST_F(GLES2Fixture, NestedClipsIntersectAndPopRestoresTheOuter) {
 }
 
 TEST_F(GLES2Fixture, ClipsDeeperThanTheStencilDrawNothingAndStayBalanced) {
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     renderer->beginFrame(Size(64, 64));
     for (int i = 0; i < 10; ++i)
         renderer->pushClip([&] { renderer->drawQuad(nullptr, rectQuad(0, 0, 64, 64)); }, 1, false);
@@ -225,7 +221,6 @@ TEST_F(GLES2Fixture, ClipsDeeperThanTheStencilDrawNothingAndStayBalanced) {
     renderer->popClip();  // one too many: ignored
     renderer->drawQuad(nullptr, rectQuad(48, 0, 16, 64, kBlue));
     renderer->endFrame();
-    setLogSink(nullptr);
     EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), kGreen));
     EXPECT_TRUE(colorNear(renderer->pixelAt(40, 10), kBlack));
     EXPECT_TRUE(colorNear(renderer->pixelAt(56, 10), kBlue));
@@ -277,11 +272,10 @@ TEST_F(GLES2Fixture, TexturesOutliveRenderersAndMoveBetweenThem) {
 }
 
 TEST(GLES2RendererCreate, RefusesImpossibleFrameSizes) {
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     EXPECT_FALSE(GLES2Renderer::create(0, 64));
     EXPECT_FALSE(GLES2Renderer::create(64, -1));
     EXPECT_FALSE(GLES2Renderer::create(100000, 64));
-    setLogSink(nullptr);
 }
 
 }  // namespace

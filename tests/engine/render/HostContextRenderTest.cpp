@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/app/GLView.h"
-#include "engine/base/Log.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/scene/Director.h"
+#include "support/LogCapture.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -156,9 +156,10 @@ TEST_F(HostContextFixture, ResizedSurfaceGetsAFrameOfItsSizeAndARefusedSizeChang
     EXPECT_TRUE(colorNear(surfacePixel(4, 8), kRed));
     EXPECT_TRUE(colorNear(surfacePixel(28, 8), kBlack));
 
-    setLogSink([](LogLevel, const std::string&) {});
-    view->setFrameSize(0, 16);
-    setLogSink(nullptr);
+    {
+        const testsupport::LogCapture quiet;
+        view->setFrameSize(0, 16);
+    }
     EXPECT_EQ(renderer->getFrameWidth(), 32);
     EXPECT_EQ(view->getFrameSize().width, 32);
     EXPECT_EQ(Director::getInstance()->getFrameSize().width, 32);

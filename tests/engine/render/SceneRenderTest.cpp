@@ -13,6 +13,7 @@
 #include "engine/sprites/Image.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ClippingNode.h"
+#include "support/TempDir.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -113,7 +114,8 @@ TEST_F(SceneRender, GLES2FrameShowsSpritesPanelsAndClipInThePng) {
     director->setRenderer(gl.get());
     director->runWithScene(buildScene());
     director->stepFrame(1 / 60.f);
-    const std::string path = std::string(TEST_BINARY_DIR) + "/scene_render.png";
+    const testsupport::TempDir dir;
+    const std::string path = dir.file("scene_render.png");
     ASSERT_TRUE(gl->saveFrame(path));
     Png png = loadPng(path);
     ASSERT_TRUE(png.image);
@@ -159,7 +161,6 @@ TEST_F(SceneRender, GLES2FrameShowsSpritesPanelsAndClipInThePng) {
 
     EXPECT_EQ(gl->lastFrameStats().clips, 1);
     EXPECT_EQ(gl->glErrorCount(), 0);
-    std::remove(path.c_str());
 
     // After a context reload the same scene draws the same frame.
     ASSERT_TRUE(gl->reloadContext());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "support/LogCapture.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
 namespace eng::test {
@@ -21,7 +21,7 @@ TEST(Texture2D, RefusesSizesAndByteCountsThatDoNotMatch) {
         {3, -1, 0, false}, {2, 3, 23, false},
         {2, 3, 25, false}, {Texture2D::kMaxSide + 1, 1, size_t(Texture2D::kMaxSide + 1) * 4, false},
     };
-    setLogSink([](LogLevel, const std::string&) {});
+    const testsupport::LogCapture quiet;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + " " + std::to_string(r.bytes));
         RefPtr<Texture2D> tex = makeTexture({{Color4B(1, 2, 3, 4)}});
@@ -37,7 +37,6 @@ TEST(Texture2D, RefusesSizesAndByteCountsThatDoNotMatch) {
             EXPECT_EQ(tex->getVersion(), version);
         }
     }
-    setLogSink(nullptr);
 }
 
 TEST(Texture2D, PixelsRunTopRowFirst) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,20 +16,16 @@ protected:
         fu = eng::FileUtils::getInstance();
         fu->setResourceRoot(dir.path());
         fu->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
     }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        eng::FileUtils::destroyInstance();
-    }
+    void TearDown() override { eng::FileUtils::destroyInstance(); }
     std::string read(const std::string& name) {
         std::string out;
         return fu->getFileData(name, out) ? out : "<missing>";
     }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     eng::FileUtils* fu = nullptr;
-    std::vector<std::string> log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(FileUtilsTest, RootFirstThenSearchFoldersInOrder) {
@@ -64,11 +60,10 @@ TEST_F(FileUtilsTest, MissIsLoggedOncePerNameAndFoldersAreNotFiles) {
     EXPECT_TRUE(fu->getDataFromFile("gone.png").empty());
     EXPECT_EQ(fu->fullPathForFilename("sub"), "") << "a folder is not a file";
     EXPECT_FALSE(fu->isFileExist("other.png"));
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "FileUtils: file not found: gone.png");
-    EXPECT_EQ(log[1], "FileUtils: file not found: sub");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"FileUtils: file not found: gone.png",
+                                                     "FileUtils: file not found: sub"}));
     EXPECT_TRUE(fu->isFileExist("sub/a.png"));
-    EXPECT_EQ(log.size(), 2u) << "isFileExist stays quiet";
+    EXPECT_EQ(log.lines().size(), 2u) << "isFileExist stays quiet";
 }
 
 TEST_F(FileUtilsTest, ReadsWholeFilesBytesIntact) {

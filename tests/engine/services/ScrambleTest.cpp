@@ -43,7 +43,7 @@ TEST(Scramble, NinthByteMeetsFirstPasswordByteAgain) {
 }
 
 TEST(Scramble, FileUtilsReadsAndUnscramblesAFile) {
-    TempDir dir;
+    testsupport::TempDir dir;
     const std::string password = "73910462";
     std::string plain = "<plist><dict><key>name</key><string>x</string></dict></plist>";
     std::string scrambled = plain;

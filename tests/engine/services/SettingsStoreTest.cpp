@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,13 +16,9 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         path = dir.file("settings.json");
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
         open();
     }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        eng::SettingsStore::destroyInstance();
-    }
+    void TearDown() override { eng::SettingsStore::destroyInstance(); }
     // A new instance, as after a restart of the process.
     eng::SettingsStore* open() {
         eng::SettingsStore::destroyInstance();
@@ -34,16 +30,12 @@ protected:
         struct stat st {};
         return stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     }
-    std::string allLog() const {
-        std::string s;
-        for (const auto& l : log) s += l + "\n";
-        return s;
-    }
+    std::string allLog() const { return log.text(); }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     std::string path;
     eng::SettingsStore* store = nullptr;
-    std::vector<std::string> log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(SettingsStoreTest, ReopenReadsBackEveryType) {

@@ -30,12 +30,12 @@ protected:
 };
 
 TEST_F(AnimationCacheTest, NamedAnimationDrivesTheSpriteAndRestores) {
-    LogCapture log;
+    const testsupport::LogCapture log;
     Animation* anim = AnimationCache::createWithFrameNames(
         {"dice/0.png", "dice/1.png", "dice/x.png", "dice/2.png"}, 0.04f, 1, true);
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getFrames().size(), 3u);
-    EXPECT_EQ(log.count("AnimationCache: frame not in the cache, skipped: dice/x.png"), 1);
+    EXPECT_EQ(log.count("AnimationCache: frame not in the cache, skipped: dice/x.png"), 1u);
     AnimationCache::getInstance()->addAnimation(anim, "taixiu");
     ASSERT_EQ(AnimationCache::getInstance()->animationByName("taixiu"), anim);
     EXPECT_EQ(AnimationCache::getInstance()->animationByName("xoclo"), nullptr);

@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(DevAssetsTest, EverySheetLoadsWithItsRealTexture) {
-    LogCapture log;
+    const testsupport::LogCapture log;
     const char* sheets[] = {"quorbellogin",   "quorbelingame0", "quorbelingame1", "quorbelingame2",
                             "quorbelingame3", "quorbelingame4", "quorbelingame5"};
     for (const char* sheet : sheets)
         EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
-    EXPECT_TRUE(log.lines.empty()) << log.all();
+    EXPECT_TRUE(log.lines().empty()) << log.text();
     struct Row {
         const char* frame;
         Size size;

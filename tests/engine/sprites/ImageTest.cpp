@@ -9,19 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Types.h"
 #include "engine/sprites/Image.h"
+#include "support/LogCapture.h"
 
 using eng::Color4B;
 using eng::Image;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        eng::setLogSink([this](eng::LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { eng::setLogSink(nullptr); }
-};
 
 TEST(Image, DecodesPngAndJpegByTheirFlag) {
     struct Row {
@@ -77,13 +70,13 @@ TEST(Image, RefusesWrongFlagNonImagesAndBrokenData) {
         {"unknown flag", &png, Image::Format::Unknown},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size(), r.format)) << r.what;
         EXPECT_EQ(img.getWidth(), 0) << r.what;
         EXPECT_TRUE(img.getData().empty()) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_EQ(log.lines[0].rfind("Image: decode failed: ", 0), 0u) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_EQ(log.lines()[0].rfind("Image: decode failed: ", 0), 0u) << log.lines()[0];
     }
     Image empty;
     EXPECT_FALSE(empty.initWithImageData(nullptr, 0));
@@ -147,15 +140,15 @@ TEST(Image, LimitsOfDownloadedAndBundledPicturesAreCheckedFromTheHeader) {
         {"jpeg over a pixel count", &jpeg, {4096, 1280 * 720 - 1}, false},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         const Image::Format format = Image::detectFormat(r.bytes->data(), r.bytes->size());
         EXPECT_EQ(img.initWithImageData(r.bytes->data(), r.bytes->size(), format, r.limits), r.decodes)
             << r.what;
         if (r.decodes) continue;
         EXPECT_TRUE(img.getData().empty()) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_NE(log.lines[0].find("is over the limit"), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_NE(log.lines()[0].find("is over the limit"), std::string::npos) << log.lines()[0];
     }
 }
 
@@ -174,7 +167,7 @@ TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
         {"8192 x 8192 png", &hugePng, "8192x8192 is over the limit"},
     };
     for (const Row& r : rows) {
-        LogCapture log;
+        const testsupport::LogCapture log;
         Image img;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(img.initWithImageData(r.bytes->data(), r.bytes->size())) << r.what;
@@ -182,8 +175,8 @@ TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
         EXPECT_LT(spent, std::chrono::milliseconds(500)) << r.what;
         EXPECT_TRUE(img.getData().empty()) << r.what;
         EXPECT_EQ(img.getData().capacity(), 0u) << r.what;
-        ASSERT_EQ(log.lines.size(), 1u) << r.what;
-        EXPECT_NE(log.lines[0].find(r.reason), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << r.what;
+        EXPECT_NE(log.lines()[0].find(r.reason), std::string::npos) << log.lines()[0];
     }
 }
 

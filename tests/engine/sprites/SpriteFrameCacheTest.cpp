@@ -51,7 +51,7 @@ protected:
         dir.write("quorbelimg/" + name + ".plist", scrambled(sheetXml(textureFile), kPassword));
     }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     std::vector<uint8_t> png;
 };
 
@@ -121,26 +121,26 @@ TEST_F(SpriteFrameCacheTest, BrokenDescriptionsLogClearlyAndAddNothing) {
     dir.write("quorbelimg/s.png", png);
     for (const Row& r : rows) {
         dir.write("quorbelimg/s.plist", r.stored);
-        LogCapture log;
+        const testsupport::LogCapture log;
         EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("s")) << r.what;
         EXPECT_EQ(SpriteFrameCache::getInstance()->getFrameCount(), 0u) << r.what;
-        EXPECT_EQ(log.count(std::string("SpriteFrameCache: sheet s.plist ") + r.log), 1) << r.what << "\n"
-                                                                                         << log.all();
+        EXPECT_EQ(log.count(std::string("SpriteFrameCache: sheet s.plist ") + r.log), 1u) << r.what << "\n"
+                                                                                          << log.text();
     }
-    LogCapture log;
+    const testsupport::LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelnone"));
-    EXPECT_EQ(log.count("SpriteFrameCache: sheet not found: quorbelnone.plist"), 1);
+    EXPECT_EQ(log.count("SpriteFrameCache: sheet not found: quorbelnone.plist"), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, MissingTextureGivesPlaceholderFramesOfTheRightSizes) {
     writeSheet("quorbelingame0", "quorbelingame0.png");
-    LogCapture log;
+    const testsupport::LogCapture log;
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0"));
     SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName("btn/trim.png");
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isPlaceholder());
     EXPECT_EQ(f->getOriginalSize(), Size(16, 12));
-    EXPECT_EQ(log.count("texture unusable, frames drawn as placeholders"), 1);
+    EXPECT_EQ(log.count("texture unusable, frames drawn as placeholders"), 1u);
     std::string dump;
     Sprite::createWithSpriteFrameName("btn/trim.png")->describe(dump);
     EXPECT_EQ(dump, " placeholder=\"btn/trim.png\"");
@@ -151,25 +151,25 @@ TEST_F(SpriteFrameCacheTest, ProtectedTextureOpensOnlyWithTheKey) {
     writeSheet("quorbelingame5", "quorbelingame5.qtex");
     dir.write("quorbelimg/quorbelingame5.qtex", protected_texture::pack(png, key, 99));
     {
-        LogCapture log;
+        const testsupport::LogCapture log;
         ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame5"));
         EXPECT_TRUE(
             SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png")->isPlaceholder());
-        EXPECT_EQ(log.count("no texture key set"), 1) << log.all();
+        EXPECT_EQ(log.count("no texture key set"), 1u) << log.text();
     }
     resetSpriteEngine();
     FileUtils::getInstance()->setResourceRoot(dir.path());
     FileUtils::getInstance()->setSearchPaths({"quorbelimg"});
     FileUtils::getInstance()->setResourcePassword(kPassword);
     TextureCache::setProtectedTextureKey(kKey);
-    LogCapture log;
+    const testsupport::LogCapture log;
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame5"));
     SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png");
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->isPlaceholder());
     EXPECT_EQ(f->getTexture()->pixelAt(5, 5), Color4B(10, 20, 30, 255));
     for (const char* word : {"11111111", "22222222", "286331153", "12345678"})
-        EXPECT_EQ(log.all().find(word), std::string::npos) << word;
+        EXPECT_EQ(log.text().find(word), std::string::npos) << word;
 }
 
 TEST_F(SpriteFrameCacheTest, SpriteByNameTriesFrameThenFileThenPlaceholderLoggedOnce) {
@@ -179,7 +179,7 @@ TEST_F(SpriteFrameCacheTest, SpriteByNameTriesFrameThenFileThenPlaceholderLogged
     dir.write("manifest.txt", "missing game/text/dangXem.png 150 40 #102030\n");
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbellogin"));
 
-    LogCapture log;
+    const testsupport::LogCapture log;
     struct Row {
         const char* name;
         Size size;
@@ -201,10 +201,10 @@ TEST_F(SpriteFrameCacheTest, SpriteByNameTriesFrameThenFileThenPlaceholderLogged
             EXPECT_EQ(d, r.describe);
         }
     }
-    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: game/text/dangXem.png"), 1)
-        << log.all();
-    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: nowhere/x.png"), 1);
-    EXPECT_EQ(log.lines.size(), 2u) << log.all();
+    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: game/text/dangXem.png"), 1u)
+        << log.text();
+    EXPECT_EQ(log.count("Sprite: missing picture, drawn as placeholder: nowhere/x.png"), 1u);
+    EXPECT_EQ(log.lines().size(), 2u) << log.text();
     // The placeholder is flat colour from the manifest.
     Sprite* ph = Sprite::create("game/text/dangXem.png");
     EXPECT_EQ(ph->getTexture()->pixelAt(100, 30), Color4B(0x10, 0x20, 0x30, 255));
@@ -214,11 +214,11 @@ TEST_F(SpriteFrameCacheTest, FramesOutsideTheTextureAreSkipped) {
     std::string xml = sheetXml("small.png");
     dir.write("quorbelimg/small.plist", scrambled(xml, kPassword));
     dir.write("quorbelimg/small.png", encodePng(30, 30, solidPixels(30, 30, 0, 0, 0)));
-    LogCapture log;
+    const testsupport::LogCapture log;
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("small"));
     EXPECT_NE(SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png"), nullptr);
     EXPECT_EQ(SpriteFrameCache::getInstance()->spriteFrameByName("btn/rot.png"), nullptr);
-    EXPECT_EQ(log.count("frame skipped: btn/rot.png: outside the 30x30 texture"), 1) << log.all();
+    EXPECT_EQ(log.count("frame skipped: btn/rot.png: outside the 30x30 texture"), 1u) << log.text();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
         FileUtils::getInstance()->setSearchPaths({"quorbelimg"});
     }
     void TearDown() override { resetSpriteEngine(); }
-    TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(TextureCacheTest, FilesAreCachedByPathAndReloadKeepsIdentity) {
@@ -44,12 +44,12 @@ TEST_F(TextureCacheTest, UndecodableDownloadStoresNothing) {
     EXPECT_NE(cache->textureForKey(url), nullptr);
 
     const std::string html = "<html>502</html>";
-    LogCapture log;
+    const testsupport::LogCapture log;
     EXPECT_EQ(cache->addImageFromMemory(reinterpret_cast<const uint8_t*>(html.data()), html.size(),
                                         Image::Format::PNG, "http://127.0.0.1/b.png"),
               nullptr);
     EXPECT_EQ(cache->textureForKey("http://127.0.0.1/b.png"), nullptr);
-    EXPECT_EQ(log.count("TextureCache: image for key http://127.0.0.1/b.png not stored: undecodable"), 1);
+    EXPECT_EQ(log.count("TextureCache: image for key http://127.0.0.1/b.png not stored: undecodable"), 1u);
 }
 
 TEST_F(TextureCacheTest, UnusedTexturesGoHeldOnesStay) {
@@ -67,7 +67,7 @@ TEST_F(TextureCacheTest, UnusedTexturesGoHeldOnesStay) {
 TEST_F(TextureCacheTest, BrokenOrMissingFilesGivePlaceholdersLoggedOnce) {
     dir.write("quorbelimg/broken.png", std::string("\x89PNG\r\n\x1a\nnot really", 18));
     TextureCache* cache = TextureCache::getInstance();
-    LogCapture log;
+    const testsupport::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         Texture2D* broken = cache->addImage("broken.png");
         ASSERT_NE(dynamic_cast<PlaceholderTexture*>(broken), nullptr);
@@ -75,8 +75,8 @@ TEST_F(TextureCacheTest, BrokenOrMissingFilesGivePlaceholdersLoggedOnce) {
         ASSERT_NE(dynamic_cast<PlaceholderTexture*>(missing), nullptr);
         EXPECT_EQ(missing->getPixelsWide(), TextureCache::kDefaultPlaceholderSide);
     }
-    EXPECT_EQ(log.count("TextureCache: cannot load broken.png: undecodable PNG"), 1) << log.all();
-    EXPECT_EQ(log.count("TextureCache: missing image, drawn as placeholder: missing.png"), 1) << log.all();
+    EXPECT_EQ(log.count("TextureCache: cannot load broken.png: undecodable PNG"), 1u) << log.text();
+    EXPECT_EQ(log.count("TextureCache: missing image, drawn as placeholder: missing.png"), 1u) << log.text();
 }
 
 }  // namespace

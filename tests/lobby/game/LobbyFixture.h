@@ -108,7 +108,7 @@ protected:
     static eng::Director* director() { return eng::Director::getInstance(); }
     static void frame(float dt = toolkit_test::kFrame) { director()->stepFrame(dt); }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     std::vector<std::string> events;
     testsupport::RecordingScreenPort screens{events};
     RecordingConnection connection{events};

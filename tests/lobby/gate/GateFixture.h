@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +33,8 @@
 #include "engine/widgets/Menu.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 #include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
@@ -77,23 +78,15 @@ inline uint16_t closedLoopbackPort() {
 }
 
 // The loading scene run against a dev portal on loopback, with the host's requests recorded.
-class GateTest : public ::testing::Test {
+class GateTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
+        testsupport::ModuleTest::SetUp();
         eng::Label::setDeterministicMetrics(true);
         testsupport::resetDirector();
         useDevAssets();
-
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        settingsFile = std::string(TEST_BINARY_DIR) + "/gate_settings_" + name + ".xml";
-        std::remove(settingsFile.c_str());
         eng::SettingsStore::getInstance()->setPath(settingsFile);
 
-        ConfigLoader::destroyInstance();
-        LoadingLayer::isLoadPackInGame = false;
         hostCalls.clear();
         ModelLocator::getInstance()->setRequestObserver(
             [this](const std::string& json) { hostCalls.push_back(json); });
@@ -106,11 +99,10 @@ protected:
         scene.reset();
         director()->purge();
         eng::HttpClient::destroyInstance();
-        ConfigLoader::destroyInstance();
         ModelLocator::getInstance()->setRequestObserver(nullptr);
         portal.stop();
+        testsupport::ModuleTest::TearDown();
         eng::SettingsStore::destroyInstance();
-        std::remove(settingsFile.c_str());
         eng::Label::setDeterministicMetrics(false);
     }
 
@@ -197,10 +189,11 @@ protected:
 
     static std::string text(const char* key) { return ConfigLoader::getInstance()->CFS(key); }
 
+    testsupport::TempDir tmp;
+    const std::string settingsFile = tmp.file("settings.xml");
     devportal::DevPortal portal;
     eng::RefPtr<LoadingScene> scene;
     std::vector<std::string> hostCalls;
-    std::string settingsFile;
 };
 
 }  // namespace gate_test

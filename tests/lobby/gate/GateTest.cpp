@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "lobby/LoginInRegisterFake.h"
+#include "support/ParamName.h"
 #include "ui/LabelUtil.h"
 
 namespace gate_test {
@@ -126,7 +127,8 @@ TEST_P(UnusableNoticeTest, GoesOnToTheLobby) {
 INSTANTIATE_TEST_SUITE_P(Notices, UnusableNoticeTest,
                          ::testing::Values(R"({"m": null})", R"({"m": "1"})",
                                            R"({"m": {"m": "1", "msg": "x"}})",
-                                           R"({"m": {"m": 3, "msg": "x"}})", R"({"m": {"msg": "x"}})"));
+                                           R"({"m": {"m": 3, "msg": "x"}})", R"({"m": {"msg": "x"}})"),
+                         testsupport::PrintedName());
 
 struct SupportCase {
     const char* name;

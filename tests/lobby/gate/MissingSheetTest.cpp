@@ -1,11 +1,9 @@
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "GateFixture.h"
-#include "engine/base/Log.h"
 #include "platform/NativeApp.h"
+#include "support/LogCapture.h"
 
 namespace gate_test {
 namespace {
@@ -17,8 +15,7 @@ class MissingSheetTest : public GateTest {
 protected:
     void SetUp() override {
         GateTest::SetUp();
-        root = fs::path(TEST_BINARY_DIR) / "gate_missing_sheets";
-        fs::remove_all(root);
+        root = fs::path(tmp.path()) / "assets";
         fs::copy(assetsRoot(), root, fs::copy_options::recursive);
         ASSERT_TRUE(fs::remove(root / "quorbelimg" / "quorbellogin.plist"));
         ASSERT_TRUE(fs::remove(root / "quorbelimg" / "quorbelingame3.plist"));
@@ -27,29 +24,16 @@ protected:
         eng::FileUtils::destroyInstance();
         eng::TextureCache::clearProtectedTextureKey();
         eng::FileUtils::getInstance()->setResourceRoot(root.string() + "/");
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            lines.push_back(line);
-        });
     }
     void TearDown() override {
         NativeApp::shutdown();
-        eng::setLogSink(nullptr);
         GateTest::TearDown();
-        fs::remove_all(root);
     }
 
-    int logCount(const std::string& needle) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        int n = 0;
-        for (const auto& l : lines)
-            if (l.find(needle) != std::string::npos) ++n;
-        return n;
-    }
+    size_t logCount(const std::string& needle) const { return log.count(needle); }
 
     fs::path root;
-    std::mutex logMutex;
-    std::vector<std::string> lines;
+    testsupport::LogCapture log;
 };
 
 TEST_F(MissingSheetTest, EachMissingSheetIsLoggedOnceAndTheGateStillReachesTheLobby) {
@@ -59,7 +43,7 @@ TEST_F(MissingSheetTest, EachMissingSheetIsLoggedOnceAndTheGateStillReachesTheLo
     auto* loading = dynamic_cast<LoadingScene*>(director()->getRunningScene());
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(loading->getLoadingLayer(), nullptr);
-    EXPECT_EQ(logCount("SpriteFrameCache: sheet not found: quorbellogin.plist"), 1);
+    EXPECT_EQ(logCount("SpriteFrameCache: sheet not found: quorbellogin.plist"), 1u);
 
     ASSERT_TRUE(frameUntil(lobbyIsUp));
     EXPECT_TRUE(LoadingLayer::isLoadPackInGame);
@@ -67,7 +51,7 @@ TEST_F(MissingSheetTest, EachMissingSheetIsLoggedOnceAndTheGateStillReachesTheLo
     EXPECT_FALSE(frames->isSheetLoaded("quorbellogin"));
     for (const std::string& sheet : EncryptContent::packListInGame)
         EXPECT_EQ(frames->isSheetLoaded(sheet), sheet != "quorbelingame3") << sheet;
-    EXPECT_EQ(logCount("SpriteFrameCache: sheet not found: quorbelingame3.plist"), 1);
+    EXPECT_EQ(logCount("SpriteFrameCache: sheet not found: quorbelingame3.plist"), 1u);
     EXPECT_EQ(dialog(), nullptr);
 }
 

@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ScreenPort.h"
 #include "engine/base/FakeHttpTransport.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
+#include "support/DevAssets.h"
 #include "support/LogCapture.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
@@ -32,17 +30,7 @@ inline void useDevAssets() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    const std::string root = std::string(TEST_BINARY_DIR) + "/assets/";
-    std::ifstream args(root + "assetgen.args");
-    std::string line, password;
-    while (std::getline(args, line))
-        if (line.rfind("password=", 0) == 0) password = line.substr(9);
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setResourceRoot(root);
-    files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
-    files->setResourcePassword(password);
-    for (const char* sheet : {"quorbellogin", "quorbelingame3"})
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    testsupport::loadDevAssets({"quorbellogin", "quorbelingame3"});
 }
 
 // A running 1280x720 scene, a settings file of its own, no message table (a key shows as itself),
@@ -90,7 +78,7 @@ protected:
         return n;
     }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     testsupport::LogCapture log;
     testsupport::RecordingScreenPort port;
     eng::FakeHttpTransport* http = nullptr;

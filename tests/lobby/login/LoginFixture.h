@@ -2,29 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "com/security/model/ConfigLoader.h"
-#include "com/security/model/EmailVO.h"
-#include "com/security/model/NewsVO.h"
+#include "com/security/model/ModuleState.h"
 #include "com/security/model/UserVO.h"
 #include "engine/base/FakeHttpTransport.h"
 #include "engine/base/HttpClient.h"
-#include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lobby/LoginDelegate.h"
 #include "lobby/RegisterLogicDelegate.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 #include "support/TestDirector.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
-#include "ui/WaitingScreen.h"
 
 namespace logintest {
 
@@ -44,56 +40,25 @@ struct Recorder : LoginDelegate, RegisterLogicDelegate {
     }
 };
 
-// A running scene, a settings file of its own, a signed-out player, no message table (a key shows
-// as itself) and a captured log. Tests pick the HTTP transport.
-class LoginTest : public ::testing::Test {
+// A running scene, a settings file of its own, a signed-out player on a device the host named,
+// no message table (a key shows as itself) and a captured log. Tests pick the HTTP transport.
+class LoginTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/login_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        testsupport::ModuleTest::SetUp();
         eng::SettingsStore::getInstance()->setPath(settingsFile());
         testsupport::resetDirector();
         scene_ = eng::Scene::create();
         director()->runWithScene(scene_.get());
         frame();
-        ConfigLoader::destroyInstance();
-        signOut();
-        eng::setLogLevel(eng::LogLevel::Debug);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex_);
-            log_.push_back(line);
-        });
+        UserVO::deviceId = kDeviceId;
     }
 
     void TearDown() override {
-        eng::setLogSink(nullptr);
         eng::HttpClient::destroyInstance();
-        WaitingScreen::stopWaitingScreen();
         scene_.reset();
-        director()->purge();
-        ConfigLoader::destroyInstance();
+        testsupport::ModuleTest::TearDown();
         eng::SettingsStore::destroyInstance();
-        std::filesystem::remove_all(dir_);
-    }
-
-    static void signOut() {
-        UserVO::userId = 0;
-        UserVO::name.clear();
-        UserVO::avatarId = 0;
-        UserVO::avatarURL.clear();
-        UserVO::gold = 0;
-        UserVO::kgold = 0;
-        UserVO::dlogin = 0;
-        UserVO::dreceive = false;
-        UserVO::enableDT = false;
-        UserVO::loginType = 3;
-        UserVO::currentGameId.clear();
-        UserVO::isReconnect = false;
-        UserVO::gcmToken.clear();
-        UserVO::deviceId = "__dev";
-        NewsVO::logout();
-        EmailVO::logout();
     }
 
     eng::FakeHttpTransport* useFakeHttp() {
@@ -105,12 +70,13 @@ protected:
 
     // The process ends and starts again: class-wide state is gone, the settings file stays.
     void restart() {
-        signOut();
+        ModuleState::resetForTests();
+        UserVO::deviceId = kDeviceId;
         eng::SettingsStore::destroyInstance();
         eng::SettingsStore::getInstance()->setPath(settingsFile());
     }
 
-    std::string settingsFile() const { return dir_ + "/settings.json"; }
+    std::string settingsFile() const { return dir_.file("settings.json"); }
     static eng::Director* director() { return eng::Director::getInstance(); }
     static void frame(float dt = 1 / 60.f) { director()->stepFrame(dt); }
     static void frames(int n) {
@@ -123,10 +89,7 @@ protected:
         return dialogs.empty() ? std::string() : dialogs.back()->getText();
     }
 
-    std::vector<std::string> logLines() {
-        std::lock_guard<std::mutex> lock(logMutex_);
-        return log_;
-    }
+    std::vector<std::string> logLines() const { return log_.lines(); }
 
     // The query value of `key` in a URL, undecoded ("" when absent).
     static std::string queryValue(const std::string& url, const std::string& key) {
@@ -138,13 +101,15 @@ protected:
         return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
 
-    std::string dir_;
+    // The device id the host gives, as the module stores it.
+    static constexpr const char* kDeviceId = "__dev";
+
+    testsupport::TempDir dir_;
     eng::RefPtr<eng::Scene> scene_;
     Recorder recorder_;
 
 private:
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
+    testsupport::LogCapture log_;
 };
 
 }  // namespace logintest

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "com/security/model/EmailVO.h"
 #include "com/security/model/ModelLocator.h"
+#include "com/security/model/NewsVO.h"
 #include "com/security/network/ApiAuthen.h"
 #include "lobby/LoginLogic.h"
 #include "lobby/RegisterLogic.h"
 #include "platform/PlatformInterface.h"
+#include "ui/WaitingScreen.h"
 
 namespace logintest {
 namespace {

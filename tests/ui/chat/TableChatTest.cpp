@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         SocketSend::setRecorder(nullptr);
-        UserVO::userId = 0;
         ToolkitTest::TearDown();
     }
 

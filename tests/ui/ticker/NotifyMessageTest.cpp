@@ -30,13 +30,11 @@ class NotifyMessageTest : public toolkit_test::ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        MessageVO::destroyInstance();
         bar = NotifyMessage::createNotifyMessage({}, 28, Color3B(255, 255, 255), Size(W - 114, 70));
         scene->addChild(bar);
     }
     void TearDown() override {
         if (bar) bar->removeFromParent();
-        MessageVO::destroyInstance();
         ToolkitTest::TearDown();
     }
     static void load(std::vector<st_NotifyMessage2> notices) {

@@ -7,6 +7,7 @@
 
 #include "ToolkitFixture.h"
 #include "engine/render/GLES2Renderer.h"
+#include "support/TempDir.h"
 #include "ui/DialogUtil.h"
 #include "ui/MessageTipUtil.h"
 #include "ui/NumberLabelUtil.h"
@@ -46,8 +47,8 @@ TEST_F(RenderSmokeTest, DialogToastAndCountingLabel) {
     MessageTipUtil::showMessage("Connection restored", Vec2(640, 120));
     advance(0.5f);
 
-    const std::string path = std::string(TEST_BINARY_DIR) + "/ui_toolkit_smoke.png";
-    std::remove(path.c_str());
+    const testsupport::TempDir dir;
+    const std::string path = dir.file("ui_toolkit_smoke.png");
     frame();
     ASSERT_TRUE(renderer->saveFrame(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");

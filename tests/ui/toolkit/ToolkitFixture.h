@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/test/SceneDump.h"
+#include "support/DevAssets.h"
+#include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
 namespace toolkit_test {
@@ -26,17 +25,7 @@ inline void useDevAssets() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    const std::string root = std::string(TEST_BINARY_DIR) + "/assets/";
-    std::ifstream args(root + "assetgen.args");
-    std::string line, password;
-    while (std::getline(args, line))
-        if (line.rfind("password=", 0) == 0) password = line.substr(9);
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setResourceRoot(root);
-    files->setSearchPaths({"fonts", "quorbelimg", "quorbeltext", "quorbelsound"});
-    files->setResourcePassword(password);
-    for (const char* sheet : {"quorbellogin", "quorbelingame2", "quorbelingame3"})
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    testsupport::loadDevAssets({"quorbellogin", "quorbelingame2", "quorbelingame3"});
 }
 
 // The screen under the toolkit's overlays: a layer at priority 0 that claims and counts every touch.
@@ -57,10 +46,12 @@ public:
     int touches = 0;
 };
 
-// A clean director with one running scene, deterministic label metrics and a 1280x720 window.
-class ToolkitTest : public ::testing::Test {
+// The module as a fresh process has it, a clean director with one running scene, deterministic
+// label metrics and a 1280x720 window.
+class ToolkitTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
+        testsupport::ModuleTest::SetUp();
         eng::Label::setDeterministicMetrics(true);
         useDevAssets();
         testsupport::resetDirector();
@@ -70,7 +61,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        director()->purge();
+        testsupport::ModuleTest::TearDown();
         eng::Label::setDeterministicMetrics(false);
     }
 

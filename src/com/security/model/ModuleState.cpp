@@ -9,10 +9,12 @@
 #include "com/security/model/MessageVO.h"
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/NewsVO.h"
+#include "com/security/model/OpenALSound.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/RankVO.h"
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/ScreenPort.h"
+#include "com/security/model/SoundManager.h"
 #include "com/security/model/TaiXiuVO.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
@@ -31,13 +33,19 @@
 #include "games/maubinh/SocketListenerMB.h"
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
+#include "games/sam/rules/SAMLogic.h"
+#include "games/table/TableBubbles.h"
 #include "games/tlmn/SocketListenerTLMN.h"
+#include "games/tlmn/rules/TLMNLogic.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/GameListLayer.h"
+#include "lobby/LoadingLayer.h"
 #include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
+#include "ui/SocketSend.h"
+#include "ui/WaitingScreen.h"
 
 namespace {
 
@@ -121,6 +129,7 @@ void resetValues() {
     PaymentVO::listAward.clear();
     PaymentVO::listAwardSelect.clear();
     PaymentVO::vendor_reward.clear();
+    PaymentVO::listEventReward.clear();
     PaymentVO::listAmount.clear();
     BetConfigVO::bet.clear();
     BetConfigVO::status.clear();
@@ -147,6 +156,10 @@ void resetValues() {
     ApiPortal::domainApi.clear();
     ApiCallBatcher::landingHost = ModuleSettings::kMobileLandingHost;
     ApiEmail::headerLayout = nullptr;
+    TLMNLogic::CurrentArrangeMode = 0;
+    SAMLogic::CurrentArrangeMode = 0;
+    OpenALSound::errorCount = 0;
+    LoadingLayer::isLoadPackInGame = false;
 }
 
 void resetLobby() {
@@ -179,6 +192,11 @@ void ModuleState::resetForTests() {
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
+    SoundManager::destroySoundSystem();
+    SoundManager::setPlayObserver(nullptr);
+    SocketSend::setRecorder(nullptr);
+    TableBubbles::install(nullptr);
+    WaitingScreen::stopWaitingScreen();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The module's class-wide values (the value objects, the listeners' table controllers, the
-// singletons, the installed screen port, the command registrations) in one place.
+// singletons, the sound system, the waiting cover, the card-arrange modes, the installed screen
+// port, the command registrations) in one place.
 class ModuleState {
 public:
     // What the application registers at start-up: the feature commands of the lobby dispatcher

@@ -1,30 +1,19 @@
 // Touch suggestion of SAMLogic: completes a partial selection into a play.
 #include <algorithm>
 
+#include "games/rules/SuggestionSteps.h"
 #include "games/sam/rules/SAMLogic.h"
 #include "games/sam/rules/SAMRule.h"
 
 using cardrules::cardNumber;
 using cardrules::isTwo;
 using cardrules::kNumberTwo;
+using Steps = cardrules::SuggestionSteps;
 
 namespace {
 
 bool accepted(int result) {
     return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
-}
-
-// The selection as it becomes once the caller has added the suggested cards it does not hold yet.
-SAMLogic::CardSet selectionWith(const SAMLogic::CardSet& selected, const SAMLogic::CardSet& added) {
-    SAMLogic::CardSet play = selected;
-    for (int id : added) {
-        if (!SAMLogic::checkIn(id, play)) play.push_back(id);
-    }
-    return play;
-}
-
-void appendTo(SAMLogic::CardSet& to, const SAMLogic::CardSet& from) {
-    to.insert(to.end(), from.begin(), from.end());
 }
 
 }  // namespace
@@ -42,20 +31,15 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
     const int lastKind = GetGroupKind(last);
     const std::size_t lastSize = last.size();
 
-    // Hand cards of the first card's number other than itself join the play until it has `size` cards.
     auto completeGroup = [&](std::size_t size) {
-        for (int id : sortedHand) {
-            if (play.size() >= size) break;
-            if (cardNumber(id) == firstNumber && id != first) play.push_back(id);
-        }
-        if (play.size() == size) appendTo(result, play);
+        Steps::completeGroup(play, result, sortedHand, first, size);
     };
     // A four of the first card's number cuts a single 2 or a pair of 2s. Pair runs, which would cut
     // them in Tien Len, are no play here.
     auto cutWithFour = [&]() {
         if (CardInFour(sortedHand, firstNumber)) {
             result.push_back(first);
-            appendTo(result, GetCardNumber(sortedHand, firstNumber));
+            Steps::appendTo(result, GetCardNumber(sortedHand, firstNumber));
         }
     };
 
@@ -64,38 +48,10 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
             const std::size_t length = lastSize;
             // After classifying, the top is the last card: the 2 of a wrapping sequence.
             const int top = last.back();
-            if (first < top) {
-                for (int id : sortedHand) {
-                    if (play.size() >= length || play.back() >= top) break;
-                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
-                }
-                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) &&
-                    play.back() < top) {
-                    for (int id : sortedHand) {
-                        if (play.back() >= top) break;
-                        if (cardNumber(id) == cardNumber(top) && id > play.back()) play.back() = id;
-                    }
-                }
-                if (play.back() < top) return {};
-            }
-            if (play.size() < length) {
-                // Downward in one walk: lower numbers go in front, each ending on its lowest suit.
-                for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-                    const int id = *it;
-                    const int frontNumber = cardNumber(play.front());
-                    if (cardNumber(id) < firstNumber && cardNumber(id) == frontNumber && id < play.front()) {
-                        play.front() = id;
-                    } else if (play.size() < length && cardNumber(id) == frontNumber - 1) {
-                        play.insert(play.begin(), id);
-                    }
-                }
-                for (int id : sortedHand) {
-                    if (play.size() >= length) break;
-                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
-                }
-            }
+            if (first < top && !Steps::climbToTop(play, sortedHand, top, length)) return {};
+            Steps::fillRun(play, sortedHand, firstNumber, length);
             if (play.size() == length && SAMRule::CheckValidCard(last, play) == SAMRule::ALLOWED) {
-                appendTo(result, play);
+                Steps::appendTo(result, play);
             }
             break;
         }
@@ -106,14 +62,7 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
                 if (!isTwo(first)) cutWithFour();
             } else if (lastSize == 2) {
                 if (firstNumber > lastNumber) {
-                    const bool anyPartner = last[1] < first;
-                    for (int id : sortedHand) {
-                        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
-                            play.push_back(id);
-                            break;
-                        }
-                    }
-                    if (play.size() == 2) appendTo(result, play);
+                    Steps::completePair(play, result, sortedHand, first, last[1]);
                 }
             } else if (lastSize == 3) {
                 if (firstNumber > lastNumber) completeGroup(3);
@@ -130,22 +79,9 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
     }
 
     if (result.size() < 2) return {};
-    // A selected card left out takes the place of a card of its number, so the selection stays in.
-    for (int id : selected) {
-        if (checkIn(id, result)) continue;
-        for (int& other : result) {
-            if (cardNumber(other) == cardNumber(id) && !checkIn(other, selected)) {
-                other = id;
-                break;
-            }
-        }
-    }
-    CardSet unique;
-    for (int id : result) {
-        if (!checkIn(id, unique)) unique.push_back(id);
-    }
+    const CardSet unique = Steps::keepSelection(result, selected);
     // Only a suggestion that leaves a playable selection is offered.
-    if (!accepted(SAMRule::CheckValidCard(lastPlay, selectionWith(selected, unique)))) return {};
+    if (!accepted(SAMRule::CheckValidCard(lastPlay, Steps::selectionWith(selected, unique)))) return {};
     return unique;
 }
 
@@ -188,21 +124,7 @@ SAMLogic::CardSet SAMLogic::HasSequence(const CardSet& lastPlay, const CardSet& 
         run.push_back(same.front());
     }
     run.push_back(high);
-
-    for (int id : sortedHand) {
-        if (!isTwo(id) && cardNumber(id) == cardNumber(run.back()) + 1) run.push_back(id);
-    }
-    for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-        if (cardNumber(*it) == cardNumber(run.front()) - 1) run.insert(run.begin(), *it);
-    }
-    if (cardNumber(run.back()) > highNumber) {
-        for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-            if (cardNumber(*it) == cardNumber(run.back()) && *it > run.back()) {
-                run.back() = *it;
-                break;
-            }
-        }
-    }
+    Steps::extendRun(run, sortedHand, highNumber);
     if (SAMRule::CheckValidCard(lastPlay, run) != SAMRule::ALLOWED || !checkIn(high, run)) return {};
     return run;
 }

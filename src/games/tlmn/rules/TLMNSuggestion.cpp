@@ -1,6 +1,7 @@
 // Touch suggestion of TLMNLogic: completes a partial selection into a play.
 #include <algorithm>
 
+#include "games/rules/SuggestionSteps.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
 
@@ -8,20 +9,12 @@ using cardrules::cardNumber;
 using cardrules::exchangeSort;
 using cardrules::isTwo;
 using cardrules::kNumberTwo;
+using Steps = cardrules::SuggestionSteps;
 
 namespace {
 
 bool accepted(int result) {
     return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO;
-}
-
-// The selection as it becomes once the caller has added the suggested cards it does not hold yet.
-TLMNLogic::CardSet selectionWith(const TLMNLogic::CardSet& selected, const TLMNLogic::CardSet& added) {
-    TLMNLogic::CardSet play = selected;
-    for (int id : added) {
-        if (!TLMNLogic::checkIn(id, play)) play.push_back(id);
-    }
-    return play;
 }
 
 }  // namespace
@@ -48,52 +41,18 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
         return nullptr;
     };
     auto firstRunOf8 = [&]() { return firstRun([](const CardSet& run) { return run.size() >= 8; }); };
-    auto appendTo = [](CardSet& to, const CardSet& from) { to.insert(to.end(), from.begin(), from.end()); };
-    // Hand cards of the first card's number other than itself join the play until it has `size` cards.
     auto completeGroup = [&](std::size_t size) {
-        for (int id : sortedHand) {
-            if (play.size() >= size) break;
-            if (cardNumber(id) == firstNumber && id != first) play.push_back(id);
-        }
-        if (play.size() == size) appendTo(result, play);
+        Steps::completeGroup(play, result, sortedHand, first, size);
     };
 
     switch (lastKind) {
         case SEQUENCE: {
             const std::size_t length = lastSize;
-            if (first < top) {
-                for (int id : sortedHand) {
-                    if (play.size() >= length || play.back() >= top) break;
-                    if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
-                }
-                if (play.size() == length && cardNumber(play.back()) == cardNumber(top) &&
-                    play.back() < top) {
-                    for (int id : sortedHand) {
-                        if (play.back() >= top) break;
-                        if (cardNumber(id) == cardNumber(top) && id > play.back()) play.back() = id;
-                    }
-                }
-                // No run with this card at its foot reaches the top of the last play.
-                if (play.back() < top) return {};
-            }
-            if (play.size() < length) {
-                // Downward in one walk: lower numbers go in front, each ending on its lowest suit.
-                for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-                    const int id = *it;
-                    const int frontNumber = cardNumber(play.front());
-                    if (cardNumber(id) < firstNumber && cardNumber(id) == frontNumber && id < play.front()) {
-                        play.front() = id;
-                    } else if (play.size() < length && cardNumber(id) == frontNumber - 1) {
-                        play.insert(play.begin(), id);
-                    }
-                }
-            }
-            for (int id : sortedHand) {
-                if (play.size() >= length) break;
-                if (!isTwo(id) && cardNumber(id) == cardNumber(play.back()) + 1) play.push_back(id);
-            }
+            // No run with this card at its foot reaches the top of the last play.
+            if (first < top && !Steps::climbToTop(play, sortedHand, top, length)) return {};
+            Steps::fillRun(play, sortedHand, firstNumber, length);
             if (play.size() == length && TLMNRule::CheckValidCard(last, play) == TLMNRule::ALLOWED) {
-                appendTo(result, play);
+                Steps::appendTo(result, play);
             }
             break;
         }
@@ -112,19 +71,12 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
                     result = *run;
                 } else {
                     const CardSet same = GetCardNumber(sortedHand, firstNumber);
-                    appendTo(play, same);
-                    if (same.size() == 4) appendTo(result, play);
+                    Steps::appendTo(play, same);
+                    if (same.size() == 4) Steps::appendTo(result, play);
                 }
             } else if (lastSize == 2) {
                 if (firstNumber >= lastNumber) {
-                    const bool anyPartner = last[1] < first;
-                    for (int id : sortedHand) {
-                        if (cardNumber(id) == firstNumber && id != first && (anyPartner || id > first)) {
-                            play.push_back(id);
-                            break;
-                        }
-                    }
-                    if (play.size() == 2) appendTo(result, play);
+                    Steps::completePair(play, result, sortedHand, first, last[1]);
                 }
             } else if (lastSize == 3) {
                 if (firstNumber > lastNumber) completeGroup(3);
@@ -161,7 +113,7 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
         }
         case THREE_PAIRS: {
             if (CardInFour(sortedHand, firstNumber)) {
-                appendTo(result, GetCardNumber(sortedHand, firstNumber));
+                Steps::appendTo(result, GetCardNumber(sortedHand, firstNumber));
                 break;
             }
             const CardSet* run = firstRun([&](const CardSet& r) {
@@ -175,22 +127,9 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
     }
 
     if (result.size() < 2) return {};
-    // A selected card left out takes the place of a card of its number, so the selection stays in.
-    for (int id : selected) {
-        if (checkIn(id, result)) continue;
-        for (int& other : result) {
-            if (cardNumber(other) == cardNumber(id) && !checkIn(other, selected)) {
-                other = id;
-                break;
-            }
-        }
-    }
-    CardSet unique;
-    for (int id : result) {
-        if (!checkIn(id, unique)) unique.push_back(id);
-    }
+    const CardSet unique = Steps::keepSelection(result, selected);
     // Only a suggestion that leaves a playable selection is offered.
-    if (!accepted(TLMNRule::CheckValidCard(lastPlay, selectionWith(selected, unique)))) return {};
+    if (!accepted(TLMNRule::CheckValidCard(lastPlay, Steps::selectionWith(selected, unique)))) return {};
     return unique;
 }
 
@@ -235,18 +174,7 @@ TLMNLogic::CardSet TLMNLogic::HasSequence(const CardSet& lastPlay, const CardSet
         if (cardNumber(run.back()) + 1 == highNumber) run.push_back(high);
     }
     if (!checkIn(high, run)) return {};
-
-    for (int id : sortedHand) {
-        if (!isTwo(id) && cardNumber(id) == cardNumber(run.back()) + 1) run.push_back(id);
-    }
-    for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-        if (cardNumber(*it) == cardNumber(run.front()) - 1) run.insert(run.begin(), *it);
-    }
-    if (cardNumber(run.back()) > highNumber) {
-        for (auto it = sortedHand.rbegin(); it != sortedHand.rend(); ++it) {
-            if (cardNumber(*it) == cardNumber(run.back()) && *it > run.back()) run.back() = *it;
-        }
-    }
+    Steps::extendRun(run, sortedHand, highNumber);
     if (TLMNRule::CheckValidCard(lastPlay, run) != TLMNRule::ALLOWED) return {};
     return run;
 }

@@ -7,14 +7,19 @@
 #include "com/security/model/BetConfigVO.h"
 #include "com/security/model/HuConfigVO.h"
 #include "com/security/model/VOJson.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
 
 namespace {
 
 using Money = std::vector<int64_t>;
 using Flags = std::vector<bool>;
 
-TEST(BetConfigVOTest, EachConfigurationReplacesTheLevels) {
+// Each test starts from the levels and amounts of a fresh process.
+class BetConfigVOTest : public testsupport::ModuleTest {};
+class HuConfigVOTest : public testsupport::ModuleTest {};
+
+TEST_F(BetConfigVOTest, EachConfigurationReplacesTheLevels) {
     ASSERT_TRUE(BetConfigVO::updateByJSON(
         R"({"ver": 3, "status": [true, false, true], "bets": [100, 500, 5000000000],
             "minbuy": [1000, 5000, 10000], "maxbuy": [2000, 10000, 20000]})"));
@@ -39,7 +44,7 @@ TEST(BetConfigVOTest, EachConfigurationReplacesTheLevels) {
     EXPECT_TRUE(BetConfigVO::maxbuy.empty());
 }
 
-TEST(BetConfigVOTest, MistypedEntriesKeepLevelsAligned) {
+TEST_F(BetConfigVOTest, MistypedEntriesKeepLevelsAligned) {
     ASSERT_TRUE(BetConfigVO::updateByJSON(
         R"({"ver": "9", "status": [1, true, "true", null], "bets": [100, "200", 3.5, 400], "minbuy": [5]})"));
     EXPECT_EQ(BetConfigVO::version, 0);
@@ -49,7 +54,7 @@ TEST(BetConfigVOTest, MistypedEntriesKeepLevelsAligned) {
     EXPECT_TRUE(BetConfigVO::maxbuy.empty());
 }
 
-TEST(BetConfigVOTest, BrokenTextChangesNothing) {
+TEST_F(BetConfigVOTest, BrokenTextChangesNothing) {
     ASSERT_TRUE(BetConfigVO::updateByJSON(R"({"ver": 2, "status": [true], "bets": [100]})"));
     const std::string bad[] = {"", "{\"ver\": 1, ", "[]", "null",
                                std::string(70, '[') + std::string(70, ']')};
@@ -61,7 +66,7 @@ TEST(BetConfigVOTest, BrokenTextChangesNothing) {
     }
 }
 
-TEST(BetConfigVOTest, EnoughGoldPerGame) {
+TEST_F(BetConfigVOTest, EnoughGoldPerGame) {
     struct Row {
         const char* game;
         int64_t gold;
@@ -81,7 +86,7 @@ TEST(BetConfigVOTest, EnoughGoldPerGame) {
     }
 }
 
-TEST(HuConfigVOTest, JackpotPerBet) {
+TEST_F(HuConfigVOTest, JackpotPerBet) {
     struct Row {
         const char* text;
         int64_t bet;
@@ -105,15 +110,14 @@ TEST(HuConfigVOTest, JackpotPerBet) {
     }
 }
 
-TEST(HuConfigVOTest, BrokenTextDropsTheOldAmounts) {
+TEST_F(HuConfigVOTest, BrokenTextDropsTheOldAmounts) {
     HuConfigVO::updateByJSON(R"({"500": 7})");
     HuConfigVO::updateByJSON(R"({"500": 7)");
     EXPECT_DOUBLE_EQ(HuConfigVO::getHuByBet(500), 0);
 }
 
 TEST(VOJsonTest, CapsAndLogLine) {
-    std::vector<std::string> lines;
-    eng::setLogSink([&](eng::LogLevel, const std::string& line) { lines.push_back(line); });
+    const testsupport::LogCapture log;
     rapidjson::Document doc;
     const std::string deep64 = std::string(64, '[') + std::string(64, ']');
     const std::string deep65 = std::string(65, '[') + std::string(65, ']');
@@ -125,7 +129,7 @@ TEST(VOJsonTest, CapsAndLogLine) {
     EXPECT_TRUE(VOJson::parse("{\"a\":" + std::string(VOJson::kMaxTextSize - 7, ' ') + "1}", doc, "Test"));
     EXPECT_FALSE(VOJson::parse("{\"a\": 1} x", doc, "Test"));
     EXPECT_EQ(VOJson::getInt(doc, "a"), 1) << "a failed parse leaves the document as it was";
-    eng::setLogSink(nullptr);
+    const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("Test: bad JSON: nested deeper than 64"), std::string::npos) << lines[0];
 }

@@ -38,7 +38,7 @@ protected:
         return d;
     }
 
-    TempDir tmp_;
+    testsupport::TempDir tmp_;
     const std::string dir_ = tmp_.path();
     const std::string settingsFile_ = tmp_.file("settings.json");
 };

@@ -119,14 +119,7 @@ TEST_F(EmailVOTest, TitleListSortsNewestFirstAndKeepsStoredRecords) {
     EXPECT_EQ(EmailVO::emailData.size(), 4u);
 }
 
-class PaymentVOTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        PaymentVO::updateByJSON("{}");
-        PaymentVO::listEventReward.clear();
-        PaymentVO::listAmount.clear();
-    }
-};
+using PaymentVOTest = ModelTest;
 
 const char* kPaymentConf = R"({
   "list": [{"p": 10000, "g": 12000}, {"p": 5000000000, "g": "x"}, 3],
@@ -198,7 +191,9 @@ TEST_F(PaymentVOTest, AmountsPerVendor) {
     EXPECT_TRUE(PaymentVO::listAmount.empty());
 }
 
-TEST(HistoryVOTest, AnswerReplacesTheRows) {
+using HistoryVOTest = ModelTest;
+
+TEST_F(HistoryVOTest, AnswerReplacesTheRows) {
     rapidjson::Document d;
     d.Parse(R"([{"id": 1, "item_id": 11, "vendor_id": 2, "pin": "123", "serial": "S1", "status": 1,
                  "created_time": "2024-01-01", "modified_time": "2024-01-02", "expire": "2025"},

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "games/rules/SuggestionFlow.h"
 #include "games/sam/rules/SAMLogic.h"
 #include "games/sam/rules/SAMRule.h"
 #include "games/tlmn/rules/CardNames.h"
@@ -12,32 +13,19 @@
 using cardnames::cards;
 using cardnames::names;
 using cardnames::sorted;
+using suggestionflow::SuggestRow;
+using suggestionflow::touch;
 using CardSet = SAMLogic::CardSet;
 
 namespace {
 
-// The selection after the hand asks for a suggestion, as the own hand does after each new card.
 CardSet selectionAfter(const CardSet& last, const CardSet& selected, const CardSet& hand) {
-    if (last.size() == 1 && selected.size() == 1) return selected;
-    const CardSet added = last.empty() ? SAMLogic::CheckGroup(last, selected, hand)
-                                       : SAMLogic::OnTurnPlay(last, selected, hand);
-    CardSet selection = selected;
-    for (int id : added) {
-        if (SAMLogic::checkIn(id, hand) && !SAMLogic::checkIn(id, selection)) selection.push_back(id);
-    }
-    return selection;
+    return suggestionflow::selectionAfter<SAMLogic>(last, selected, hand);
 }
 
 bool accepted(int result) {
     return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
 }
-
-struct SuggestRow {
-    const char* hand;
-    const char* last;
-    const char* selected;
-    const char* selection;  // the cards selected afterwards, in any order
-};
 
 TEST(SAMSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
     const SuggestRow rows[] = {
@@ -172,13 +160,6 @@ TEST(SAMArrangementTest, GroupOrdersAndPairHelpers) {
     EXPECT_FALSE(SAMLogic::CardIn5Pair(cards("3s 3c 4s 4c 5d 5h 6s 6c"), 6));
     EXPECT_TRUE(SAMLogic::CardInFour(cards("9s 9c 9d 9h"), 9));
     EXPECT_EQ(names(SAMLogic::GetCardNumber(cards("9h 3s 9s"), 9)), "9h 9s");
-}
-
-// A random partial selection of the hand.
-CardSet touch(std::mt19937& rng, const CardSet& hand, std::size_t count) {
-    CardSet shuffled = hand;
-    std::shuffle(shuffled.begin(), shuffled.end(), rng);
-    return CardSet(shuffled.begin(), shuffled.begin() + count);
 }
 
 int kindOf(CardSet set) {

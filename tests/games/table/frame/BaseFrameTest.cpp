@@ -119,8 +119,6 @@ protected:
         delete gameController;
         gameController = nullptr;
         TableBubbles::install(nullptr);
-        UserVO::userId = 0;
-        MessageVO::destroyInstance();
         TableTest::TearDown();
     }
 

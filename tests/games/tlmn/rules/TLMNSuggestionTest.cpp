@@ -6,34 +6,22 @@
 
 #include "CardNames.h"
 #include "Plays.h"
+#include "games/rules/SuggestionFlow.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/tlmn/rules/TLMNRule.h"
 
 using cardnames::cards;
 using cardnames::names;
 using cardnames::sorted;
+using suggestionflow::SuggestRow;
+using suggestionflow::touch;
 using CardSet = TLMNLogic::CardSet;
 
 namespace {
 
-// The selection after the hand asks for a suggestion, as the own hand does after each new card.
 CardSet selectionAfter(const CardSet& last, const CardSet& selected, const CardSet& hand) {
-    if (last.size() == 1 && selected.size() == 1) return selected;
-    const CardSet added = last.empty() ? TLMNLogic::CheckGroup(last, selected, hand)
-                                       : TLMNLogic::OnTurnPlay(last, selected, hand);
-    CardSet selection = selected;
-    for (int id : added) {
-        if (TLMNLogic::checkIn(id, hand) && !TLMNLogic::checkIn(id, selection)) selection.push_back(id);
-    }
-    return selection;
+    return suggestionflow::selectionAfter<TLMNLogic>(last, selected, hand);
 }
-
-struct SuggestRow {
-    const char* hand;
-    const char* last;
-    const char* selected;
-    const char* selection;  // the cards selected afterwards, in any order
-};
 
 TEST(TLMNSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
     const SuggestRow rows[] = {
@@ -100,13 +88,6 @@ TEST(TLMNSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
 
 int kindOf(CardSet set) {
     return TLMNLogic::GetGroupKind(set);
-}
-
-// A random partial selection: a first card, and against a single always a second one.
-CardSet touch(std::mt19937& rng, const CardSet& hand, std::size_t count) {
-    CardSet shuffled = hand;
-    std::shuffle(shuffled.begin(), shuffled.end(), rng);
-    return CardSet(shuffled.begin(), shuffled.begin() + count);
 }
 
 TEST(TLMNSuggestionTest, ASuggestionAlwaysBeatsTheLastPlay) {

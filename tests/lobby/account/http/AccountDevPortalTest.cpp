@@ -11,11 +11,11 @@
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
 #include "com/security/network/SocketTestSupport.h"
-#include "engine/base/CurlTransport.h"
 #include "lobby/ChangePasswordLayout.h"
 #include "lobby/ChuyenXuPopup.h"
 #include "lobby/KetSatView.h"
 #include "lobby/LoginLogic.h"
+#include "support/LoopbackHttp.h"
 #include "tests/lobby/account/AccountFixture.h"
 #include "tests/lobby/login/LoginFixture.h"
 #include "ui/LabelUtil.h"
@@ -28,10 +28,7 @@ class AccountDevPortalTest : public AccountTest {
 public:
     void SetUp() override {
         AccountTest::SetUp();
-        auto curl = std::make_unique<eng::CurlTransport>();
-        curl->setConnectTimeoutMs(2000);
-        curl->setTotalTimeoutMs(4000);
-        eng::HttpClient::getInstance()->setTransport(std::move(curl));
+        testsupport::useRealHttp();
         services.install(portal);
         ASSERT_TRUE(portal.start());
         savedAccountHost = ApiAuthen::domain;

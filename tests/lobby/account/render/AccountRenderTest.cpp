@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "lobby/KetSatView.h"
 #include "lobby/LoginInRegisterFake.h"
 #include "support/ModuleTest.h"
+#include "support/ScreenShots.h"
 #include "support/TestDirector.h"
 
 namespace {
@@ -66,18 +65,10 @@ protected:
     }
 
     void save(const std::string& name) {
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
-        ::mkdir(dir.c_str(), 0755);
-        const std::string path = dir + "/" + name;
-        std::remove(path.c_str());
+        const std::string path = testsupport::freshScreenPath(name);
         eng::Director::getInstance()->advance(1.0f, 1 / 60.f);
         ASSERT_TRUE(renderer->saveFrame(path));
-        const std::vector<uint8_t> pixels = renderer->readPixels();
-        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
-            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-        EXPECT_GE(colours.size(), 3u) << name;
+        testsupport::expectDrawnFrame(*renderer, name);
     }
 
     std::unique_ptr<eng::GLES2Renderer> renderer;

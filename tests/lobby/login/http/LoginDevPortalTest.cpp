@@ -15,11 +15,11 @@
 #include "com/security/network/MessageBuffer.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
-#include "engine/base/CurlTransport.h"
 #include "lobby/LoginLogic.h"
 #include "lobby/RegisterLogic.h"
 #include "lobby/login/LoginFixture.h"
 #include "support/FrameWait.h"
+#include "support/LoopbackHttp.h"
 
 namespace logintest {
 namespace {
@@ -31,28 +31,28 @@ class LoginDevPortalTest : public LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        auto curl = std::make_unique<eng::CurlTransport>();
-        curl->setConnectTimeoutMs(2000);
-        curl->setTotalTimeoutMs(4000);
-        eng::HttpClient::getInstance()->setTransport(std::move(curl));
+        testsupport::useRealHttp();
         services.install(portal);
         ASSERT_TRUE(portal.start());
-        savedDomain = ApiAuthen::domain;
         ApiAuthen::domain = portal.host();
     }
     void TearDown() override {
         SocketEV::destroyInstance();
         eng::HttpClient::destroyInstance();
         portal.stop();
-        ApiAuthen::domain = savedDomain;
         LoginTest::TearDown();
+    }
+
+    // The new process is pointed at the dev portal again.
+    void restart() {
+        LoginTest::restart();
+        ApiAuthen::domain = portal.host();
     }
 
     static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(3), 1 / 60.f); }
 
     devportal::DevPortal portal;
     devportal::PortalServices services;
-    std::string savedDomain;
 };
 
 TEST_F(LoginDevPortalTest, PasswordLoginThenTokenLoginAfterARestart) {

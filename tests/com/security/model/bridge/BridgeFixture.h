@@ -55,7 +55,7 @@ protected:
 
     bool logHas(const std::string& part) const { return log_.contains(part); }
 
-    TempDir tmp_;
+    testsupport::TempDir tmp_;
     const std::string dir_ = tmp_.path();
     const std::string settingsFile_ = tmp_.file("settings.json");
     eng::FakeHttpTransport* http_ = nullptr;

@@ -43,7 +43,7 @@ protected:
     size_t countLogs(const std::string& part) { return log_.count(part); }
     bool logContains(const std::string& part) { return log_.contains(part); }
 
-    TempDir tmp_;
+    testsupport::TempDir tmp_;
     const std::string dir_ = tmp_.path();
     testsupport::LogCapture log_;
     EngineScreenPort screens_;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +15,10 @@
 #include "com/security/model/SoundManager.h"
 #include "engine/base/AudioEngine.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Scramble.h"
+#include "support/LogCapture.h"
+#include "support/ModuleTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,32 +27,27 @@ std::string readAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeAll(const std::string& path, const std::string& data) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
-}
-
 // OpenAL Soft reads its configuration once, at the first device of the process: every device
 // of this test program is the wave writer, recording into one file in a folder of the process.
 class WaveDevice : public ::testing::Environment {
 public:
     void SetUp() override {
-        char tmpl[] = "/tmp/sound_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        s_dir = tmpl;
-        writeAll(s_dir + "/alsoft.conf",
-                 "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
-                 "frequency = 22050\n[wave]\nfile = " +
-                     wavePath() + "\n");
-        setenv("ALSOFT_CONF", (s_dir + "/alsoft.conf").c_str(), 1);
+        s_dir = std::make_unique<testsupport::TempDir>();
+        const std::string conf =
+            s_dir->write("alsoft.conf",
+                         "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
+                         "frequency = 22050\n[wave]\nfile = " +
+                             wavePath() + "\n");
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
     }
-    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + s_dir + "'").c_str()), 0); }
+    void TearDown() override { s_dir.reset(); }
 
-    static std::string wavePath() { return s_dir + "/out.wav"; }
+    static std::string wavePath() { return s_dir->file("out.wav"); }
 
 private:
-    static std::string s_dir;
+    static std::unique_ptr<testsupport::TempDir> s_dir;
 };
-std::string WaveDevice::s_dir;
+std::unique_ptr<testsupport::TempDir> WaveDevice::s_dir;
 ::testing::Environment* const kWaveDevice = ::testing::AddGlobalTestEnvironment(new WaveDevice);
 
 // Largest absolute 16-bit sample of the "data" chunk of a PCM WAV file; -1 when unreadable.
@@ -76,26 +73,18 @@ int peakOfWav(const std::string& path) {
     return -1;
 }
 
-class SoundTest : public ::testing::Test {
+// The sound system is made by each test; the fixture's reset closes it.
+class SoundTest : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/sound_res_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        testsupport::ModuleTest::SetUp();
         useShippedSounds();
         eng::FileUtils::getInstance()->setResourcePassword(ModuleSettings::kResourcePassword);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex_);
-            logs_.push_back(line);
-        });
-        OpenALSound::errorCount = 0;
     }
 
     void TearDown() override {
-        SoundManager::destroySoundSystem();
+        testsupport::ModuleTest::TearDown();
         eng::FileUtils::destroyInstance();
-        eng::setLogSink(nullptr);
-        ASSERT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
     }
 
     static std::string shipped(const std::string& name) {
@@ -109,13 +98,13 @@ protected:
 
     // Resources come from the test's own folder.
     void useOwnFolder() {
-        eng::FileUtils::getInstance()->setResourceRoot(dir_);
+        eng::FileUtils::getInstance()->setResourceRoot(dir_.path());
         eng::FileUtils::getInstance()->setSearchPaths({});
     }
 
     void writeScrambled(const std::string& name, std::string plain) {
         eng::xorScramble(plain, ModuleSettings::kResourcePassword);
-        writeAll(dir_ + "/" + name, plain);
+        dir_.write(name, plain);
     }
 
     static std::string plainOgg(const std::string& name) {
@@ -134,16 +123,10 @@ protected:
         return true;
     }
 
-    bool logContains(const std::string& part) {
-        std::lock_guard<std::mutex> lock(logMutex_);
-        for (const std::string& line : logs_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logContains(const std::string& part) const { return log_.contains(part); }
 
-    std::string dir_;
-    std::mutex logMutex_;
-    std::vector<std::string> logs_;
+    testsupport::TempDir dir_;
+    testsupport::LogCapture log_;
 };
 
 }  // namespace
@@ -184,11 +167,11 @@ TEST_F(SoundTest, AFileIsReadOnceAndAMissingOneIsTriedAgainAtItsNextPlay) {
     EXPECT_TRUE(logContains("OpenALSoundSystem: Ogg loading failed: tlEWHCnl"));
     EXPECT_TRUE(logContains("OpenALSound: Could not get buffer (tlEWHCnl)"));
 
-    writeAll(dir_ + "/tlEWHCnl", readAll(shipped("tlEWHCnl")));
+    dir_.write("tlEWHCnl", readAll(shipped("tlEWHCnl")));
     EXPECT_TRUE(sound->Play("tlEWHCnl"));
     ASSERT_TRUE(waitFinished());
 
-    std::remove((dir_ + "/tlEWHCnl").c_str());
+    std::remove(dir_.file("tlEWHCnl").c_str());
     EXPECT_TRUE(sound->Play("tlEWHCnl"));  // from the cached buffer
 }
 
@@ -208,7 +191,7 @@ TEST_F(SoundTest, FilesThatDoNotDecodeAreSilentAndLogged) {
     const Row rows[] = {{"garbage", garbage}, {"head", head}, {"wrongpw", wrongPassword}, {"empty", ""}};
     SoundManager::createSoundSystem();
     for (const Row& row : rows) {
-        writeAll(dir_ + "/" + row.name, row.bytes);
+        dir_.write(row.name, row.bytes);
         EXPECT_FALSE(SoundManager::sound->Play(row.name)) << row.name;
         EXPECT_TRUE(logContains(std::string("Ogg loading failed: ") + row.name)) << row.name;
     }
@@ -218,7 +201,7 @@ TEST_F(SoundTest, FilesThatDoNotDecodeAreSilentAndLogged) {
 TEST_F(SoundTest, MoreThanTwoChannelsIsRefused) {
     if (std::system("command -v sox > /dev/null") != 0) GTEST_SKIP() << "sox is not installed";
     useOwnFolder();
-    const std::string ogg = dir_ + "/three.ogg";
+    const std::string ogg = dir_.file("three.ogg");
     ASSERT_EQ(std::system(("sox -V1 -n -r 8000 -c 3 '" + ogg + "' synth 0.05 sine 440").c_str()), 0);
     writeScrambled("three", readAll(ogg));
     SoundManager::createSoundSystem();

@@ -26,6 +26,7 @@
 #include "support/LogCapture.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "support/TempDir.h"
 
 namespace disptest {
 
@@ -75,17 +76,11 @@ class DispatcherFixture : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
         testsupport::ModuleTest::SetUp();
-        m_settingsPath = std::string(TEST_BINARY_DIR) + "/dispatcher_settings_" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
-        std::remove(m_settingsPath.c_str());
         eng::SettingsStore::getInstance()->setPath(m_settingsPath);
         ScreenPort::install(&services);
     }
 
-    void TearDown() override {
-        testsupport::ModuleTest::TearDown();
-        std::remove(m_settingsPath.c_str());
-    }
+    void TearDown() override { testsupport::ModuleTest::TearDown(); }
 
     // Runs one body through the dispatcher as the socket manager would.
     void deliver(SocketListener& d, const std::vector<char>& body) {
@@ -110,7 +105,8 @@ protected:
     testsupport::RecordingScreenPort services{events};
 
 private:
-    std::string m_settingsPath;
+    testsupport::TempDir m_dir;
+    std::string m_settingsPath = m_dir.file("settings.json");
 };
 
 }  // namespace disptest

@@ -52,8 +52,6 @@ public:
         batcher.reset(new ApiCallBatcher());
         batcher->release();
         fake->answer(landingUrl(), 200, R"({"ok":1})");
-        UserVO::accessCode.clear();
-        UserVO::os = 0;
     }
     void TearDown() override {
         batcher.reset();

@@ -139,7 +139,7 @@ public:
     eng::FakeHttpTransport* fake = nullptr;
 
 private:
-    TempDir m_dir;
+    testsupport::TempDir m_dir;
 };
 
 }  // namespace portaltest

@@ -28,8 +28,6 @@ public:
         ASSERT_EQ(ApiPortal::domain, "md.test");
         ASSERT_EQ(PaymentVO::domain, "pay.test");
         screens.onConnectToGame = [this](const std::string& key) { connected.push_back(key); };
-        UserVO::currentGameId.clear();
-        UserVO::isReconnect = false;
     }
     void TearDown() override {
         SocketEV::destroyInstance();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+
+#include "games/rules/CardId.h"
+
+namespace cardrules {
+
+// Steps of the touch suggestion that Tien Len and Sam take the same way; each game's logic keeps the
+// kinds it answers differently and its own rule check.
+class SuggestionSteps {
+public:
+    static void appendTo(CardSet& to, const CardSet& from);
+    // The selection as it becomes once the caller has added the suggested cards it does not hold yet.
+    static CardSet selectionWith(const CardSet& selected, const CardSet& added);
+    // Hand cards of first's number other than itself join play until it has size cards; a full play
+    // then goes into result.
+    static void completeGroup(CardSet& play, CardSet& result, const CardSet& sortedHand, int first,
+                              std::size_t size);
+    // The first hand card of first's number that makes play (first alone) a pair beating a pair topped
+    // by lastTop: any suit when lastTop is below first, else a higher suit than first's; a full pair
+    // then goes into result.
+    static void completePair(CardSet& play, CardSet& result, const CardSet& sortedHand, int first,
+                             int lastTop);
+    // Climbs play (holding a card below top) upward through the sorted hand, then lifts its last card
+    // to a suit that reaches top; false when no such run reaches top.
+    static bool climbToTop(CardSet& play, const CardSet& sortedHand, int top, std::size_t length);
+    // Grows play to length: downward first in one walk (lower numbers go in front, each ending on its
+    // lowest suit), then upward.
+    static void fillRun(CardSet& play, const CardSet& sortedHand, int firstNumber, std::size_t length);
+    // A selected card left out takes the place of a card of its number, so the selection stays in;
+    // repeats are dropped.
+    static CardSet keepSelection(const CardSet& result, const CardSet& selected);
+    // Extends a run as far as the sorted hand allows both ways, and when it grew above highNumber ends
+    // it on the highest suit of its top number.
+    static void extendRun(CardSet& run, const CardSet& sortedHand, int highNumber);
+};
+
+}  // namespace cardrules

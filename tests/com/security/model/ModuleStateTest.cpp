@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "com/security/model/ModuleState.h"
+#include "com/security/model/OpenALSound.h"
+#include "com/security/model/PaymentVO.h"
+#include "com/security/model/SoundManager.h"
+#include "com/security/model/UserVO.h"
+#include "com/security/network/ApiAuthen.h"
+#include "games/sam/rules/SAMLogic.h"
+#include "games/table/TableBubbles.h"
+#include "games/tlmn/rules/TLMNLogic.h"
+#include "lobby/LoadingLayer.h"
+
+namespace {
+
+using ModuleStateTest = ModelTest;
+
+// What a test leaves behind in class-wide values is gone for the next one.
+TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
+    const std::string accountHost = ApiAuthen::domain;
+    UserVO::userId = 42;
+    UserVO::dreceive = false;
+    ApiAuthen::domain = "127.0.0.1:1";
+    PaymentVO::listEventReward[3] = 500;
+    TLMNLogic::CurrentArrangeMode = 1;
+    SAMLogic::CurrentArrangeMode = 1;
+    OpenALSound::errorCount = 2;
+    LoadingLayer::isLoadPackInGame = true;
+    TableBubbles bubbles;
+    TableBubbles::install(&bubbles);
+    std::vector<std::string> played;
+    SoundManager::setPlayObserver([&](const char* file) { played.push_back(file); });
+
+    ModuleState::resetForTests();
+
+    EXPECT_EQ(UserVO::userId, 0);
+    EXPECT_TRUE(UserVO::dreceive);
+    EXPECT_EQ(ApiAuthen::domain, accountHost);
+    EXPECT_TRUE(PaymentVO::listEventReward.empty());
+    EXPECT_EQ(TLMNLogic::CurrentArrangeMode, 0);
+    EXPECT_EQ(SAMLogic::CurrentArrangeMode, 0);
+    EXPECT_EQ(OpenALSound::errorCount, 0);
+    EXPECT_FALSE(LoadingLayer::isLoadPackInGame);
+    EXPECT_NE(TableBubbles::get(), &bubbles);
+    EXPECT_EQ(SoundManager::sound, nullptr);
+    SoundManager::playWin();
+    EXPECT_TRUE(played.empty());
+}
+
+}  // namespace
