@@ -17,6 +17,7 @@ public:
     static constexpr int kPagePriority = -2;
 
     static NewGameListContain* create(GameListLayer* lobby);
+    using eng::Layer::init;
     bool init(GameListLayer* lobby);
     const char* typeName() const override { return "NewGameListContain"; }
 

@@ -14,6 +14,7 @@ public:
     static constexpr float kGap = 50;
 
     static NewPageGame* create(GameListLayer* lobby);
+    using eng::TableViewCell::init;
     bool init(GameListLayer* lobby);
     const char* typeName() const override { return "NewPageGame"; }
 

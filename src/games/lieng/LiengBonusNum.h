@@ -17,6 +17,7 @@ public:
     // Unsigned digits in the count-down glyphs (values below 1000: there is no dot glyph).
     static LiengBonusNum* createCountDownNum(int64_t value);
 
+    using BonusNum::init;
     bool init(int64_t value);
     bool initCountDown(int64_t value);
     void setNum(int64_t value);

@@ -126,7 +126,8 @@ TEST_F(GameConnectionTest, ConnectStepsInOrder) {
         ASSERT_EQ(connection.lobby != nullptr, row.dispatcher);
         if (row.listener) {
             ASSERT_NE(connection.game, nullptr);
-            EXPECT_EQ(typeid(*connection.game), *row.listener);
+            const auto& game = *connection.game;  // typeid of a plain reference: no call inside it
+            EXPECT_EQ(typeid(game), *row.listener);
         } else {
             EXPECT_EQ(connection.game, nullptr);
         }
@@ -168,7 +169,8 @@ TEST_F(GameConnectionTest, ListenerByGameKey) {
             continue;
         }
         ASSERT_NE(listener, nullptr);
-        EXPECT_EQ(typeid(*listener), *row.second);
+        const auto& installed = *listener;
+        EXPECT_EQ(typeid(installed), *row.second);
     }
 }
 
