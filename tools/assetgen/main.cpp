@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DoorArt.h"
 #include "engine/base/Scramble.h"
 #include "engine/sprites/AssetManifest.h"
 #include "engine/sprites/ImageEncoder.h"
@@ -135,9 +136,16 @@ void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
     atlasH = y + shelf + kPadding;
 }
 
+// The picture of an entry: a door-table picture, or the labelled placeholder.
+Pixels doorPictureOr(const ManifestEntry& e, const std::string& name) {
+    Pixels px;
+    if (door_art::render(name, e.width, e.height, e.colour, px)) return px;
+    return eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
+}
+
 void blit(Pixels& atlas, int atlasW, const Placed& p) {
     const ManifestEntry& e = *p.entry;
-    Pixels full = eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
+    Pixels full = doorPictureOr(e, e.name);
     for (int sy = 0; sy < p.trimH; ++sy) {
         for (int sx = 0; sx < p.trimW; ++sx) {
             // A rotated frame is stored turned 90 degrees clockwise.

@@ -1,23 +1,26 @@
 // Starts the dev portal and the dev game server on loopback, runs the module through its real
-// start-up and loading gate against the portal, logs in there, then logs in to the game server
-// with the session token through the lobby dispatcher, headless, and reports what happened.
+// start-up and loading gate against the portal, logs in there, then, headless, goes on as the
+// player does: the game page, a tap on Tien Len (the lobby logs in to the game server with the
+// session token), and the bet list of Tien Len. Reports what happened and stops there.
 //
 //   demo [--assets DIR] [--gles2]
 //
 // Headless by default: the null renderer draws and no GL context is made. --gles2 draws through
 // the GLES2 renderer over EGL off-screen, as a run that wants pixels does.
 //
-// Exit status 0 when the gate handed over and both logins worked, 1 otherwise.
+// Exit status 0 when the gate handed over, both logins worked and the bet list came up, 1 otherwise.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DevPortal.h"
 #include "DevServer.h"
 #include "PortalServices.h"
+#include "com/security/model/BetConfigVO.h"
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/LoadingScene.h"
 #include "com/security/model/ModelLocator.h"
@@ -27,8 +30,6 @@
 #include "com/security/network/ApiAuthen.h"
 #include "com/security/network/ApiPortalAnswer.h"
 #include "com/security/network/SocketEV.h"
-#include "com/security/network/SocketEventListenter.h"
-#include "com/security/network/SocketListener.h"
 #include "engine/app/GLView.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HttpClient.h"
@@ -36,13 +37,19 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/tlmn/SocketListenerTLMN.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
 #include "lobby/LoadingLayer.h"
+#include "lobby/NewGameItem.h"
+#include "lobby/NewGameListContain.h"
+#include "lobby/NewPageGame.h"
+#include "lobby/TapMenu.h"
 #include "platform/NativeApp.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 #include "ui/LabelUtil.h"
+#include "ui/StringUtil.h"
 
 namespace {
 
@@ -107,51 +114,84 @@ bool portalLogin(const std::string& user, const std::string& password) {
     return true;
 }
 
-// What the lobby screens hear of the game server during the demo.
-struct DemoObserver : SocketEventListenter {
-    bool connected = false, config = false;
-    void onConnected() override { connected = true; }
-    void onGetConfig() override { config = true; }
-    void updatePlayerInfo() override {
-        std::printf("demo: game server player info: %s, gold %lld\n", UserVO::name.c_str(),
-                    static_cast<long long>(UserVO::gold));
-    }
-};
+// The lobby screen running now, or null.
+GameListLayer* runningLobby() {
+    auto* scene = dynamic_cast<GameListScene*>(eng::Director::getInstance()->getRunningScene());
+    return scene ? scene->getLayer() : nullptr;
+}
 
-// Logs in to the dev game server with the portal's session token, as the lobby does for a game,
-// and waits for the game configuration to reach the lobby observers.
-bool gameServerLogin() {
+// Steps frames until `done`, for at most `seconds` of wall time, with the network behind them.
+bool stepUntil(const std::function<bool()>& done, double seconds) {
+    const auto started = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) return false;
+        eng::HttpClient* http = eng::HttpClient::getInstance();
+        if (http->getPendingCount() > 0) http->waitForResponse(5);
+        eng::Director::getInstance()->stepFrame(kFrame);
+        usleep(1000);
+    }
+    return true;
+}
+
+// From the portal login on, as the player goes: the lobby runs its login steps, the game page
+// shows, a tap on the Tien Len icon connects to the dev game server with the session token, and
+// the bet list of Tien Len comes up. Stops there.
+bool gamePageToBetList(const std::string& portalHost) {
     devserver::Scenario scenario = devserver::Scenario::lobby();
     scenario.tokens.push_back(UserVO::getToken());
     devserver::DevServer server(scenario);
+    server.openTables(devserver::TableOptions());
     if (!server.start()) {
         std::printf("demo: the dev game server did not start\n");
         return false;
     }
     std::printf("demo: dev game server on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
-    SocketEV* socket = SocketEV::getInstance();
-    socket->setGameId("TienLenDL");
-    auto* dispatcher = new SocketListener();
-    socket->setListener(dispatcher, new SocketListenerTLMN());
-    DemoObserver observer;
-    dispatcher->addListener(&observer);
-    socket->connect("127.0.0.1", server.port());
+    // The portal's configuration with its game servers on this dev server.
+    devportal::PortalOptions options;
+    options.gamePort = server.port();
+    ConfigLoader::getInstance()->applyRemoteConfig(devportal::DevPortal::defaultConfig(portalHost, options));
 
-    const auto started = std::chrono::steady_clock::now();
-    while (!observer.config && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
-        eng::Director::getInstance()->stepFrame(kFrame);
-        usleep(1000);
+    GameListLayer* lobby = runningLobby();
+    if (!lobby) {
+        std::printf("demo: the lobby is not the running scene\n");
+        return false;
     }
-    std::printf("demo: game server %s, configuration %s (%zu channel(s)); frames sent by the client:",
-                observer.connected ? "connected" : "not connected",
-                observer.config ? "received through the dispatcher" : "not received",
-                RoomVO::channels.size());
+    lobby->onLoginSuccess();
+    std::printf("demo: game page %s\n", lobby->isGameListShown() ? "shown" : "not shown");
+    NewGameItem* tienLen = nullptr;
+    if (lobby->getIconPage() && lobby->getIconPage()->getPage())
+        for (eng::Node* child : lobby->getIconPage()->getPage()->getMenu()->getChildren())
+            if (auto* item = dynamic_cast<NewGameItem*>(child))
+                if (item->getGameId() == "TienLenDL") tienLen = item;
+    bool listed = false;
+    if (tienLen) {
+        std::printf("demo: tap on the Tien Len icon\n");
+        eng::Director::getInstance()->tapNode(tienLen);
+        listed = stepUntil(
+            [lobby] {
+                return !lobby->isGameListShown() && lobby->getBetList() &&
+                       lobby->getBetList()->getBetMenu()->getChildrenCount() > 0;
+            },
+            5.0);
+    }
+    if (listed) {
+        std::printf("demo: bet list of %s (%zu channel(s)):", SocketEV::getInstance()->getGameId().c_str(),
+                    RoomVO::channels.size());
+        for (size_t i = 0; i < BetConfigVO::bet.size(); ++i)
+            std::printf(" %s%s", StringUtil::formatMoneyNumber(BetConfigVO::bet[i]).c_str(),
+                        i < BetConfigVO::status.size() && BetConfigVO::status[i] ? "" : " (closed)");
+        std::printf("\n");
+    } else {
+        std::printf("demo: the bet list did not come up\n");
+    }
+    std::printf("demo: game server player %s, gold %lld; frames sent by the client:", UserVO::name.c_str(),
+                static_cast<long long>(UserVO::gold));
     for (const auto& frame : server.received()) std::printf(" %d", frame.command);
     std::printf("\n");
-    socket->disconnect();
+    SocketEV::getInstance()->disconnect();
     for (int i = 0; i < 5; ++i) eng::Director::getInstance()->stepFrame(kFrame);
     server.stop();
-    return observer.config;
+    return listed;
 }
 
 }  // namespace
@@ -261,7 +301,7 @@ int main(int argc, char** argv) {
     if (handedOver) {
         // The signed account service, on the host the configuration named: log in with the dev
         // account.
-        handedOver = portalLogin("demo", "demo123") && gameServerLogin();
+        handedOver = portalLogin("demo", "demo123") && gamePageToBetList(portal.host());
     }
 
     gate.reset();

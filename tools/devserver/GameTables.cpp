@@ -5,7 +5,17 @@
 
 namespace devserver {
 
-GameTables::GameTables(TableOptions options) : m_options(std::move(options)) {}
+GameTables::GameTables(TableOptions options)
+    : m_options(std::move(options)), m_doors(m_options.doorGame, m_options.door) {}
+
+namespace {
+
+void addDoorFrames(const std::vector<DoorTables::Output>& frames, std::vector<GameTables::Output>& out) {
+    for (const DoorTables::Output& o : frames)
+        out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
+}
+
+}  // namespace
 
 void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const {
     if (t.connection == 0) return;
@@ -24,6 +34,10 @@ void GameTables::dropClosed() {
 
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
+    if (m_doors.serves()) {
+        addDoorFrames(m_doors.onLogin(connection, token), out);
+        return out;
+    }
     m_players[connection] = token;
     auto it = m_tables.find(token);
     if (it == m_tables.end()) return out;
@@ -37,6 +51,10 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
 std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t command,
                                                     const std::vector<char>& payload) {
     std::vector<Output> out;
+    if (m_doors.serves()) {
+        addDoorFrames(m_doors.onFrame(connection, command, payload), out);
+        return out;
+    }
     auto player = m_players.find(connection);
     if (player == m_players.end()) return out;  // tables seat logged-in players only
     const std::string& token = player->second;
@@ -70,6 +88,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 }
 
 void GameTables::onClosed(int connection) {
+    m_doors.onClosed(connection);
     auto player = m_players.find(connection);
     if (player == m_players.end()) return;
     auto it = m_tables.find(player->second);
@@ -82,6 +101,7 @@ void GameTables::onClosed(int connection) {
 
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
+    addDoorFrames(m_doors.tick(seconds), out);
     for (auto& entry : m_tables) emit(entry.second, entry.second.room.tick(seconds), out);
     dropClosed();
     return out;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DoorTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -17,6 +18,9 @@ struct TableOptions {
     TienLenRoomOptions room;
     // The server's own clock ticks the tables (the stand-alone server); otherwise only advance().
     bool realTime = false;
+    // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
+    std::string doorGame;
+    DoorRoomOptions door;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -42,6 +46,7 @@ public:
 
     // The open table of a player, or null.
     const TienLenRoom* table(const std::string& token) const;
+    const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
 
 private:
     struct Table {
@@ -56,6 +61,7 @@ private:
     std::map<std::string, Table> m_tables;  // by the player's token
     std::map<int, std::string> m_players;   // connection -> token
     int m_opened = 0;
+    DoorTables m_doors;
 };
 
 }  // namespace devserver

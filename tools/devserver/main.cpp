@@ -62,13 +62,18 @@ int main(int argc, char** argv) {
     }
     devserver::DevServer server(std::move(scenario));
     if (!table.empty()) {
-        if (table != "TienLenDL" && table != "TienLenTT") {
+        const bool door = table == "BauCua" || table == "XocXoc";
+        if (!door && table != "TienLenDL" && table != "TienLenTT") {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;
         }
         devserver::TableOptions options;
         options.game = table;
         options.room.seed = seed;
+        if (door) {
+            options.doorGame = table;
+            options.door.seed = seed;
+        }
         options.realTime = true;
         server.openTables(std::move(options));
     }

@@ -24,7 +24,7 @@ inline void useDevAssets() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    testsupport::loadDevAssets({"quorbellogin", "quorbelingame2"});
+    testsupport::loadDevAssets({"quorbellogin", "quorbelingame2", "quorbelingame3"});
 }
 
 // The screen under the toolkit's overlays: a layer at priority 0 that claims and counts every touch.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
-#include "ui/EngineScreenPort.h"
+#include "lobby/LobbyScreenPort.h"
 
 // The module's application object: start-up, background and foreground.
 class GameApplication : public eng::Application {
@@ -18,5 +18,5 @@ public:
     static constexpr float kDesignWidth = 1280.0f;
 
 private:
-    EngineScreenPort m_screens;
+    LobbyScreenPort m_screens;
 };

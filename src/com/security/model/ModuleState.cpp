@@ -25,6 +25,7 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
+#include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
 #include "games/maubinh/SocketListenerMB.h"
@@ -32,6 +33,9 @@
 #include "games/sam/SocketListenerSAM.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
+#include "lobby/BetListLayout.h"
+#include "lobby/GameListLayer.h"
+#include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 
@@ -145,6 +149,14 @@ void resetValues() {
     ApiEmail::headerLayout = nullptr;
 }
 
+void resetLobby() {
+    LobbyConnection::install(nullptr);
+    GameListLayer::isQuitGame = false;
+    GameListLayer::gameName.clear();
+    BetListLayout::titlePath.clear();
+    BetListLayout::setPokerBuyIn(nullptr);
+}
+
 }  // namespace
 
 void ModuleState::registerStartup() {
@@ -154,7 +166,7 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
 }
 
 void ModuleState::resetForTests() {
@@ -163,11 +175,14 @@ void ModuleState::resetForTests() {
     DisconnectDetector::destroyInstance();
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-               SocketListenerBaCayNguHanh, SocketListenerPoker>();
+               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+    SocketListenerBauCua::resetSceneFactory();
+    SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);
     resetValues();
+    resetLobby();
     registerStartup();
 }

@@ -21,6 +21,14 @@ constexpr uint16_t kUserScore = 1007;
 constexpr uint16_t kBetConfig = 1015;
 constexpr uint16_t kGoldFromMiniGame = 1020;
 constexpr uint16_t kServerNotice = 2004;
+// Asks the server to close the connection (the lobby's back button on the bet-level screen).
+constexpr uint16_t kQuitServer = 1000;
+// Sent on every redraw of the bet-level list; the server answers nothing.
+constexpr uint16_t kBetListShown = 1111;
+
+// Joining a table at a bet level: by index, and for Poker with the buy-in.
+constexpr uint16_t kJoinByBet = 2102;
+constexpr uint16_t kJoinPokerByBet = 2103;
 
 // Tables, as far as the lobby sees them.
 constexpr uint16_t kJoinTable = 3005;

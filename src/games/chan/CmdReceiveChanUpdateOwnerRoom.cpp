@@ -1,0 +1,7 @@
+#include "games/chan/CmdReceiveChanUpdateOwnerRoom.h"
+
+bool CmdReceiveChanUpdateOwnerRoom::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    return !readFailed();
+}

@@ -1,0 +1,27 @@
+#include "lobby/LobbyScreenPort.h"
+
+#include "engine/scene/Director.h"
+#include "lobby/GameListLayer.h"
+#include "lobby/GameListScene.h"
+
+namespace {
+
+// The lobby layer when the lobby scene is the running scene.
+GameListLayer* runningLobby() {
+    auto* scene = dynamic_cast<GameListScene*>(eng::Director::getInstance()->getRunningScene());
+    return scene ? scene->getLayer() : nullptr;
+}
+
+}  // namespace
+
+void LobbyScreenPort::setLobbyQuitGame(bool quit) {
+    GameListLayer::isQuitGame = quit;
+}
+
+void LobbyScreenPort::connectToGame(const std::string& gameKey) {
+    if (GameListLayer* lobby = runningLobby()) lobby->connectToGame(gameKey);
+}
+
+void LobbyScreenPort::showLogout() {
+    if (GameListLayer* lobby = runningLobby()) lobby->showLogout();
+}

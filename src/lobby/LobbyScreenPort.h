@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "ui/EngineScreenPort.h"
+
+// The application's screen port with the lobby behind it: a re-read account connects the
+// running lobby to its game, a logout answer shows the lobby logged out, and a closing screen
+// marks that the client ends the connection itself.
+class LobbyScreenPort : public EngineScreenPort {
+public:
+    void setLobbyQuitGame(bool quit) override;
+    void connectToGame(const std::string& gameKey) override;
+    void showLogout() override;
+};
