@@ -33,22 +33,6 @@ MiniGameController* mini() {
     return MiniGameController::getInstance();
 }
 
-// Reads a receiver built over a copy of the delivered body (the per-game listener reads the
-// delivered one after us); false, with one log line, when it does not read.
-template <typename Packet>
-bool readPacket(const CPacket& delivered, Packet& out) {
-    if (out.readData()) return true;
-    logPacketDropped(kWho, delivered);
-    return false;
-}
-
-// A copy of the delivered body positioned after its header, for commands read in place.
-CPacket payloadOf(const CPacket& delivered) {
-    CPacket copy(delivered.getData(), delivered.getCapacity());
-    copy.parseHeader();
-    return copy;
-}
-
 // The gold first, so that observers show the new value.
 void setGold(int64_t gold) {
     UserVO::setGold(gold);
@@ -81,7 +65,7 @@ void onTurn(CPacket& p) {
 
 void onResult(CPacket& p) {
     TX_ReceiveResultDetail result(p.getData(), p.getCapacity());
-    if (!readPacket(p, result)) return;
+    if (!readOrLogDropped(kWho, p, result)) return;
     setGold(result.gold);
     TaiXiuVO::gameResult = result.detail;
     mini()->TX_canKeo(result.taiTotal, result.xiuTotal, result.extra);
@@ -90,7 +74,7 @@ void onResult(CPacket& p) {
 
 void onGameInfo(CPacket& p) {
     TX_ReceiveGameInfo info(p.getData(), p.getCapacity());
-    if (!readPacket(p, info)) return;
+    if (!readOrLogDropped(kWho, p, info)) return;
     if (info.hasGold) setGold(info.gold);
     TaiXiuVO::gameResult.dice = info.dice;
     // The window sees the previous turn type while it handles this state.
@@ -101,7 +85,7 @@ void onGameInfo(CPacket& p) {
 
 void onHistory(CPacket& p) {
     TX_ReceiveHistoryDetails history(p.getData(), p.getCapacity());
-    if (!readPacket(p, history)) return;
+    if (!readOrLogDropped(kWho, p, history)) return;
     TaiXiuVO::history = std::move(history.rows);
     mini()->TX_reloadHistory();
 }
@@ -124,23 +108,23 @@ void onOverview(CPacket& p) {
 
 void onChat(CPacket& p) {
     TX_NotifyChatFromServer chat(p.getData(), p.getCapacity());
-    if (readPacket(p, chat)) mini()->receiveMessage(&chat);
+    if (readOrLogDropped(kWho, p, chat)) mini()->receiveMessage(&chat);
 }
 
 void onChatHistory(CPacket& p) {
     TX_ChatHistory chat(p.getData(), p.getCapacity());
-    if (readPacket(p, chat)) mini()->receiveChatHistory(&chat);
+    if (readOrLogDropped(kWho, p, chat)) mini()->receiveChatHistory(&chat);
 }
 
 void onRoll(CPacket& p) {
     MP_ReceiveRollResult roll(p.getData(), p.getCapacity());
-    if (readPacket(p, roll))
+    if (readOrLogDropped(kWho, p, roll))
         mini()->MP_receiveRoll(roll.spinNumber, roll.bet, roll.type, roll.won, roll.cards, roll.text);
 }
 
 void onRollHistory(CPacket& p) {
     MP_ReceiveHistory history(p.getData(), p.getCapacity());
-    if (readPacket(p, history)) mini()->MP_receiveHistory(std::move(history.rows));
+    if (readOrLogDropped(kWho, p, history)) mini()->MP_receiveHistory(std::move(history.rows));
 }
 
 void onJackpots(CPacket& p) {
@@ -157,7 +141,7 @@ void onJackpots(CPacket& p) {
 
 void onBetConfig(CPacket& p) {
     MP_ReceiveBetConfig config(p.getData(), p.getCapacity());
-    if (readPacket(p, config)) mini()->MP_receiveConfig(std::move(config.rows));
+    if (readOrLogDropped(kWho, p, config)) mini()->MP_receiveConfig(std::move(config.rows));
 }
 
 void onRollFailed(CPacket& p) {
@@ -169,7 +153,7 @@ void onRollFailed(CPacket& p) {
 
 void onRank(CPacket& p) {
     MP_ReceiveRank rank(p.getData(), p.getCapacity());
-    if (readPacket(p, rank)) mini()->MP_receiveUpdateRank(std::move(rank.rows));
+    if (readOrLogDropped(kWho, p, rank)) mini()->MP_receiveUpdateRank(std::move(rank.rows));
 }
 
 }  // namespace

@@ -402,6 +402,12 @@ void logPacketDropped(const char* who, const CPacket& packet) {
     ENG_LOGW("%s: packet dropped: command %d, body %d bytes", who, packet.commandId, packet.getCapacity());
 }
 
+CPacket payloadOf(const CPacket& delivered) {
+    CPacket copy(delivered.getData(), delivered.getCapacity());
+    copy.parseHeader();
+    return copy;
+}
+
 // ---------------------------------------------------------------- network thread
 
 void SocketEV::drainWake() {

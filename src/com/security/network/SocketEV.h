@@ -192,3 +192,15 @@ private:
 
 // One log line for a received packet a reader could not apply (command id, body size).
 void logPacketDropped(const char* who, const CPacket& packet);
+
+// Reads a receiver built over a copy of the delivered body (a per-game listener may read the
+// delivered one after us); false, with one log line, when it does not read.
+template <typename Packet>
+bool readOrLogDropped(const char* who, const CPacket& delivered, Packet& out) {
+    if (out.readData()) return true;
+    logPacketDropped(who, delivered);
+    return false;
+}
+
+// A copy of the delivered body positioned after its header, for commands read in place.
+CPacket payloadOf(const CPacket& delivered);

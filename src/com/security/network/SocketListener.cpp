@@ -75,22 +75,6 @@ void sendEmpty(int command, int capacity = 1000) {
     SocketEV::getInstance()->send(&p);
 }
 
-// Reads a receiver built over a copy of the delivered body (the per-game listener reads the
-// delivered one after us); false, with one log line, when it does not read.
-template <typename Packet>
-bool readPacket(const CPacket& delivered, Packet& out) {
-    if (out.readData()) return true;
-    logPacketDropped(kWho, delivered);
-    return false;
-}
-
-// A copy of the delivered body positioned after its header, for commands read in place.
-CPacket payloadOf(const CPacket& delivered) {
-    CPacket copy(delivered.getData(), delivered.getCapacity());
-    copy.parseHeader();
-    return copy;
-}
-
 }  // namespace
 
 SocketListener::SocketListener() {
@@ -283,12 +267,12 @@ void SocketListener::onReceived(CPacket* packet) {
 void SocketListener::onDailyGift(CPacket& p) {
     const bool byteValue = SocketEV::getInstance()->isTLMN() || SocketEV::getInstance()->isBinh();
     CmdReceiveDailyGiftSuccess gift(p.getData(), p.getCapacity(), byteValue);
-    readPacket(p, gift);
+    readOrLogDropped(kWho, p, gift);
 }
 
 void SocketListener::onTopUsers(CPacket& p) {
     CmdReceiveUpdateTopUser top(p.getData(), p.getCapacity());
-    readPacket(p, top);
+    readOrLogDropped(kWho, p, top);
 }
 
 void SocketListener::onHello() {
@@ -340,7 +324,7 @@ void SocketListener::onLoginResult(const CPacket& packet) {
 
 void SocketListener::onPlayerInfo(CPacket& packet) {
     CmdReceiveGetPlayerInfo info(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, info)) return;
+    if (!readOrLogDropped(kWho, packet, info)) return;
     UserVO::userId = info.userId;
     UserVO::name = info.displayName;
     UserVO::avatarURL = info.avatarURL;
@@ -359,7 +343,7 @@ void SocketListener::onPlayerInfo(CPacket& packet) {
 
 void SocketListener::onGameConfig(CPacket& packet) {
     CmdReceiveGameConfig config(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, config)) return;
+    if (!readOrLogDropped(kWho, packet, config)) return;
     services()->stopWaitingScreen();
     services()->loadSocketConfig(config.json);
     applyGameConfig(config.json);
@@ -411,7 +395,7 @@ void SocketListener::applyGameConfig(const std::string& json) {
 
 void SocketListener::onUserScore(CPacket& packet) {
     CmdReceiveUpdateUserScore score(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, score)) return;
+    if (!readOrLogDropped(kWho, packet, score)) return;
     if (score.userId == UserVO::userId) {
         UserVO::setGold(score.money);
         UserVO::winCount = score.valueA;
@@ -423,7 +407,7 @@ void SocketListener::onUserScore(CPacket& packet) {
 
 void SocketListener::onBetConfig(CPacket& packet) {
     CmdReceiveGetBetConfig bet(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, bet)) return;
+    if (!readOrLogDropped(kWho, packet, bet)) return;
     HuConfigVO::updateByJSON(bet.huJson);
     BetConfigVO::updateByJSON(bet.betJson);
     fireEvent([](SocketEventListenter* o) { o->onUpdateBet(); });
@@ -431,7 +415,7 @@ void SocketListener::onBetConfig(CPacket& packet) {
 
 void SocketListener::onGoldFromMiniGame(CPacket& packet) {
     CmdReceiveUpdateGoldFromMiniGame gold(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, gold)) return;
+    if (!readOrLogDropped(kWho, packet, gold)) return;
     services()->setChipUser(gold.userId, gold.money, 0);
     fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
 }
@@ -502,13 +486,13 @@ void SocketListener::onPlayingElsewhere() {
 
 void SocketListener::onLobbyChat(CPacket& packet) {
     CmdReceiveChatAll chat(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, chat)) return;
+    if (!readOrLogDropped(kWho, packet, chat)) return;
     fireEvent([&chat](SocketEventListenter* o) { o->onPublicMessage(chat.name, chat.text, chat.value); });
 }
 
 void SocketListener::onLobbyChatHistory(CPacket& packet) {
     CmdRLobbyHistoryChat history(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, history)) return;
+    if (!readOrLogDropped(kWho, packet, history)) return;
     for (const st_roomChatItem& item : history.items)
         fireEvent(
             [&item](SocketEventListenter* o) { o->onPublicMessage(item.name, item.text, item.userId); });
@@ -526,13 +510,13 @@ void SocketListener::onJackpotTotal(CPacket& packet) {
 
 void SocketListener::onNotices(CPacket& packet) {
     CmdReceiveNotifiText notices(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, notices)) return;
+    if (!readOrLogDropped(kWho, packet, notices)) return;
     services()->addNotices(std::move(notices.messages));
 }
 
 void SocketListener::onPing(CPacket& packet) {
     CmdReceivePingPong ping(packet.getData(), packet.getCapacity());
-    if (!readPacket(packet, ping)) return;
+    if (!readOrLogDropped(kWho, packet, ping)) return;
     ENG_LOGD("SocketListener: ping answered: %s", eng::logEscape(ping.text).c_str());
 }
 
@@ -579,7 +563,7 @@ void SocketListener::onMoneyAnswer(CPacket& p) {
 void SocketListener::onCashAction(CPacket& p) {
     services()->stopWaitingScreen();
     CmdReceiveCashAction r(p.getData(), p.getCapacity());
-    if (!readPacket(p, r)) return;
+    if (!readOrLogDropped(kWho, p, r)) return;
     // A refusal shows the server's words like the other money actions.
     if (p.errorCode != 0 || r.status != 0) {
         services()->showMessageDialog(r.message);
