@@ -31,6 +31,7 @@ public:
     // A face-down card.
     static TLMNCard* create();
     static TLMNCard* create(int id);
+    using eng::Sprite::init;
     bool init(int id);
     const char* typeName() const override { return "TLMNCard"; }
     void describe(std::string& out) const override;

@@ -34,6 +34,7 @@ public:
     static constexpr float kDealScale = 0.5f;
 
     static TLMNHand* create(TLMNView* view);
+    using eng::Layer::init;
     bool init(TLMNView* view);
     const char* typeName() const override { return "TLMNHand"; }
 
