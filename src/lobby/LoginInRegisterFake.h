@@ -26,7 +26,6 @@ public:
     static constexpr float kWidth = 470;
     static constexpr int kTouchPriority = -1999;
     static constexpr int kControlTouchPriority = -2000;
-    static constexpr int kMaxInput = 20;
 
     static LoginInRegisterFake* create();
     bool init() override;

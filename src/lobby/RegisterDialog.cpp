@@ -6,6 +6,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "lobby/AccountBox.h"
 #include "lobby/RegisterDialogDelegate.h"
 #include "lobby/RegisterLogic.h"
 #include "ui/ButtonUtil.h"
@@ -16,9 +17,7 @@ using eng::Vec2;
 
 namespace {
 const Color3B kPressedTint(166, 166, 166);
-const Color3B kPlaceholderColour(166, 166, 166);
 constexpr const char* kTextFont = "fonts/UTMNeoSansIntelBold.ttf";
-constexpr const char* kPlaceholderFont = "fonts/UTMNeoSansIntelItalic.ttf";
 constexpr float kFontSize = 24;
 }  // namespace
 
@@ -37,21 +36,7 @@ RegisterDialog::~RegisterDialog() {
 }
 
 eng::EditBox* RegisterDialog::createBox(float x, float y, const char* placeholderKey) {
-    eng::EditBox* box =
-        eng::EditBox::create(eng::Size(470, 73), eng::Scale9Sprite::create("login/bg_nhaptext.png"));
-    box->setAnchorPoint(Vec2(0.5f, 0));
-    box->setPosition(x, y);
-    box->setTouchPriority(kControlTouchPriority);
-    box->setDelegate(this);
-    box->setPlaceHolder(ConfigLoader::getInstance()->CFS(placeholderKey));
-    box->setPlaceholderFont(kPlaceholderFont, kFontSize);
-    box->setPlaceholderFontColor(kPlaceholderColour);
-    box->setFont(kTextFont, kFontSize);
-    box->setFontColor(Color3B(0, 0, 0));
-    box->setMaxLength(kMaxInput);
-    box->setReturnType(eng::EditBox::KeyboardReturnType::DONE);
-    addChild(box);
-    return box;
+    return createAccountBox(this, this, x, y, 73, placeholderKey);
 }
 
 bool RegisterDialog::init() {

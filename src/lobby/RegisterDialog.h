@@ -21,7 +21,6 @@ class RegisterDialog : public eng::LayerColor, public RegisterLogicDelegate, pub
 public:
     static constexpr int kTouchPriority = -1999;
     static constexpr int kControlTouchPriority = -2000;
-    static constexpr int kMaxInput = 20;
 
     static RegisterDialog* create();
     bool init() override;
