@@ -261,11 +261,7 @@ void TLMNHand::onDealCardEnd(Node* card) {
     reloadGui();
 }
 
-void TLMNHand::onDealCardEnd() {
-    for (const auto& card : m_cards) {
-        card->setCardStatus(true);
-        card->setTouchEnabled(true);
-    }
+void TLMNHand::arrangeCards() {
     std::vector<int> ids = getCardIds();
     TLMNLogic::scanGroupCardAuto(ids);
     std::vector<RefPtr<TLMNCard>> arranged;
@@ -274,6 +270,14 @@ void TLMNHand::onDealCardEnd() {
         if (at >= 0) arranged.push_back(m_cards[static_cast<size_t>(at)]);
     }
     if (arranged.size() == m_cards.size()) m_cards = arranged;
+}
+
+void TLMNHand::onDealCardEnd() {
+    for (const auto& card : m_cards) {
+        card->setCardStatus(true);
+        card->setTouchEnabled(true);
+    }
+    arrangeCards();
     SoundManager::playArrangeCard();
     m_selected.clear();
     reloadGui();
@@ -358,14 +362,7 @@ void TLMNHand::sortCard(Ref* sender) {
     SoundManager::playButtonClick();
     SoundManager::playArrangeCard();
     m_sortButton->setEnabled(false);
-    std::vector<int> ids = getCardIds();
-    TLMNLogic::scanGroupCardAuto(ids);
-    std::vector<RefPtr<TLMNCard>> arranged;
-    for (int id : ids) {
-        const int at = getCardIndexById(id);
-        if (at >= 0) arranged.push_back(m_cards[static_cast<size_t>(at)]);
-    }
-    if (arranged.size() == m_cards.size()) m_cards = arranged;
+    arrangeCards();
     m_selected.clear();
     reloadGui();
     m_sortButton->setEnabled(true);

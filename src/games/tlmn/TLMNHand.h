@@ -107,6 +107,8 @@ protected:
     // The effect of a special play (pair runs, twos, four of a kind); true when there was one.
     static bool showSpecialEffect(int special, bool threeTwos);
     void placeCard(int index, float seconds);
+    // The cards in the order the automatic grouping gives them.
+    void arrangeCards();
     void enableSort();
 
     eng::WeakRef<TLMNView> m_view;
