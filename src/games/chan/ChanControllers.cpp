@@ -52,18 +52,26 @@ const st_PlayerChan& ChanControllers::getPlayer(int chair) const {
     return validChair(chair) ? m_players[static_cast<size_t>(chair)] : none;
 }
 
-void ChanControllers::joinRoomSuccess(const CmdReceiveChanJoinRoomSuccess& p) {
+ChanView* ChanControllers::refillTable(int myChair, const std::vector<int>& statuses,
+                                       const std::vector<st_PlayerChan>& records) {
     ChanView* view = getChanView();
-    if (!view) return;
+    if (!view) return nullptr;
     view->clearTable();
     ChanGameLogic& logic = view->getLogic();
     m_players = {};
-    logic.myChair = static_cast<uint8_t>(p.myChair);
+    logic.myChair = static_cast<uint8_t>(myChair);
     for (int chair = 0; chair < ChanGameLogic::kChairs; ++chair) {
         const size_t i = static_cast<size_t>(chair);
-        if (i < p.statuses.size()) logic.setStatus(chair, static_cast<uint8_t>(p.statuses[i]));
-        if (i < p.records.size()) m_players[i] = p.records[i];
+        if (i < statuses.size()) logic.setStatus(chair, static_cast<uint8_t>(statuses[i]));
+        if (i < records.size()) m_players[i] = records[i];
     }
+    return view;
+}
+
+void ChanControllers::joinRoomSuccess(const CmdReceiveChanJoinRoomSuccess& p) {
+    ChanView* view = refillTable(p.myChair, p.statuses, p.records);
+    if (!view) return;
+    ChanGameLogic& logic = view->getLogic();
     for (int chair = 0; chair < ChanGameLogic::kChairs; ++chair) {
         const size_t i = static_cast<size_t>(chair);
         if (i >= p.records.size() || p.records[i].userId == st_PlayerChan::kEmpty) continue;
@@ -75,17 +83,9 @@ void ChanControllers::joinRoomSuccess(const CmdReceiveChanJoinRoomSuccess& p) {
 }
 
 void ChanControllers::updateMatch(const CmdReceiveChanUpdateMatch& p) {
-    ChanView* view = getChanView();
+    ChanView* view = refillTable(p.myChair, p.statuses, p.records);
     if (!view) return;
-    view->clearTable();
     ChanGameLogic& logic = view->getLogic();
-    m_players = {};
-    logic.myChair = static_cast<uint8_t>(p.myChair);
-    for (int chair = 0; chair < ChanGameLogic::kChairs; ++chair) {
-        const size_t i = static_cast<size_t>(chair);
-        if (i < p.statuses.size()) logic.setStatus(chair, static_cast<uint8_t>(p.statuses[i]));
-        if (i < p.records.size()) m_players[i] = p.records[i];
-    }
     for (int chair = 0; chair < ChanGameLogic::kChairs; ++chair) {
         const size_t i = static_cast<size_t>(chair);
         if (i >= p.records.size() || p.records[i].isEmpty()) continue;

@@ -78,6 +78,10 @@ private:
     static bool validChair(int chair) { return chair >= 0 && chair < ChanGameLogic::kChairs; }
     // One chair's record and status from a packet that seats a player.
     void seat(int chair, const st_PlayerChan& record, uint8_t status);
+    // Clears the table and takes my chair, the statuses and the records of a whole-table packet;
+    // null when the view is gone.
+    ChanView* refillTable(int myChair, const std::vector<int>& statuses,
+                          const std::vector<st_PlayerChan>& records);
 
     uint8_t m_firstPileChair = ChanGameLogic::kNoChair;
     eng::WeakRef<ChanView> m_view;
