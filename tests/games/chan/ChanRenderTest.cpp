@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdio>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "ChanTestSupport.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Random.h"
-#include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
+#include "support/ScreenShots.h"
 
 using namespace chan_test;
 
@@ -24,42 +19,18 @@ const Seat kDung{13, "Dung", 1200};
 
 // A Chan hand drawn off-screen to PNGs under the build folder's screens/: the deal, a turn
 // with throws, draws and eats, and the end of the hand.
-class ChanRenderTest : public ChanTest {
+class ChanRenderTest : public testsupport::OffscreenTest<ChanTest> {
 protected:
-    void SetUp() override {
+    // Drawn through a GL view, as the app draws.
+    eng::GLES2Renderer* openRenderer() override {
         eng::GLView::setRendererChoice(eng::GLView::RendererChoice::GLES2);
         glView = eng::GLView::create(1280, 720);
         eng::GLView::setRendererChoice(eng::GLView::RendererChoice::Headless);
-        renderer = glView ? glView->getGLES2Renderer() : nullptr;
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        ChanTest::SetUp();
-        eng::Label::setDeterministicMetrics(false);
-        director()->setRenderer(renderer);
+        return glView ? glView->getGLES2Renderer() : nullptr;
     }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        ChanTest::TearDown();
-        glView.reset();
-    }
-
-    void save(const std::string& name) {
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
-        ::mkdir(dir.c_str(), 0755);
-        const std::string path = dir + "/" + name;
-        std::remove(path.c_str());
-        frame();
-        ASSERT_TRUE(renderer->saveFrame(path));
-        const std::vector<uint8_t> pixels = renderer->readPixels();
-        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
-            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-        EXPECT_GE(colours.size(), 3u) << name;
-    }
+    void closeRenderer() override { glView.reset(); }
 
     std::unique_ptr<eng::GLView> glView;
-    eng::GLES2Renderer* renderer = nullptr;
 };
 
 TEST_F(ChanRenderTest, DealTurnAndEndOfHand) {

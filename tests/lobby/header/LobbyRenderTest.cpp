@@ -1,62 +1,31 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <memory>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "LobbyFixture.h"
 #include "com/security/model/RankVO.h"
 #include "com/security/model/UserVO.h"
-#include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/Sprite.h"
 #include "lobby/HeaderLayout.h"
 #include "lobby/MenuSubView.h"
 #include "lobby/ProfileView.h"
 #include "lobby/RankLayout.h"
+#include "support/ScreenShots.h"
 
 namespace lobbytest {
 namespace {
 
 // The header in both modes, the settings drop-down, the rank list and the profile card drawn
 // off-screen to PNGs under the build folder's screens/.
-class LobbyRenderTest : public LobbyTest {
+class LobbyRenderTest : public testsupport::OffscreenTest<LobbyTest> {
 protected:
     void SetUp() override {
-        renderer = eng::GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        LobbyTest::SetUp();
-        eng::Label::setDeterministicMetrics(false);
-        director()->setRenderer(renderer.get());
+        OffscreenTest::SetUp();
+        if (!renderer) return;
         eng::Sprite* background = eng::Sprite::create("login/background.jpg");
         background->setPosition(640, 360);
         scene->addChild(background, -1);
     }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        LobbyTest::TearDown();
-        renderer.reset();
-    }
-
-    void save(const std::string& name) {
-        const std::string folder = std::string(TEST_BINARY_DIR) + "/screens";
-        ::mkdir(folder.c_str(), 0755);
-        const std::string path = folder + "/" + name;
-        std::remove(path.c_str());
-        frame();
-        ASSERT_TRUE(renderer->saveFrame(path));
-        const std::vector<uint8_t> pixels = renderer->readPixels();
-        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4) << name;
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
-            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-        EXPECT_GE(colours.size(), 3u) << name;
-    }
-
-    std::unique_ptr<eng::GLES2Renderer> renderer;
 };
 
 TEST_F(LobbyRenderTest, HeaderSettingsRanksAndProfile) {

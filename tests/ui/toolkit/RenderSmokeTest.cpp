@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "ToolkitFixture.h"
-#include "engine/render/GLES2Renderer.h"
+#include "support/ScreenShots.h"
 #include "support/TempDir.h"
 #include "ui/DialogUtil.h"
 #include "ui/MessageTipUtil.h"
@@ -17,23 +16,12 @@ using namespace eng;
 namespace {
 
 // One screen with a dialog, a toast and a counting label drawn off-screen to a PNG.
-class RenderSmokeTest : public toolkit_test::ToolkitTest {
+class RenderSmokeTest : public testsupport::OffscreenTest<toolkit_test::ToolkitTest> {
 protected:
-    void SetUp() override {
-        renderer = GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        ToolkitTest::SetUp();
-        Label::setDeterministicMetrics(false);  // real glyphs in the picture
-        director()->setRenderer(renderer.get());
-    }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        ToolkitTest::TearDown();
+    void closeRenderer() override {
         EXPECT_EQ(renderer->glErrorCount(), 0);
-        renderer.reset();
+        OffscreenTest::closeRenderer();
     }
-    std::unique_ptr<GLES2Renderer> renderer;
 };
 
 TEST_F(RenderSmokeTest, DialogToastAndCountingLabel) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +10,11 @@
 #include "com/security/model/UserVO.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/ClientListener.h"
-#include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "games/table/frame/TableFrameSupport.h"
 #include "support/GamePacketFixtures.h"
 #include "support/RecordingScreenPort.h"
+#include "support/ScreenShots.h"
 
 // Fixtures of the door-table tests: a clean module and director with the table sheets loaded,
 // packets handed to a listener as the socket manager hands them, the packets the table sent and
@@ -88,36 +84,6 @@ protected:
 
 // Writes the running frame as a PNG under the build folder's screens/ and checks it is the
 // design size and not one flat colour.
-class DoorRenderTest : public DoorTableTest {
-protected:
-    void SetUp() override {
-        renderer = eng::GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        DoorTableTest::SetUp();
-        eng::Label::setDeterministicMetrics(false);
-        director()->setRenderer(renderer.get());
-    }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        DoorTableTest::TearDown();
-        renderer.reset();
-    }
-    void save(const std::string& name) {
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
-        ::mkdir(dir.c_str(), 0755);
-        const std::string path = dir + "/" + name;
-        std::remove(path.c_str());
-        frame();
-        ASSERT_TRUE(renderer->saveFrame(path));
-        const std::vector<uint8_t> pixels = renderer->readPixels();
-        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
-            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-        EXPECT_GE(colours.size(), 3u) << name;
-    }
-    std::unique_ptr<eng::GLES2Renderer> renderer;
-};
+class DoorRenderTest : public testsupport::OffscreenTest<DoorTableTest> {};
 
 }  // namespace doortable

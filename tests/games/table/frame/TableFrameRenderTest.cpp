@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <string>
-
 #include "TableFrameSupport.h"
 #include "com/security/network/dispatcher/BodyBuilder.h"
-#include "engine/render/GLES2Renderer.h"
 #include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
 #include "games/table/Hu_CmdReceiveTrungHu.h"
@@ -24,31 +19,7 @@ namespace {
 
 // A table frame with four seats, a running turn timer, a chat bubble, the chat popup and the
 // jackpot popup, drawn off-screen to PNGs under the build folder's screens/.
-class TableFrameRenderTest : public table_test::TableTest {
-protected:
-    void SetUp() override {
-        renderer = GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        TableTest::SetUp();
-        Label::setDeterministicMetrics(false);
-        director()->setRenderer(renderer.get());
-    }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        TableTest::TearDown();
-        renderer.reset();
-    }
-
-    void save(const std::string& name) {
-        const std::string path = testsupport::freshScreenPath(name);
-        frame();
-        ASSERT_TRUE(renderer->saveFrame(path));
-        testsupport::expectDrawnFrame(*renderer, name);
-    }
-
-    std::unique_ptr<GLES2Renderer> renderer;
-};
+class TableFrameRenderTest : public testsupport::OffscreenTest<table_test::TableTest> {};
 
 TEST_F(TableFrameRenderTest, SeatsChatAndJackpot) {
     Sprite* background = Sprite::create("game/bg_banchoi.jpg");

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <memory>
-#include <set>
-#include <string>
 
 #include "com/security/model/UserVO.h"
-#include "engine/render/GLES2Renderer.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/table/TLMNTableSupport.h"
+#include "support/ScreenShots.h"
 
 using namespace eng;
 
@@ -18,37 +12,13 @@ namespace tlmn_test {
 namespace {
 
 // The table's main moments drawn off-screen to PNGs under the build folder's screens/.
-class TLMNScreensTest : public TLMNTableTest {
+class TLMNScreensTest : public testsupport::OffscreenTest<TLMNTableTest> {
 protected:
     void SetUp() override {
-        renderer = GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
-        TLMNTableTest::SetUp();
-        Label::setDeterministicMetrics(false);
-        director()->setRenderer(renderer.get());
+        OffscreenTest::SetUp();
+        if (!renderer) return;
         UserVO::name = "Lan";
         UserVO::userId = 11;
-    }
-    void TearDown() override {
-        if (!renderer) return;
-        director()->setRenderer(nullptr);
-        TLMNTableTest::TearDown();
-        renderer.reset();
-    }
-
-    void save(const std::string& name) {
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/screens";
-        ::mkdir(dir.c_str(), 0755);
-        const std::string path = dir + "/" + name;
-        std::remove(path.c_str());
-        frame();
-        ASSERT_TRUE(renderer->saveFrame(path));
-        const std::vector<uint8_t> pixels = renderer->readPixels();
-        EXPECT_EQ(pixels.size(), size_t{1280} * 720 * 4);
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
-            colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
-        EXPECT_GE(colours.size(), 3u) << name;
     }
     void tapCard(int id) {
         TLMNHand* hand = view()->getMyHand();
@@ -59,8 +29,6 @@ protected:
         frame();
         advance(0.3f);
     }
-
-    std::unique_ptr<GLES2Renderer> renderer;
 };
 
 TEST_F(TLMNScreensTest, DealSelectionPlayChopAndResults) {

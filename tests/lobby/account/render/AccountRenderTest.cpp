@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/EncryptContent.h"
@@ -11,7 +8,6 @@
 #include "com/security/model/UserVO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/label/Label.h"
-#include "engine/render/GLES2Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
@@ -29,13 +25,11 @@
 
 namespace {
 
-// The account screens drawn off-screen over the loading background, as PNGs under the build
-// folder's screens/.
-class AccountRenderTest : public testsupport::ModuleTest {
+// The loading background in a fresh director, with the lookup data and the loading sheets the
+// account screens draw from.
+class AccountScene : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
-        renderer = eng::GLES2Renderer::create(1280, 720);
-        if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
         ModuleTest::SetUp();
         testsupport::resetDirector();
         EncryptContent content;  // fills the folder and sheet lists
@@ -48,8 +42,7 @@ protected:
             eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         ASSERT_TRUE(ConfigLoader::getInstance()->loadLookupData());
         scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene.get());
-        eng::Director::getInstance()->setRenderer(renderer.get());
+        director()->runWithScene(scene.get());
         eng::Sprite* background = eng::Sprite::create("login/background.jpg");
         background->setPosition(640, 360);
         scene->addChild(background);
@@ -57,23 +50,20 @@ protected:
         UserVO::setKGold(300000);
     }
     void TearDown() override {
-        if (!renderer) return;
-        eng::Director::getInstance()->setRenderer(nullptr);
         scene.reset();
         ModuleTest::TearDown();
-        renderer.reset();
     }
 
-    void save(const std::string& name) {
-        const std::string path = testsupport::freshScreenPath(name);
-        eng::Director::getInstance()->advance(1.0f, 1 / 60.f);
-        ASSERT_TRUE(renderer->saveFrame(path));
-        testsupport::expectDrawnFrame(*renderer, name);
-    }
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    // A full second, so the popups' opening animations have ended.
+    static void frame() { director()->advance(1.0f, 1 / 60.f); }
 
-    std::unique_ptr<eng::GLES2Renderer> renderer;
     eng::RefPtr<eng::Scene> scene;
 };
+
+// The account screens drawn off-screen over the loading background, as PNGs under the build
+// folder's screens/.
+class AccountRenderTest : public testsupport::OffscreenTest<AccountScene> {};
 
 TEST_F(AccountRenderTest, LoginPanelPasswordTransferAndSafeBox) {
     LoginInRegisterFake* panel = LoginInRegisterFake::create();
