@@ -11,27 +11,18 @@ void DoorTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std:
     for (const RoomFrame& f : frames) out.push_back({t.connection, f});
 }
 
-void DoorTables::dropClosed() {
-    for (auto it = m_tables.begin(); it != m_tables.end();) {
-        if (it->second.room.phase() == DoorRoom::Phase::Closed)
-            it = m_tables.erase(it);
-        else
-            ++it;
-    }
-}
-
 std::vector<DoorTables::Output> DoorTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
     if (!serves()) return out;
-    m_players[connection] = token;
-    auto it = m_tables.find(token);
-    if (it == m_tables.end()) {
+    m_tables.seat(connection, token);
+    Table* t = m_tables.find(token);
+    if (!t) {
         DoorRoomOptions o = m_options;
-        o.seed = m_options.seed + static_cast<uint32_t>(m_opened++);
-        it = m_tables.emplace(token, Table{DoorRoom(o), connection}).first;
+        o.seed = m_options.seed + static_cast<uint32_t>(m_tables.opened());
+        t = &m_tables.open(token, DoorRoom(o), connection);
     }
-    it->second.connection = connection;
-    emit(it->second, it->second.room.join(), out);
+    t->connection = connection;
+    emit(*t, t->room.join(), out);
     return out;
 }
 
@@ -39,34 +30,23 @@ std::vector<DoorTables::Output> DoorTables::onFrame(int connection, int16_t comm
                                                     const std::vector<char>& payload) {
     std::vector<Output> out;
     if (!serves() || command < kDoorRoomInfo || command > kDoorLeft) return out;
-    auto player = m_players.find(connection);
-    if (player == m_players.end()) return out;
-    auto it = m_tables.find(player->second);
-    if (it == m_tables.end() || it->second.connection != connection) return out;
-    emit(it->second, it->second.room.onClientFrame(command, payload), out);
+    if (Table* t = m_tables.playing(connection)) emit(*t, t->room.onClientFrame(command, payload), out);
     return out;
 }
 
 void DoorTables::onClosed(int connection) {
-    auto player = m_players.find(connection);
-    if (player == m_players.end()) return;
-    auto it = m_tables.find(player->second);
-    m_players.erase(player);
-    if (it == m_tables.end() || it->second.connection != connection) return;
-    it->second.connection = 0;
-    it->second.room.clientLost();
+    m_tables.close(connection);
 }
 
 std::vector<DoorTables::Output> DoorTables::tick(double seconds) {
     std::vector<Output> out;
-    for (auto& entry : m_tables) emit(entry.second, entry.second.room.tick(seconds), out);
-    dropClosed();
+    for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
+    m_tables.dropClosed();
     return out;
 }
 
 const DoorRoom* DoorTables::table(const std::string& token) const {
-    auto it = m_tables.find(token);
-    return it == m_tables.end() ? nullptr : &it->second.room;
+    return m_tables.room(token);
 }
 
 }  // namespace devserver

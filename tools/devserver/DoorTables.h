@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "DoorRoom.h"
+#include "PlayerTables.h"
 
 namespace devserver {
 
@@ -31,17 +31,11 @@ public:
     const DoorRoom* table(const std::string& token) const;
 
 private:
-    struct Table {
-        DoorRoom room;
-        int connection = 0;  // 0 while the player is away
-    };
+    using Table = PlayerTables<DoorRoom>::Table;
     void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
-    void dropClosed();
 
     DoorRoomOptions m_options;
-    std::map<std::string, Table> m_tables;  // by the player's token
-    std::map<int, std::string> m_players;   // connection -> token
-    int m_opened = 0;
+    PlayerTables<DoorRoom> m_tables;
 };
 
 }  // namespace devserver

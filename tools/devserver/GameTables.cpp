@@ -23,28 +23,19 @@ void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std:
         out.push_back({t.connection, serverFrame(f.command, f.error, f.payload)});
 }
 
-void GameTables::dropClosed() {
-    for (auto it = m_tables.begin(); it != m_tables.end();) {
-        if (it->second.room.phase() == TienLenRoom::Phase::Closed)
-            it = m_tables.erase(it);
-        else
-            ++it;
-    }
-}
-
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onLogin(connection, token), out);
         return out;
     }
-    m_players[connection] = token;
-    auto it = m_tables.find(token);
-    if (it == m_tables.end()) return out;
-    const TienLenRoom::Phase phase = it->second.room.phase();
+    m_tables.seat(connection, token);
+    Table* t = m_tables.find(token);
+    if (!t) return out;
+    const TienLenRoom::Phase phase = t->room.phase();
     if (phase != TienLenRoom::Phase::Playing && phase != TienLenRoom::Phase::Results) return out;
-    it->second.connection = connection;
-    emit(it->second, it->second.room.reconnect(), out);
+    t->connection = connection;
+    emit(*t, t->room.reconnect(), out);
     return out;
 }
 
@@ -55,15 +46,14 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
         addDoorFrames(m_doors.onFrame(connection, command, payload), out);
         return out;
     }
-    auto player = m_players.find(connection);
-    if (player == m_players.end()) return out;  // tables seat logged-in players only
-    const std::string& token = player->second;
-    auto it = m_tables.find(token);
+    const std::string* token = m_tables.player(connection);
+    if (!token) return out;  // tables seat logged-in players only
+    Table* current = m_tables.find(*token);
 
     if (command == kJoinTable) {
         MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
         const int level = b.getByte();
-        const bool busy = it != m_tables.end() && it->second.room.phase() != TienLenRoom::Phase::Waiting;
+        const bool busy = current && current->room.phase() != TienLenRoom::Phase::Waiting;
         if (b.failed() || level >= static_cast<int>(m_options.bets.size()) || busy) {
             const RoomFrame no = RoomPackets::refusal(kJoinTable);
             out.push_back({connection, serverFrame(no.command, no.error, no.payload)});
@@ -72,49 +62,41 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
         TienLenRoomOptions o = m_options.room;
         o.game = m_options.game;
         o.bet = m_options.bets[static_cast<size_t>(level)];
-        o.tableIndex = m_opened;
-        o.seed = m_options.room.seed + static_cast<uint32_t>(m_opened);
-        ++m_opened;
-        if (it != m_tables.end()) m_tables.erase(it);
-        Table& t = m_tables.emplace(token, Table{TienLenRoom(o), connection}).first->second;
+        o.tableIndex = m_tables.opened();
+        o.seed = m_options.room.seed + static_cast<uint32_t>(m_tables.opened());
+        Table& t = m_tables.open(*token, TienLenRoom(o), connection);
         emit(t, t.room.join(), out);
         return out;
     }
-    if (it == m_tables.end() || it->second.connection != connection) return out;
+    Table* t = m_tables.playing(connection);
+    if (!t) return out;
     if (command < 3000 || command > 3999) return out;  // lobby commands stay with the scenario
-    emit(it->second, it->second.room.onClientFrame(command, payload), out);
-    dropClosed();
+    emit(*t, t->room.onClientFrame(command, payload), out);
+    m_tables.dropClosed();
     return out;
 }
 
 void GameTables::onClosed(int connection) {
     m_doors.onClosed(connection);
-    auto player = m_players.find(connection);
-    if (player == m_players.end()) return;
-    auto it = m_tables.find(player->second);
-    m_players.erase(player);
-    if (it == m_tables.end() || it->second.connection != connection) return;
-    it->second.connection = 0;
-    it->second.room.clientLost();
-    dropClosed();
+    m_tables.close(connection);
+    m_tables.dropClosed();
 }
 
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
-    for (auto& entry : m_tables) emit(entry.second, entry.second.room.tick(seconds), out);
-    dropClosed();
+    for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
+    m_tables.dropClosed();
     return out;
 }
 
 const TienLenRoom* GameTables::table(const std::string& token) const {
-    auto it = m_tables.find(token);
-    return it == m_tables.end() ? nullptr : &it->second.room;
+    return m_tables.room(token);
 }
 
 std::vector<std::pair<std::string, const TienLenRoom*>> GameTables::rooms() const {
     std::vector<std::pair<std::string, const TienLenRoom*>> out;
-    for (const auto& entry : m_tables) out.emplace_back(entry.first, &entry.second.room);
+    for (const auto& entry : m_tables.tables()) out.emplace_back(entry.first, &entry.second.room);
     return out;
 }
 

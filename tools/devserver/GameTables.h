@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "DoorTables.h"
+#include "PlayerTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -51,18 +51,12 @@ public:
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
 
 private:
-    struct Table {
-        TienLenRoom room;
-        int connection = 0;  // 0 while the player is away
-    };
+    using Table = PlayerTables<TienLenRoom>::Table;
 
     void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
-    void dropClosed();
 
     TableOptions m_options;
-    std::map<std::string, Table> m_tables;  // by the player's token
-    std::map<int, std::string> m_players;   // connection -> token
-    int m_opened = 0;
+    PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
 };
 

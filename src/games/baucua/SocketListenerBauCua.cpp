@@ -1,7 +1,5 @@
 #include "games/baucua/SocketListenerBauCua.h"
 
-#include "com/security/model/ScreenPort.h"
-#include "com/security/network/SocketEV.h"
 #include "games/baucua/BC_Controller.h"
 #include "games/baucua/BC_GameView.h"
 #include "games/baucua/BauCuaCommandIds.h"
@@ -13,23 +11,6 @@
 #include "games/baucua/BauCuaReceiveNotifyGameResultDetail.h"
 #include "games/baucua/BauCuaReceiveNotifyGameStart.h"
 #include "games/baucua/BauCuaReceiveRoomInfo.h"
-#include "games/table/TableCommandIds.h"
-
-namespace {
-
-constexpr const char* kWho = "SocketListenerBauCua";
-
-// Lobby commands every listener sees; this one leaves them alone.
-bool isLobbyOnly(int16_t command) {
-    return command == 2007 || command == 1005 || command == 1006 || command == 2003;
-}
-
-bool isRoomCommand(int16_t command) {
-    return command == TableCommandIds::kChatMessage || command == TableCommandIds::kEmoticon ||
-           command == TableCommandIds::kRoomHistoryChat;
-}
-
-}  // namespace
 
 TableGate::SceneFactory SocketListenerBauCua::sceneFactory = &BC_GameView::scene;
 
@@ -41,20 +22,8 @@ BC_Controller* SocketListenerBauCua::controller() {
     return dynamic_cast<BC_Controller*>(gameController);
 }
 
-SocketListenerBauCua::SocketListenerBauCua() {
+SocketListenerBauCua::SocketListenerBauCua() : TableListener("SocketListenerBauCua") {
     registerCommands();
-}
-
-template <class Packet, class Apply>
-void SocketListenerBauCua::route(int16_t command, Apply apply) {
-    m_router.add(this, static_cast<uint16_t>(command), [apply](CPacket& delivered) {
-        Packet packet(delivered.getData(), delivered.getCapacity());
-        if (!packet.readData()) {
-            logPacketDropped(kWho, delivered);
-            return;
-        }
-        apply(packet);
-    });
 }
 
 void SocketListenerBauCua::registerCommands() {
@@ -89,13 +58,5 @@ void SocketListenerBauCua::registerCommands() {
 }
 
 void SocketListenerBauCua::onReceived(CPacket* packet) {
-    if (!packet || isLobbyOnly(packet->commandId)) return;
-    if (packet->commandId == BauCuaCommandIds::kRoomInfo) ScreenPort::get()->stopWaitingScreen();
-    if (!controller() && packet->commandId != BauCuaCommandIds::kRoomInfo) return;
-    if (isRoomCommand(packet->commandId)) {
-        controller()->onRoomCommand(*packet);
-        return;
-    }
-    // Commands of other families are no business of this table.
-    if (m_router.has(static_cast<uint16_t>(packet->commandId))) m_router.deliver(*packet);
+    receiveDoor(packet, BauCuaCommandIds::kRoomInfo);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/security/network/CommandRouter.h"
 #include "games/table/TableGate.h"
 #include "games/table/TableListener.h"
 
@@ -27,8 +26,4 @@ public:
 
 private:
     void registerCommands();
-    template <class Packet, class Apply>
-    void route(int16_t command, Apply apply);
-
-    CommandRouter m_router{"SocketListenerBauCua"};
 };

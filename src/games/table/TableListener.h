@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "com/security/model/ScreenPort.h"
 #include "com/security/network/CPacket.h"
 #include "com/security/network/ClientListener.h"
+#include "com/security/network/CommandRouter.h"
+#include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
 #include "games/table/BaseController.h"
+#include "games/table/TableCommandIds.h"
 
 // What the per-game listeners share. `Game` is the listener itself (SocketListenerTLMN and so
 // on); each gets its own class-wide `gameController`, the controller of the open table, null
@@ -41,6 +46,58 @@ public:
     void onDisconnected(int code) override { (void)code; }
     void onReceived(CPacket* packet) override {
         if (!gameController || !packet) return;
+    }
+
+protected:
+    // `who` starts the log lines of this table's commands.
+    explicit TableListener(const char* who = "TableListener") : m_who(who), m_router(who) {}
+
+    // Reads the packet with `Packet` and hands it to `apply`; an unreadable one is dropped with
+    // one log line.
+    template <class Packet, class Apply>
+    void route(int16_t command, Apply apply) {
+        const char* who = m_who;
+        m_router.add(this, static_cast<uint16_t>(command), [apply, who](CPacket& delivered) {
+            Packet packet(delivered.getData(), delivered.getCapacity());
+            if (!packet.readData()) {
+                logPacketDropped(who, delivered);
+                return;
+            }
+            apply(packet);
+        });
+    }
+
+    // Commands of other families are no business of this table.
+    void deliverOwn(CPacket& packet) {
+        if (m_router.has(static_cast<uint16_t>(packet.commandId))) m_router.deliver(packet);
+    }
+
+    // Lobby commands every door table sees and leaves alone.
+    static bool isLobbyOnly(int16_t command) {
+        return command == 2007 || command == 1005 || command == 1006 || command == 2003;
+    }
+
+    // The house-banked door tables: the room info (`roomInfo`) stops the waiting screen and
+    // opens the table, every other command waits for it; chat, emoticons and the chat history
+    // go to the controller's room handling, the rest to this table's own commands.
+    void receiveDoor(CPacket* packet, int16_t roomInfo) {
+        if (!packet || isLobbyOnly(packet->commandId)) return;
+        if (packet->commandId == roomInfo) ScreenPort::get()->stopWaitingScreen();
+        if (!Game::controller() && packet->commandId != roomInfo) return;
+        if (isRoomCommand(packet->commandId)) {
+            Game::controller()->onRoomCommand(*packet);
+            return;
+        }
+        deliverOwn(*packet);
+    }
+
+    const char* m_who;
+    CommandRouter m_router;
+
+private:
+    static bool isRoomCommand(int16_t command) {
+        return command == TableCommandIds::kChatMessage || command == TableCommandIds::kEmoticon ||
+               command == TableCommandIds::kRoomHistoryChat;
     }
 };
 

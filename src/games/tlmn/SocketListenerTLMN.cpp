@@ -1,6 +1,5 @@
 #include "games/tlmn/SocketListenerTLMN.h"
 
-#include "com/security/network/SocketEV.h"
 #include "games/table/CmdReceiveJoinRoomSuccess.h"
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "games/tlmn/TLMNCmdRAutoStart.h"
@@ -25,10 +24,6 @@
 #include "games/tlmn/TLMNController.h"
 #include "games/tlmn/TLMNView.h"
 
-namespace {
-constexpr const char* kWho = "SocketListenerTLMN";
-}  // namespace
-
 TableGate::SceneFactory SocketListenerTLMN::sceneFactory = &TLMNView::scene;
 
 void SocketListenerTLMN::resetSceneFactory() {
@@ -39,20 +34,8 @@ TLMNController* SocketListenerTLMN::controller() {
     return dynamic_cast<TLMNController*>(gameController);
 }
 
-SocketListenerTLMN::SocketListenerTLMN() {
+SocketListenerTLMN::SocketListenerTLMN() : TableListener("SocketListenerTLMN") {
     registerCommands();
-}
-
-template <class Packet, class Apply>
-void SocketListenerTLMN::route(int16_t command, Apply apply) {
-    m_router.add(this, static_cast<uint16_t>(command), [apply](CPacket& delivered) {
-        Packet packet(delivered.getData(), delivered.getCapacity());
-        if (!packet.readData()) {
-            logPacketDropped(kWho, delivered);
-            return;
-        }
-        apply(packet);
-    });
 }
 
 void SocketListenerTLMN::registerCommands() {
@@ -103,5 +86,5 @@ void SocketListenerTLMN::onReceived(CPacket* packet) {
     // The room commands every table shares (chat, emoticons, history, jackpot).
     if (!opens && controller()->onRoomCommand(*packet)) return;
     // Lobby commands reach this listener too; they are the lobby dispatcher's.
-    if (m_router.has(static_cast<uint16_t>(command))) m_router.deliver(*packet);
+    deliverOwn(*packet);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/security/network/CommandRouter.h"
 #include "games/table/TableGate.h"
 #include "games/table/TableListener.h"
 
@@ -31,9 +30,4 @@ public:
 
 private:
     void registerCommands();
-    // Reads the packet with `Packet`; an unreadable one is dropped with one log line.
-    template <class Packet, class Apply>
-    void route(int16_t command, Apply apply);
-
-    CommandRouter m_router{"SocketListenerTLMN"};
 };

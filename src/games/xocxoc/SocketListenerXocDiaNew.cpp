@@ -1,10 +1,7 @@
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 
-#include "com/security/model/ScreenPort.h"
-#include "com/security/network/SocketEV.h"
 #include "engine/base/Log.h"
 #include "games/baucua/BauCuaReceiveLeaveGameResponse.h"
-#include "games/table/TableCommandIds.h"
 #include "games/xocxoc/XD_Controller.h"
 #include "games/xocxoc/XD_GameView.h"
 #include "games/xocxoc/XocDiaNewReceiveBet.h"
@@ -16,21 +13,6 @@
 #include "games/xocxoc/XocDiaNewReceiveRoomInfo.h"
 #include "games/xocxoc/XocXocCommandIds.h"
 
-namespace {
-
-constexpr const char* kWho = "SocketListenerXocDiaNew";
-
-bool isLobbyOnly(int16_t command) {
-    return command == 2007 || command == 1005 || command == 1006 || command == 2003;
-}
-
-bool isRoomCommand(int16_t command) {
-    return command == TableCommandIds::kChatMessage || command == TableCommandIds::kEmoticon ||
-           command == TableCommandIds::kRoomHistoryChat;
-}
-
-}  // namespace
-
 TableGate::SceneFactory SocketListenerXocDiaNew::sceneFactory = &XD_GameView::scene;
 
 void SocketListenerXocDiaNew::resetSceneFactory() {
@@ -41,7 +23,7 @@ XD_Controller* SocketListenerXocDiaNew::controller() {
     return dynamic_cast<XD_Controller*>(gameController);
 }
 
-SocketListenerXocDiaNew::SocketListenerXocDiaNew() {
+SocketListenerXocDiaNew::SocketListenerXocDiaNew() : TableListener("SocketListenerXocDiaNew") {
     registerCommands();
 }
 
@@ -51,18 +33,6 @@ void SocketListenerXocDiaNew::onFinishConnect(bool connected) {
 
 void SocketListenerXocDiaNew::onDisconnected(int code) {
     ENG_LOGD("SocketListenerXocDiaNew: disconnected: %d", code);
-}
-
-template <class Packet, class Apply>
-void SocketListenerXocDiaNew::route(int16_t command, Apply apply) {
-    m_router.add(this, static_cast<uint16_t>(command), [apply](CPacket& delivered) {
-        Packet packet(delivered.getData(), delivered.getCapacity());
-        if (!packet.readData()) {
-            logPacketDropped(kWho, delivered);
-            return;
-        }
-        apply(packet);
-    });
 }
 
 void SocketListenerXocDiaNew::registerCommands() {
@@ -101,13 +71,7 @@ void SocketListenerXocDiaNew::registerCommands() {
 }
 
 void SocketListenerXocDiaNew::onReceived(CPacket* packet) {
-    if (!packet || isLobbyOnly(packet->commandId)) return;
-    if (packet->commandId != 50) ENG_LOGD("SocketListenerXocDiaNew: command %d", packet->commandId);
-    if (packet->commandId == XocXocCommandIds::kRoomInfo) ScreenPort::get()->stopWaitingScreen();
-    if (!controller() && packet->commandId != XocXocCommandIds::kRoomInfo) return;
-    if (isRoomCommand(packet->commandId)) {
-        controller()->onRoomCommand(*packet);
-        return;
-    }
-    if (m_router.has(static_cast<uint16_t>(packet->commandId))) m_router.deliver(*packet);
+    if (packet && !isLobbyOnly(packet->commandId) && packet->commandId != 50)
+        ENG_LOGD("SocketListenerXocDiaNew: command %d", packet->commandId);
+    receiveDoor(packet, XocXocCommandIds::kRoomInfo);
 }

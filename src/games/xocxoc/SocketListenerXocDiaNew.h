@@ -1,6 +1,5 @@
 #pragma once
 
-#include "com/security/network/CommandRouter.h"
 #include "games/table/TableGate.h"
 #include "games/table/TableListener.h"
 
@@ -25,8 +24,4 @@ public:
 
 private:
     void registerCommands();
-    template <class Packet, class Apply>
-    void route(int16_t command, Apply apply);
-
-    CommandRouter m_router{"SocketListenerXocDiaNew"};
 };

@@ -2,26 +2,19 @@
 
 #include <string>
 
-#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ScreenPort.h"
 #include "com/security/model/SoundManager.h"
 #include "com/security/model/UserVO.h"
-#include "com/security/network/CPacket.h"
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "games/baucua/BC_GameView.h"
 #include "games/baucua/BauCuaSendBet.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
-#include "games/table/TableInfoView.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "games/xocxoc/XD_BatDia.h"
 #include "games/xocxoc/XD_BetView.h"
@@ -32,10 +25,6 @@
 #include "games/xocxoc/XocDiaNewReceiveRoomInfo.h"
 #include "games/xocxoc/XocXocCommandIds.h"
 #include "games/xocxoc/st_XocDiaSlotInfo.h"
-#include "lobby/RankIngame.h"
-#include "ui/BonusNum.h"
-#include "ui/ChatButton.h"
-#include "ui/ChatView.h"
 #include "ui/CommonEffect.h"
 #include "ui/CommonTip.h"
 #include "ui/SocketSend.h"
@@ -46,18 +35,9 @@ const int XD_GameView::kDoorCodes[6] = {5, 6, 0, 1, 2, 3};
 
 namespace {
 
-constexpr float kWideAspect = 16.0f / 9.0f;
-constexpr const char* kFont = "fonts/UTMNeoSansIntelBold.ttf";
 const Vec2 kChipOffset(20, 5);
 const Vec2 kHouse(225, 50);
 const Vec2 kCoinPoint(60, 20);
-
-void sendEmpty(int16_t command) {
-    CPacket packet(1000);
-    packet.commandId = command;
-    packet.pack();
-    SocketSend::send(packet);
-}
 
 Vec2 doorPlace(int code) {
     switch (code) {
@@ -74,10 +54,6 @@ Vec2 doorPlace(int code) {
         default:
             return Vec2(777, 281);
     }
-}
-
-std::string text(const char* key) {
-    return ConfigLoader::getInstance()->CFS(key);
 }
 
 long drawCoin() {
@@ -112,138 +88,49 @@ bool XD_GameView::init() {
     background->setPosition(visible.width / 2, visible.height / 2);
     addChild(background, -100);
 
-    // Hidden first; the quit callback then shows the quit button.
-    TableInfoView* bar = TableInfoView::create();
-    bar->setPosition(20, 0);
-    bar->setVisibleBtn();
-    bar->getChatButton()->getChatView()->disableTab(0);
-    bar->setQuitCallback(this, static_cast<SEL_MenuHandler>(&XD_GameView::onQuitBtnClicked));
-    bar->setRankCallback(this, static_cast<SEL_MenuHandler>(&XD_GameView::showRank));
-    addChild(bar, 9999);
-    setTableInfoView(bar);
-
-    Sprite* people = Sprite::create("game/baucua/user.png");
-    people->setAnchorPoint(Vec2(0, 0.5f));
-    people->setPosition(50, visible.height / 2 + 30);
-    addChild(people, 10);
-    m_bettors = Label::create("", kFont, 26);
-    m_bettors->setPosition(people->getContentSize().width / 2, 25);
-    people->addChild(m_bettors);
+    addTableBar(static_cast<SEL_MenuHandler>(&XD_GameView::onQuitBtnClicked));
+    addBettors(visible.height);
 
     m_board = Sprite::create("game/xocdia/banchoi.png");
     m_board->setPosition(visible.width / 2, visible.height / 2 + 10);
     addChild(m_board, 1);
     const Size board = m_board->getContentSize();
-    Sprite* frame = Sprite::create("game/vien_banchoi.png");
-    frame->setAnchorPoint(Vec2(0.5f, 0));
-    frame->setPosition(background->getContentSize().width / 2, 0);
-    background->addChild(frame);
+    addFrame(background);
 
     m_history = XD_HistoryView::create();
     m_history->setPosition(board.width / 2, -25);
     m_board->addChild(m_history, 99990);
 
-    m_noticeBoard = Sprite::create("game/baucua/thongBao.png");
-    m_noticeBoard->setPosition(visible.width / 2, visible.height - 35);
-    addChild(m_noticeBoard, 20);
-    const Size notice = m_noticeBoard->getContentSize();
-    Label* caption = Label::create("Phiên:", kFont, 26);
-    caption->setColor(Color3B(57, 254, 237));
-    caption->setAnchorPoint(Vec2(0, 0));
-    caption->setPosition(notice.width / 2 - 240, notice.height / 2 - 20);
-    m_noticeBoard->addChild(caption);
-    m_session = Label::create("", kFont, 26);
-    m_session->setColor(Color3B(255, 255, 255));
-    m_session->setAnchorPoint(Vec2(0, 0));
-    m_session->setPosition(notice.width / 2 - 240, notice.height / 2 - 50);
-    m_noticeBoard->addChild(m_session);
-    m_status = Label::create("12", kFont, 26);
-    m_status->setColor(Color3B(255, 255, 255));
-    m_status->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_noticeBoard->addChild(m_status);
-    placeStatus(0, 5);
-
-    m_bowl = XD_BatDia::create();
-    m_bowl->setHomePoint(Vec2(board.width / 2, board.height + 50));
-    m_bowl->reset();
-    m_board->addChild(m_bowl, 11);
-    m_countDown = CountDownEffect::create(true);
-    m_countDown->setPosition(-1, 2);
-    m_ring = ProgressTimer::create(Sprite::create("game/xocdia/timeLine.png"));
-    m_ring->setType(ProgressTimer::Type::RADIAL);
-    m_ring->setReverseDirection(true);
-    m_ring->setPercentage(0);
-    m_ring->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_ring->setPosition(-1, 2);
-    m_bowl->addChild(m_ring, 10000);
-
-    for (int code : kDoorCodes) {
-        XD_SlotItem* slot = XD_SlotItem::create(code);
-        slot->setDelegate(this);
-        slot->setPosition(doorPlace(code));
-        m_board->addChild(slot, 10);
-        m_slots.push_back(slot);
-    }
-
-    const float aspect = visible.height > 0 ? visible.width / visible.height : kWideAspect;
-    if (aspect > kWideAspect + 0.001f) {
-        Sprite* side = Sprite::create("game/bg_banchoi_add.png");
-        side->setPosition(visible.width / 2, visible.height / 2);
-        addChild(side, -101);
-        background->setScale(kWideAspect / aspect);
-        m_board->setScale(kWideAspect / aspect);
-    }
-
-    m_seat = GameProfile::create();
-    m_seat->setAnchorPoint(Vec2(0.5f, 1));
-    m_seat->setIgnoreAnchorPointForPosition(false);
-    m_seat->setScale(1.3f);
-    m_seat->setPosition(m_board->getPositionX() - board.width / 2 - 110,
-                        m_board->getPositionY() - board.height / 2 + 20);
-    m_seat->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&XD_GameView::showProfile));
-    addChild(m_seat, 30);
-    setChairCount(1);
-    setProfile(0, m_seat);
-
-    m_betView = XD_BetView::create();
-    m_betView->setPosition(-70, m_seat->getPositionY() - m_seat->getContentSize().height / 2 - 70);
-    m_betView->doSelectChip(0);
-    m_betView->setReBetBtnListener(this, static_cast<SEL_MenuHandler>(&XD_GameView::onReBetBtnClicked));
-    m_betView->setBetX2BtnListener(this, static_cast<SEL_MenuHandler>(&XD_GameView::onBetX2BtnClicked));
-    addChild(m_betView, 40);
+    addNoticeBoard(Vec2(visible.width / 2, visible.height - 35), true, Vec2(0.5f, 0.5f));
+    const Vec2 ringOffset(-1, 2);
+    addBowl(XD_BatDia::create(), Vec2(board.width / 2, board.height + 50), &ringOffset);
+    for (int code : kDoorCodes) addSlot(XD_SlotItem::create(code), doorPlace(code));
+    fitWide(background, Vec2(visible.width / 2, visible.height / 2));
+    addSeat(-110, 20);
+    addBetView(XD_BetView::create(), -70, static_cast<SEL_MenuHandler>(&XD_GameView::onReBetBtnClicked),
+               static_cast<SEL_MenuHandler>(&XD_GameView::onBetX2BtnClicked));
     return true;
 }
 
-void XD_GameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void XD_GameView::onExit() {
-    sendEmpty(XocXocCommandIds::kQuit);
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void XD_GameView::onDisconnect() {
-    ENG_LOGI("XD_GameView: the game server went silent");
-    SocketEV::getInstance()->onDisconnected(0);
+int16_t XD_GameView::quitCommand() const {
+    return XocXocCommandIds::kQuit;
 }
 
 XD_Controller* XD_GameView::getController() const {
     return static_cast<XD_Controller*>(getBaseController());
 }
 
-XD_SlotItem* XD_GameView::getSlot(int door) const {
-    for (XD_SlotItem* slot : m_slots)
-        if (slot->getDoor() == door) return slot;
-    return nullptr;
+XD_BetView* XD_GameView::getBetView() const {
+    return static_cast<XD_BetView*>(m_betView);
 }
 
-void XD_GameView::placeStatus(float dx, float dy) {
-    const Size notice = m_noticeBoard->getContentSize();
-    m_status->setPosition(notice.width / 2 + dx, notice.height / 2 + dy);
+XD_BatDia* XD_GameView::getBowl() const {
+    return static_cast<XD_BatDia*>(m_bowl);
+}
+
+// Every door of this board is a xoc dia door.
+XD_SlotItem* XD_GameView::getSlot(int door) const {
+    return static_cast<XD_SlotItem*>(slotAt(door));
 }
 
 Vec2 XD_GameView::coinPoint() const {
@@ -262,30 +149,8 @@ void XD_GameView::flyCoins(const Vec2& from, const Vec2& to) {
     CommonEffect::createFlyCoinEffect(5, from, to, 1, 4, 0.1f);
 }
 
-void XD_GameView::setSessionId(int32_t session) {
-    m_session->setString(std::to_string(session));
-}
-
-void XD_GameView::runTimer(float seconds, float total) {
-    m_ring->stopActionByTag(kRingActionTag);
-    const float from = total <= 0 ? 100 : seconds * 100 / total;
-    Action* run = ProgressFromTo::create(seconds, from, 0);
-    run->setTag(kRingActionTag);
-    m_ring->runAction(run);
-}
-
 void XD_GameView::joinRoomSuccess(const XocDiaNewReceiveRoomInfo& info) {
-    m_player = st_PlayerFull();
-    m_player.userId = info.userId;
-    m_player.displayName = info.displayName;
-    m_player.avatarUrl = info.avatarUrl;
-    m_player.avatarId = info.avatarId;
-    m_player.avatarIdCopy = info.avatarId;
-    m_player.gold = info.gold;
-    m_seat->setPlayerInfo(&m_player);
-    m_seat->setAvatar(info.avatarId, info.avatarUrl);
-    m_seat->setName(info.displayName.c_str());
-    m_seat->setChip(info.gold, true, 0);
+    seatPlayer(info);
     m_betView->setBetsValue(info.chips);
     m_status->setString(text(info.phase == 0 ? "t_m74" : "t_m75"));
     placeStatus(-10, 5);
@@ -308,29 +173,17 @@ void XD_GameView::setHistory(const std::vector<int>& values) {
 }
 
 void XD_GameView::notifyGameStart(int32_t session, int32_t seconds, const std::vector<int32_t>& chips) {
-    setSessionId(session);
-    m_bettors->setString("0");
-    m_status->setString("");
-    m_countDown->stop();
-    m_betAllowed = false;
+    clearRound(session);
     // A new round: the chips on the board are the server's again, none of them the player's.
     m_betDoors.clear();
     m_betView->setControl(false);
-    for (XD_SlotItem* slot : m_slots) slot->reset();
+    for (BC_SlotItem* slot : m_slots) slot->reset();
     m_ring->setVisible(false);
-    const float home = m_bowl->animXocXocStart();
-    const float left = static_cast<float>(seconds) - home;
-    unschedule("betStart");
-    scheduleOnce([this, left](float) { betStart(left); }, home, "betStart");
-    m_betView->setBetsValue(chips);
+    shakeThenBet(seconds, chips);
 }
 
 void XD_GameView::betStart(float seconds) {
-    m_betAllowed = true;
-    m_status->setString(text("t_m74"));
-    m_countDown->start(static_cast<int>(seconds), m_bowl, false);
-    placeStatus(-10, 5);
-    runTimer(seconds, seconds);
+    openBets(seconds, 5);
     m_ring->setVisible(true);
 }
 
@@ -364,8 +217,7 @@ void XD_GameView::receiveBet(bool own, int32_t gold, int32_t amount, int32_t bet
     if (!own) return;
     m_seat->setChip(gold, true, 0);
     if (amount != 0) {
-        CommonTip::showMoneyTip(-static_cast<int64_t>(amount),
-                                m_seat->getParent()->convertToWorldSpace(m_seat->getPosition()), 0, 10000);
+        CommonTip::showMoneyTip(-static_cast<int64_t>(amount), seatPoint(), 0, 10000);
         m_betView->setControl(true);
     }
 }
@@ -393,7 +245,7 @@ void XD_GameView::onBetX2BtnClicked(Ref*) {
 
 void XD_GameView::onBetX2Fail(bool on) {
     SoundManager::playButtonClick();
-    m_betView->setBetX2(on);
+    getBetView()->setBetX2(on);
     if (!on) return;
     if (XD_SlotItem* slot = getSlot(m_lastDoor)) {
         SoundManager::playGetChip();
@@ -409,14 +261,7 @@ void XD_GameView::notifyGameResult(int result) {
     m_status->setString(text("t_m92"));
     placeStatus(-10, 5);
     // A result byte with no coin count shows no coins and blinks no door.
-    for (int door : st_XocDiaSlotInfo::winningDoors(result)) {
-        WeakRef<XD_SlotItem> weak(getSlot(door));
-        scheduleOnce(
-            [weak](float) {
-                if (XD_SlotItem* slot = weak.get()) slot->animCorrect();
-            },
-            kBlinkDelay, "blink" + std::to_string(door));
-    }
+    for (int door : st_XocDiaSlotInfo::winningDoors(result)) blinkLater(door, kBlinkDelay);
     m_coins = st_XocDiaSlotInfo::bowlCoins(result, &drawCoin);
     if (!m_coins.empty()) m_bowl->animShowResult(m_coins);
 }
@@ -430,15 +275,7 @@ void XD_GameView::notifyGameResultDetail(int32_t change, int32_t,
         if (!slot) continue;
         const Vec2 door = doorPoint(slot) + Vec2(150, 150) + kChipOffset;
         if (p.amount != 0) {
-            BonusNum* number = BonusNum::createBonusNum(p.amount);
-            number->setAnchorPoint(Vec2(0.5f, 0.5f));
-            number->setIgnoreAnchorPointForPosition(false);
-            number->setScale(0.65f);
-            number->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-            number->setVisible(false);
-            slot->addChild(number, 5);
-            number->runAction(Sequence::create(DelayTime::create(kBlinkDelay), Show::create(),
-                                               DelayTime::create(kPayoutShown), RemoveSelf::create()));
+            showPayout(slot, p.amount, kBlinkDelay, kPayoutShown);
             runAction(Sequence::create(DelayTime::create(kHouseToSeat), CallFunc::create([house, coins] {
                                            SoundManager::playGetChip();
                                            flyCoins(house, coins);
@@ -456,42 +293,15 @@ void XD_GameView::notifyGameResultDetail(int32_t change, int32_t,
 
 void XD_GameView::showTipEndGame(int64_t change) {
     SoundManager::playWin();
-    CommonTip::showMoneyTip(change, m_seat->getParent()->convertToWorldSpace(m_seat->getPosition()), 0,
-                            10000);
+    CommonTip::showMoneyTip(change, seatPoint(), 0, 10000);
 }
 
 void XD_GameView::notifyUpdateTableInfo(const XocDiaNewReceiveNotiUpdateTableInfo& info, bool own) {
-    if (own) {
-        m_seat->setChip(info.gold, true, 0);
-        if (info.change != 0)
-            CommonTip::showMoneyTip(
-                info.change, m_seat->getParent()->convertToWorldSpace(m_seat->getPosition()), 0, 10000);
-    }
-    setSessionId(info.session);
-    m_bettors->setString(std::to_string(info.bettors));
-    for (size_t i = 0; i < info.doors.size() && i < info.totals.size() && i < info.ownTotals.size(); ++i) {
-        XD_SlotItem* slot = getSlot(info.doors[i]);
-        if (!slot) continue;
-        slot->setGoldTotal(info.totals[i]);
-        if (own) slot->setGoldOwner(info.ownTotals[i]);
-    }
+    updateTable(info, own);
 }
 
 void XD_GameView::onQuitBtnClicked(Ref*) {
     SoundManager::playButtonClick();
     ScreenPort::get()->setLobbyQuitGame(true);
     sendEmpty(XocXocCommandIds::kLeaveGame);
-}
-
-void XD_GameView::notifyLeaveGameSuccess() {
-    onOutRoom();
-    Director::getInstance()->popScene();
-}
-
-void XD_GameView::showRank(Ref*) {
-    m_rank.reset(BC_GameView::addRankPopup(this));
-}
-
-void XD_GameView::showProfile(Ref*) {
-    BC_GameView::showOwnProfile();
 }
