@@ -65,6 +65,14 @@ void premultiply(const std::vector<uint8_t>& pixels, int width, int height, bool
     }
 }
 
+// The same, over the pixels themselves (no flip): for pixels the texture is handing over.
+void premultiplyInPlace(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -706,7 +714,7 @@ void GLES2Renderer::drawQuad(const Texture2D* tex, const V2F_C4B_T2F_Quad& quad)
     bindCurrent(m.display, m.surface, m.context);
     GLuint name = 0;
     if (tex) {
-        if (tex->getPixels().empty()) return;
+        if (!tex->hasImage()) return;
         if (tex == m.batchTexturePtr && tex->getVersion() == m.batchVersion) {
             name = m.batchTexture;
         } else {
@@ -724,10 +732,17 @@ void GLES2Renderer::drawQuad(const Texture2D* tex, const V2F_C4B_T2F_Quad& quad)
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                premultiply(tex->getPixels(), tex->getPixelsWide(), tex->getPixelsHigh(), false, m.scratch);
+                // Pixels a texture can have again (from its file) are premultiplied in place and let
+                // go once the GPU holds them; others are kept and premultiplied into the scratch.
+                std::vector<uint8_t> handed = tex->takePixels();
+                if (!handed.empty()) {
+                    premultiplyInPlace(handed);
+                } else {
+                    premultiply(tex->getPixels(), tex->getPixelsWide(), tex->getPixelsHigh(), false, m.scratch);
+                }
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex->getPixelsWide(), tex->getPixelsHigh(), 0,
-                             GL_RGBA, GL_UNSIGNED_BYTE, m.scratch.data());
+                             GL_RGBA, GL_UNSIGNED_BYTE, handed.empty() ? m.scratch.data() : handed.data());
                 tex->setGpuSlot({m.contextId, name, tex->getVersion()});
                 ++m_stats.textureUploads;
                 GLES2_DEBUG_CHECK("texture upload");

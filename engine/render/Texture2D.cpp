@@ -78,13 +78,46 @@ bool Texture2D::initWithPixels(int width, int height, std::vector<uint8_t> rgba)
     m_width = width;
     m_height = height;
     m_pixels = std::move(rgba);
+    m_source = nullptr;
     ++m_version;
     return true;
 }
 
+bool Texture2D::initWithSource(int width, int height, PixelSource source) {
+    if (!validSize(width, height) || !source) {
+        ENG_LOGW("Texture2D: init refused: size %dx%d%s", width, height, source ? "" : " without a source");
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_source = std::move(source);
+    ++m_version;
+    return true;
+}
+
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+    if (m_pixels.empty() && m_source) {
+        m_pixels = m_source(m_width, m_height);
+        // A source that breaks its word leaves a transparent picture of the known size.
+        if (m_pixels.size() != size_t(m_width) * size_t(m_height) * 4)
+            m_pixels.assign(size_t(m_width) * size_t(m_height) * 4, 0);
+    }
+    return m_pixels;
+}
+
+std::vector<uint8_t> Texture2D::takePixels() const {
+    if (!m_source) return {};
+    getPixels();
+    std::vector<uint8_t> out;
+    out.swap(m_pixels);
+    return out;
+}
+
 Color4B Texture2D::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B(0, 0, 0, 0);
-    const uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+    const uint8_t* p = &getPixels()[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 

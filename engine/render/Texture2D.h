@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -22,9 +23,11 @@ uint64_t registerTextureGpuContext(TextureGpuContext* ctx);
 void unregisterTextureGpuContext(uint64_t id);
 TextureGpuContext* findTextureGpuContext(uint64_t id);
 
-// RGBA8888 image kept in memory. Rows run top to bottom, straight (not premultiplied) alpha.
-// A renderer uploads it lazily and keeps the GPU name here, so the null renderer never touches GL
-// and a GL-context reload re-uploads from the kept pixels.
+// RGBA8888 image. Rows run top to bottom, straight (not premultiplied) alpha. A renderer uploads
+// it lazily and keeps the GPU name here, so the null renderer never touches GL.
+// Pixels given outright are kept (a GL-context reload re-uploads them). A texture made from a
+// pixel source (a file) knows only its size until its pixels are first needed, and a renderer
+// that has uploaded them may let them go: the source brings them back when asked again.
 class Texture2D : public Ref {
 public:
     static Texture2D* create();
@@ -38,11 +41,24 @@ public:
     // Replaces the image; false (and nothing changed) for a non-positive or oversized size.
     bool initWithPixels(int width, int height, const uint8_t* rgba);
     bool initWithPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Gives exactly width x height RGBA8888 pixels, whatever happens to the source.
+    using PixelSource = std::function<std::vector<uint8_t>(int width, int height)>;
+    // Replaces the image with one of this size whose pixels come from `source` when needed;
+    // false (and nothing changed) for a bad size or no source.
+    bool initWithSource(int width, int height, PixelSource source);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return Size(float(m_width), float(m_height)); }
-    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+    bool hasImage() const { return m_width > 0 && m_height > 0; }
+    // The pixels, fetched from the source first if they are not held.
+    const std::vector<uint8_t>& getPixels() const;
+    // Whether held pixels can be let go and had again from the source.
+    bool pixelsRestorable() const { return bool(m_source); }
+    bool pixelsHeld() const { return !m_pixels.empty(); }
+    // For an upload: hands over the pixels of a restorable texture (fetched if need be), which
+    // then holds none until they are needed again. Empty for a texture without a source.
+    std::vector<uint8_t> takePixels() const;
     // Pixel (x, y), y counted from the top row; transparent outside the image.
     Color4B pixelAt(int x, int y) const;
 
@@ -72,7 +88,8 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    PixelSource m_source;
     bool m_antiAlias = true;
     uint64_t m_version = 1;
     mutable GpuSlot m_gpu;

@@ -50,6 +50,7 @@ struct PngJob {
     std::vector<png_bytep>* rows;
     int width;
     int height;
+    bool sizeOnly;
     char message[192];
 };
 
@@ -81,6 +82,9 @@ bool runPng(png_structp png, png_infop info, PngJob* job) {
     int depth = 0, colour = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &colour, nullptr, nullptr, nullptr);
     if (overLimits(w, h, job->limits, job->message, sizeof job->message)) return false;
+    job->width = static_cast<int>(w);
+    job->height = static_cast<int>(h);
+    if (job->sizeOnly) return true;
     if (depth == 16) png_set_strip_16(png);
     if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -95,13 +99,11 @@ bool runPng(png_structp png, png_infop info, PngJob* job) {
     for (png_uint_32 y = 0; y < h; ++y) (*job->rows)[y] = job->pixels->data() + size_t{y} * w * 4;
     png_read_image(png, job->rows->data());
     // Chunks after the picture are not read: a picture whose tail is damaged still shows.
-    job->width = static_cast<int>(w);
-    job->height = static_cast<int>(h);
     return true;
 }
 
-bool decodePng(const uint8_t* data, size_t len, const ImageLimits& limits, int& width, int& height,
-               std::vector<uint8_t>& pixels, std::string& error) {
+bool decodePng(const uint8_t* data, size_t len, const ImageLimits& limits, bool sizeOnly, int& width,
+               int& height, std::vector<uint8_t>& pixels, std::string& error) {
     // The size stands in the first chunk: refuse a picture that is too large before libpng
     // reads anything else.
     char refusal[128];
@@ -111,7 +113,7 @@ bool decodePng(const uint8_t* data, size_t len, const ImageLimits& limits, int& 
         return false;
     }
     std::vector<png_bytep> rows;
-    PngJob job{data, len, 0, limits, &pixels, &rows, 0, 0, {0}};
+    PngJob job{data, len, 0, limits, &pixels, &rows, 0, 0, sizeOnly, {0}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
     if (!png) {
         error = "out of memory";
@@ -141,6 +143,7 @@ struct JpegJob {
     std::vector<uint8_t>* pixels;
     int width;
     int height;
+    bool sizeOnly;
     char message[JMSG_LENGTH_MAX];
 };
 
@@ -179,6 +182,11 @@ bool runJpeg(jpeg_decompress_struct* cinfo, JpegJob* job, const uint8_t* data, s
     jpeg_read_header(cinfo, TRUE);
     if (overLimits(cinfo->image_width, cinfo->image_height, job->limits, job->message, sizeof job->message))
         return false;
+    if (job->sizeOnly) {
+        job->width = static_cast<int>(cinfo->image_width);
+        job->height = static_cast<int>(cinfo->image_height);
+        return true;
+    }
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(cinfo);
@@ -208,10 +216,11 @@ bool runJpeg(jpeg_decompress_struct* cinfo, JpegJob* job, const uint8_t* data, s
     return true;
 }
 
-bool decodeJpeg(const uint8_t* data, size_t len, const ImageLimits& limits, int& width, int& height,
-                std::vector<uint8_t>& pixels, std::string& error) {
+bool decodeJpeg(const uint8_t* data, size_t len, const ImageLimits& limits, bool sizeOnly, int& width,
+                int& height, std::vector<uint8_t>& pixels, std::string& error) {
     JpegJob job{};
     job.limits = limits;
+    job.sizeOnly = sizeOnly;
     job.pixels = &pixels;
     jpeg_std_error(&job.mgr);
     job.mgr.error_exit = jpegErrorExit;
@@ -252,8 +261,20 @@ bool ImageDecoder::decode(const uint8_t* data, size_t len, Kind kind, const Imag
         error = "no data";
         return false;
     }
-    return kind == Kind::PNG ? decodePng(data, len, limits, width, height, pixels, error)
-                             : decodeJpeg(data, len, limits, width, height, pixels, error);
+    return kind == Kind::PNG ? decodePng(data, len, limits, false, width, height, pixels, error)
+                             : decodeJpeg(data, len, limits, false, width, height, pixels, error);
+}
+
+bool ImageDecoder::readSize(const uint8_t* data, size_t len, Kind kind, const ImageLimits& limits, int& width,
+                            int& height, std::string& error) {
+    width = height = 0;
+    if (!data || len == 0) {
+        error = "no data";
+        return false;
+    }
+    std::vector<uint8_t> none;
+    return kind == Kind::PNG ? decodePng(data, len, limits, true, width, height, none, error)
+                             : decodeJpeg(data, len, limits, true, width, height, none, error);
 }
 
 }  // namespace eng

@@ -26,6 +26,9 @@ public:
 
     static bool decode(const uint8_t* data, size_t len, Kind kind, const ImageLimits& limits, int& width,
                        int& height, std::vector<uint8_t>& pixels, std::string& error);
+    // The size the header announces, held to the same limits; no pixel is decoded.
+    static bool readSize(const uint8_t* data, size_t len, Kind kind, const ImageLimits& limits, int& width,
+                         int& height, std::string& error);
 };
 
 }  // namespace eng

@@ -63,8 +63,12 @@ bool TextureCache::logMissOnce(const char* who, const char* what, const std::str
     return true;
 }
 
-bool TextureCache::decodeFile(const std::string& fullPath, Image& out, std::string& error) {
-    std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
+namespace {
+
+// The file's picture bytes (a protected container opened) and their format.
+bool readPictureBytes(const std::string& fullPath, std::vector<uint8_t>& bytes, Image::Format& format,
+                      std::string& error) {
+    bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
     if (bytes.empty()) {
         error = "unreadable or empty file";
         return false;
@@ -78,24 +82,66 @@ bool TextureCache::decodeFile(const std::string& fullPath, Image& out, std::stri
         if (!protected_texture::unpack(bytes.data(), bytes.size(), g_textureKey, plain, error)) return false;
         bytes.swap(plain);
     }
-    Image::Format format = Image::detectFormat(bytes.data(), bytes.size());
+    format = Image::detectFormat(bytes.data(), bytes.size());
     if (format == Image::Format::Unknown) {
         error = "neither PNG nor JPEG";
         return false;
     }
-    if (!out.initWithImageData(bytes.data(), bytes.size(), format, ImageLimits::bundled())) {
+    return true;
+}
+
+ImageDecoder::Kind decoderKind(Image::Format format) {
+    return format == Image::Format::PNG ? ImageDecoder::Kind::PNG : ImageDecoder::Kind::JPEG;
+}
+
+// Only the size: the pixels wait until something draws or reads them.
+bool probeFile(const std::string& fullPath, int& width, int& height, std::string& error) {
+    std::vector<uint8_t> bytes;
+    Image::Format format = Image::Format::Unknown;
+    if (!readPictureBytes(fullPath, bytes, format, error)) return false;
+    if (!ImageDecoder::readSize(bytes.data(), bytes.size(), decoderKind(format), ImageLimits::bundled(),
+                                width, height, error)) {
         error = std::string("undecodable ") + imageFormatName(format);
         return false;
     }
     return true;
 }
 
+bool decodeFile(const std::string& fullPath, int& width, int& height, std::vector<uint8_t>& pixels,
+                std::string& error) {
+    std::vector<uint8_t> bytes;
+    Image::Format format = Image::Format::Unknown;
+    if (!readPictureBytes(fullPath, bytes, format, error)) return false;
+    if (!ImageDecoder::decode(bytes.data(), bytes.size(), decoderKind(format), ImageLimits::bundled(), width,
+                              height, pixels, error)) {
+        error = std::string("undecodable ") + imageFormatName(format);
+        return false;
+    }
+    return true;
+}
+
+// Decodes the file when its pixels are first needed. A file that no longer gives the picture
+// its header promised draws as a labelled placeholder of that size.
+Texture2D::PixelSource fileSource(const std::string& fullPath, const std::string& name) {
+    return [fullPath, name](int width, int height) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> pixels;
+        std::string error;
+        if (decodeFile(fullPath, w, h, pixels, error) && w == width && h == height) return pixels;
+        if (error.empty()) error = "size changed since it was opened";
+        ENG_LOGE("TextureCache: cannot load %s: %s; drawn as placeholder", logEscape(name).c_str(),
+                 error.c_str());
+        return placeholder_art::render(width, height, kUnknownPlaceholderColour, name);
+    };
+}
+
+}  // namespace
+
 Texture2D* TextureCache::loadFile(const std::string& fullPath, const std::string& name, std::string& error) {
-    Image image;
-    if (!decodeFile(fullPath, image, error)) return nullptr;
-    const int w = image.getWidth(), h = image.getHeight();
+    int w = 0, h = 0;
+    if (!probeFile(fullPath, w, h, error)) return nullptr;
     RefPtr<Texture2D> tex(Texture2D::create());
-    if (!tex || !tex->initWithPixels(w, h, image.takeData())) {
+    if (!tex || !tex->initWithSource(w, h, fileSource(fullPath, name))) {
         error = "texture refused the picture";
         return nullptr;
     }
@@ -209,16 +255,15 @@ void TextureCache::reloadAllTextures() {
     for (const std::string& key : m_fileKeys) {
         auto it = m_textures.find(key);
         if (it == m_textures.end()) continue;
-        Image image;
+        int w = 0, h = 0;
         std::string error;
-        if (!decodeFile(key, image, error)) {
+        if (!probeFile(key, w, h, error)) {
             ENG_LOGE("TextureCache: reload of %s failed: %s; kept as it was", logEscape(key).c_str(),
                      error.c_str());
             continue;
         }
-        const int w = image.getWidth(), h = image.getHeight();
         it->second->releaseGpu();
-        it->second->initWithPixels(w, h, image.takeData());
+        it->second->initWithSource(w, h, fileSource(key, key));
     }
     for (auto& entry : m_textures) entry.second->releaseGpu();
 }

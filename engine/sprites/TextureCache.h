@@ -80,7 +80,6 @@ public:
 private:
     TextureCache() = default;
     Texture2D* loadFile(const std::string& fullPath, const std::string& name, std::string& error);
-    bool decodeFile(const std::string& fullPath, Image& out, std::string& error);
 
     std::map<std::string, RefPtr<Texture2D>> m_textures;
     std::map<std::string, std::string> m_nameToKey;

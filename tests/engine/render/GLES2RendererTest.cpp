@@ -240,6 +240,53 @@ TEST_F(GLES2Fixture, ContextReloadUploadsTexturesAgainFromKeptPixels) {
     EXPECT_TRUE(colorNear(renderer->pixelAt(50, 10), kBlack));
 }
 
+TEST_F(GLES2Fixture, SourcedPixelsAreLetGoAfterUploadAndFetchedAgainOnReload) {
+    int fetches = 0;
+    RefPtr<Texture2D> tex(new Texture2D());
+    tex->release();
+    ASSERT_TRUE(tex->initWithSource(1, 1, [&fetches](int w, int h) {
+        ++fetches;
+        std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 0);
+        px[2] = 255, px[3] = 128;  // half-transparent blue: premultiplied on the way up
+        return px;
+    }));
+    EXPECT_EQ(fetches, 0);
+    renderer->setClearColor(kBlack);
+    renderer->beginFrame(Size(64, 64));
+    renderer->drawQuad(tex.get(), rectQuad(0, 0, 64, 64));
+    renderer->endFrame();
+    EXPECT_EQ(fetches, 1);
+    EXPECT_FALSE(tex->pixelsHeld());
+    EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), Color4B(0, 0, 128, 255)));
+
+    // Drawing again uses the GPU copy; a lost context fetches once more.
+    renderer->beginFrame(Size(64, 64));
+    renderer->drawQuad(tex.get(), rectQuad(0, 0, 64, 64));
+    renderer->endFrame();
+    EXPECT_EQ(fetches, 1);
+    ASSERT_TRUE(renderer->reloadContext());
+    renderer->beginFrame(Size(64, 64));
+    renderer->drawQuad(tex.get(), rectQuad(0, 0, 64, 64));
+    renderer->endFrame();
+    EXPECT_EQ(fetches, 2);
+    EXPECT_TRUE(colorNear(renderer->pixelAt(10, 10), Color4B(0, 0, 128, 255)));
+}
+
+TEST(Texture2DSource, ASourceThatBreaksItsWordGivesATransparentPictureOfTheKnownSize) {
+    RefPtr<Texture2D> tex(new Texture2D());
+    tex->release();
+    EXPECT_FALSE(tex->initWithSource(0, 4, [](int, int) { return std::vector<uint8_t>(); }));
+    EXPECT_FALSE(tex->initWithSource(2, 2, nullptr));
+    ASSERT_TRUE(tex->initWithSource(2, 2, [](int, int) { return std::vector<uint8_t>(3, 255); }));
+    EXPECT_EQ(tex->getPixels().size(), 16u);
+    EXPECT_EQ(tex->pixelAt(1, 1), kClear);
+    // Pixels given outright are kept and no longer sourced.
+    ASSERT_TRUE(tex->initWithPixels(1, 1, std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(tex->pixelsRestorable());
+    EXPECT_TRUE(tex->takePixels().empty());
+    EXPECT_EQ(tex->pixelAt(0, 0), Color4B(1, 2, 3, 4));
+}
+
 TEST_F(GLES2Fixture, TexturesOutliveRenderersAndMoveBetweenThem) {
     RefPtr<Texture2D> kept = makeTexture({{kRed}});
     {

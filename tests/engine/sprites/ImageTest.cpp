@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Types.h"
 #include "engine/sprites/Image.h"
+#include "engine/sprites/ImageDecoder.h"
 #include "support/LogCapture.h"
 
 using eng::Color4B;
@@ -80,6 +81,47 @@ TEST(Image, RefusesWrongFlagNonImagesAndBrokenData) {
     }
     Image empty;
     EXPECT_FALSE(empty.initWithImageData(nullptr, 0));
+}
+
+TEST(ImageDecoder, ReadsTheSizeFromTheHeaderAlone) {
+    std::vector<uint8_t> tooWide = encodePng(1, 1, solidPixels(1, 1, 0, 0, 0));
+    tooWide[16] = 0, tooWide[17] = 0, tooWide[18] = 0x23, tooWide[19] = 0x28;  // width 9000
+    std::vector<uint8_t> cut = encodePng(5, 3, solidPixels(5, 3, 1, 2, 3));
+    cut.resize(45);  // header whole, pixel data cut: the size is still known
+    const std::vector<uint8_t> signatureOnly = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 'x'};
+    struct Row {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        eng::ImageDecoder::Kind kind;
+        bool ok;
+        int width, height;
+    } rows[] = {
+        {"png", encodePng(7, 4, solidPixels(7, 4, 1, 2, 3)), eng::ImageDecoder::Kind::PNG, true, 7, 4},
+        {"jpeg", devSetJpeg(), eng::ImageDecoder::Kind::JPEG, true, -1, -1},
+        {"png cut in its pixels", cut, eng::ImageDecoder::Kind::PNG, true, 5, 3},
+        {"png over the limit", tooWide, eng::ImageDecoder::Kind::PNG, false, 0, 0},
+        {"signature only", signatureOnly, eng::ImageDecoder::Kind::PNG, false, 0, 0},
+        {"empty", {}, eng::ImageDecoder::Kind::JPEG, false, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int w = -5, h = -5;
+        std::string error;
+        const bool ok = eng::ImageDecoder::readSize(row.bytes.data(), row.bytes.size(), row.kind,
+                                                    eng::ImageLimits::bundled(), w, h, error);
+        EXPECT_EQ(ok, row.ok) << error;
+        if (!row.ok) continue;
+        if (row.width < 0) {
+            // The dev set's JPEG: the size a full decode finds.
+            Image img;
+            ASSERT_TRUE(img.initWithImageData(row.bytes.data(), row.bytes.size()));
+            EXPECT_EQ(w, img.getWidth());
+            EXPECT_EQ(h, img.getHeight());
+        } else {
+            EXPECT_EQ(w, row.width);
+            EXPECT_EQ(h, row.height);
+        }
+    }
 }
 
 TEST(Image, RefusesOversizedPictureBeforeDecoding) {

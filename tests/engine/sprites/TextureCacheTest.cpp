@@ -79,4 +79,37 @@ TEST_F(TextureCacheTest, BrokenOrMissingFilesGivePlaceholdersLoggedOnce) {
     EXPECT_EQ(log.count("TextureCache: missing image, drawn as placeholder: missing.png"), 1u) << log.text();
 }
 
+TEST_F(TextureCacheTest, FilePixelsWaitUntilFirstReadAndComeBackAfterBeingHandedOver) {
+    dir.write("quorbelimg/late.png", encodePng(3, 2, solidPixels(3, 2, 0, 200, 0)));
+    Texture2D* tex = TextureCache::getInstance()->addImage("late.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(dynamic_cast<PlaceholderTexture*>(tex), nullptr);
+    EXPECT_EQ(tex->getPixelsWide(), 3);
+    EXPECT_EQ(tex->getPixelsHigh(), 2);
+    EXPECT_TRUE(tex->pixelsRestorable());
+    EXPECT_FALSE(tex->pixelsHeld());
+
+    EXPECT_EQ(tex->pixelAt(2, 1), Color4B(0, 200, 0, 255));
+    EXPECT_TRUE(tex->pixelsHeld());
+    const uint64_t version = tex->getVersion();
+    EXPECT_EQ(tex->takePixels().size(), 3u * 2u * 4u);
+    EXPECT_FALSE(tex->pixelsHeld());
+    EXPECT_EQ(tex->getVersion(), version);  // the same picture: no new upload
+    EXPECT_EQ(tex->pixelAt(0, 0), Color4B(0, 200, 0, 255));
+}
+
+TEST_F(TextureCacheTest, AFileDamagedPastItsHeaderDrawsAsAPlaceholderOfItsSize) {
+    std::vector<uint8_t> png = encodePng(4, 4, solidPixels(4, 4, 9, 9, 9));
+    png.resize(45);  // the header and the start of the pixel data
+    dir.write("quorbelimg/cut.png", std::string(png.begin(), png.end()));
+    Texture2D* tex = TextureCache::getInstance()->addImage("cut.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->getPixelsWide(), 4);
+    const testsupport::LogCapture log;
+    EXPECT_EQ(tex->getPixels().size(), 4u * 4u * 4u);
+    EXPECT_FALSE(tex->pixelAt(1, 1) == Color4B(9, 9, 9, 255));
+    EXPECT_EQ(log.count("TextureCache: cannot load cut.png: undecodable PNG; drawn as placeholder"), 1u)
+        << log.text();
+}
+
 }  // namespace
