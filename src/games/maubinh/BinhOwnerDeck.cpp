@@ -306,7 +306,7 @@ void BinhOwnerDeck::onCardEnded(Node* node, Touch* touch) {
     }
     const Vec2 p = convertToNodeSpace(end);
     const Size size = getContentSize();
-    const Size cardSize = card->boundingBox().size;
+    const Size cardSize = card->getContentSize();
     const bool far = p.y > size.height + cardSize.height + 100 || p.y < -cardSize.height ||
                      p.x < -cardSize.width || p.x > size.width + cardSize.width + 100;
     if (far) {
