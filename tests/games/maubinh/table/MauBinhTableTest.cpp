@@ -390,6 +390,73 @@ TEST_F(MauBinhControllerTest, ChairAMoneyShowsOnceAsTheSumAndTheLastChiClosesAll
     EXPECT_EQ(controller()->getGameState(), BinhController::ARRANGED);
 }
 
+TEST_F(MauBinhControllerTest, RevealedHandsAndScoopsMarkTheirSeats) {
+    std::vector<int> invalid = fourNinesHand();
+    std::swap_ranges(invalid.begin() + 3, invalid.begin() + 8, invalid.begin() + 8);
+    dealt(invalid);
+    deliver(Body(3016).byte(0));
+    // Chair 1 holds three flushes; the others ordinary hands.
+    deliver(Body(3028).byteList(plainHand()).byte(0).byte(1).byte(MBPlayerCardLogic::BA_THUNG));
+    deliver(Body(3028).byteList(plainHand()).byte(0).byte(2).byte(6));
+    deliver(Body(3028).byteList(plainHand()).byte(0).byte(3).byte(6));
+    Body reveal(3023);
+    reveal.byte(0).shortv(4).longv(-300).longv(1900).longv(-800).longv(-800);
+    deliver(reveal);
+    // The invalid own hand and the special hand are marked; the ordinary ones are not.
+    EXPECT_NE(own()->getChildByTag(BinhDeck::kHandBadgeTag), nullptr);
+    EXPECT_TRUE(own()->isSpecialShown());
+    EXPECT_NE(view()->getDeck(1)->getChildByTag(BinhDeck::kHandBadgeTag), nullptr);
+    EXPECT_TRUE(view()->getDeck(1)->isSpecialShown());
+    for (const auto& c : view()->getDeck(1)->getCards()) EXPECT_TRUE(c->isFaceUp());
+    EXPECT_EQ(view()->getDeck(2)->getChildByTag(BinhDeck::kHandBadgeTag), nullptr);
+
+    // Chi 1 greys only the seats still compared.
+    deliver(Body(3025).byte(1));
+    EXPECT_EQ(view()->getDeck(2)->getCard(0)->getColor().r, BinhDeck::kGrey);
+    EXPECT_EQ(view()->getDeck(1)->getCard(0)->getColor().r, 255);
+
+    // Chair 2 scoops chair 3: the loser gets the mark, both show money.
+    Body scoop(3020);
+    scoop.shortv(4).longv(0).longv(0).longv(0).longv(300).intv(2);
+    deliver(scoop);
+    EXPECT_NE(view()->getDeck(3)->getChildByTag(BinhDeck::kScoopTag), nullptr);
+    EXPECT_EQ(view()->getDeck(2)->getChildByTag(BinhDeck::kScoopTag), nullptr);
+    EXPECT_NE(view()->getDeck(2)->getChildByTag(BinhEffect::kMoneyTag), nullptr);
+    EXPECT_NE(view()->getDeck(3)->getChildByTag(BinhEffect::kMoneyTag), nullptr);
+    // A scoop naming a chair out of range changes nothing.
+    Body stray(3020);
+    stray.shortv(4).longv(0).longv(0).longv(0).longv(300).intv(9);
+    deliver(stray);
+    EXPECT_EQ(view()->playerCount(), 4);
+}
+
+TEST_F(MauBinhControllerTest, AViewerSeesTheHandInProgress) {
+    deliver(joinBody(0, {5, 3, 3, 0}, {11, 12, 13, -1}, 12));
+    Body info(3101);
+    info.byte(2).intv(0);
+    info.shortv(4).boolean(false).boolean(true).boolean(true).boolean(false);
+    info.shortv(4).boolean(false).boolean(true).boolean(true).boolean(false);
+    info.byteList({5, 3, 3, 0}).byteList({6, 6, 4, 6});
+    info.shortv(4)
+        .byteList({})
+        .byteList(std::vector<int>(13, 255))
+        .byteList(std::vector<int>(13, 255))
+        .byteList({});
+    info.byte(2);
+    deliver(info);
+    advance(0.6f);
+    EXPECT_TRUE(view()->getDeck(0)->isViewer());
+    EXPECT_EQ(view()->getDeck(0)->cardCount(), 0);
+    EXPECT_EQ(view()->getDeck(1)->cardCount(), 13);
+    // Chi 1 and 2 shown on the ordinary hand; the special hand opened whole.
+    BinhDeck* ordinary = view()->getDeck(1);
+    EXPECT_EQ(ordinary->getCard(8)->getPosition(), ordinary->getCardLocationOpenChi(8));
+    EXPECT_EQ(ordinary->getCard(3)->getPosition(), ordinary->getCardLocationOpenChi(3));
+    EXPECT_EQ(ordinary->getCard(0)->getPosition(), ordinary->getLocationByIndex(0));
+    EXPECT_TRUE(view()->getDeck(2)->isSpecialShown());
+    EXPECT_NE(view()->getDeck(2)->getChildByTag(BinhDeck::kHandBadgeTag), nullptr);
+}
+
 TEST_F(MauBinhControllerTest, AWinnerLeavingDuringTheHandIsGoneAtOnce) {
     dealt();
     deliver(Body(3008).byte(2));
