@@ -510,7 +510,6 @@ void BinhGameView::summary(const std::vector<int64_t>& money) {
         for (int chi = 1; chi <= 3; ++chi) deck->openChi(chi, false);
         const int64_t amount = c < static_cast<int>(money.size()) ? money[static_cast<size_t>(c)] : 0;
         BinhEffect::effectMoneyChi(deck, amount);
-        deck->getProfile()->addChip(amount, false, 0);
         if (auto* own = dynamic_cast<BinhOwnerDeck*>(deck)) own->hideBinhRes();
         deck->fixBugSortCardOpen();
     }
