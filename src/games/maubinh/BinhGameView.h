@@ -126,7 +126,6 @@ private:
     eng::MenuItemSprite* m_rearrange = nullptr;
     eng::MenuItemSprite* m_swap = nullptr;
     std::array<eng::Sprite*, kStatusImages> m_stt{};
-    std::array<bool, kChairs> m_playing{};
     int m_ownerChair = -1;
     int m_compareChair = -1;
     int m_compareCount = 0;
