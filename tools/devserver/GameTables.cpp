@@ -6,13 +6,25 @@
 namespace devserver {
 
 GameTables::GameTables(TableOptions options)
-    : m_options(std::move(options)), m_doors(m_options.doorGame, m_options.door) {}
+    : m_options(std::move(options)),
+      m_doors(m_options.doorGame, m_options.door),
+      m_maubinh(m_options.maubinh) {}
 
 namespace {
 
 void addDoorFrames(const std::vector<DoorTables::Output>& frames, std::vector<GameTables::Output>& out) {
     for (const DoorTables::Output& o : frames)
         out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
+}
+
+void addMauBinhFrames(const std::vector<MauBinhTables::Output>& frames,
+                      std::vector<GameTables::Output>& out) {
+    for (const MauBinhTables::Output& o : frames)
+        out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
+}
+
+bool servesMauBinh(const TableOptions& options) {
+    return options.game == "Binh";
 }
 
 }  // namespace
@@ -27,6 +39,10 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
     std::vector<Output> out;
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onLogin(connection, token), out);
+        return out;
+    }
+    if (servesMauBinh(m_options)) {
+        addMauBinhFrames(m_maubinh.onLogin(connection, token), out);
         return out;
     }
     m_tables.seat(connection, token);
@@ -44,6 +60,10 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     std::vector<Output> out;
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onFrame(connection, command, payload), out);
+        return out;
+    }
+    if (servesMauBinh(m_options)) {
+        addMauBinhFrames(m_maubinh.onFrame(connection, command, payload, m_options.bets), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -78,6 +98,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 
 void GameTables::onClosed(int connection) {
     m_doors.onClosed(connection);
+    m_maubinh.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -85,6 +106,7 @@ void GameTables::onClosed(int connection) {
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
+    addMauBinhFrames(m_maubinh.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

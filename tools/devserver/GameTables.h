@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DoorTables.h"
+#include "MauBinhTables.h"
 #include "PlayerTables.h"
 #include "TienLenRoom.h"
 
@@ -21,6 +22,8 @@ struct TableOptions {
     // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
     std::string doorGame;
     DoorRoomOptions door;
+    // game "Binh": Mau Binh tables from these (the bet, table index and seed set per join).
+    MauBinhRoomOptions maubinh;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -49,6 +52,7 @@ public:
     // Every open table by its player's token.
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
+    const MauBinhRoom* mauBinhTable(const std::string& token) const { return m_maubinh.table(token); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -58,6 +62,7 @@ private:
     TableOptions m_options;
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
+    MauBinhTables m_maubinh;
 };
 
 }  // namespace devserver

@@ -1,0 +1,506 @@
+#include "MauBinhRoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "com/security/network/MessageBuffer.h"
+#include "games/maubinh/rules/MBGameRule.h"
+#include "games/maubinh/rules/MBPlayerCardLogic.h"
+
+namespace devserver {
+namespace {
+
+enum : int16_t {
+    kMbAutoStart = 3012,
+    kMbStartRequest = 3013,
+    kMbStart = 3014,
+    kMbEnd = 3015,
+    kMbReady = 3016,
+    kMbUnReady = 3017,
+    kMbForceSend = 3018,
+    kMbCompareChi = 3019,
+    kMbScoop = 3020,
+    kMbSummary = 3021,
+    kMbReveal = 3023,
+    kMbChiIndex = 3025,
+    kMbEndCards = 3028,
+};
+
+constexpr int kHand = 13;
+
+RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
+    RoomFrame f;
+    f.command = command;
+    f.payload.assign(b.getData(), b.getData() + b.getPosition());
+    return f;
+}
+
+void putIds(MessageBuffer& b, const std::vector<int>& ids) {
+    b.putShort(static_cast<int>(ids.size()));
+    for (int id : ids) b.putByte(id);
+}
+
+RoomFrame chairFrame(int16_t command, int chair) {
+    MessageBuffer b(4);
+    b.putByte(chair);
+    return frameOf(command, b);
+}
+
+RoomFrame emptyFrame(int16_t command) {
+    MessageBuffer b(1);
+    return frameOf(command, b);
+}
+
+RoomFrame chairMoney(int16_t command, const std::array<int64_t, kChairs>& money) {
+    MessageBuffer b(48);
+    b.putShort(kChairs);
+    for (int64_t m : money) b.putLong(m);
+    return frameOf(command, b);
+}
+
+MBPlayerCardLogic handOf(const std::vector<int>& ids) {
+    MBPlayerCardLogic hand;
+    for (int id : ids) {
+        MBGroupCardLogic one;
+        one.AddCardByID(id);
+        hand.AddGroupCard(one);
+    }
+    hand.ArrangeChi();
+    return hand;
+}
+
+int kindOf(const std::vector<int>& ids) {
+    MBPlayerCardLogic hand = handOf(ids);
+    return hand.GetPlayerCardsKind();
+}
+
+const MBGroupCardLogic& chiOf(const MBPlayerCardLogic& hand, int chi) {
+    return chi == 1 ? hand.chi1() : chi == 2 ? hand.chi2() : hand.chi3();
+}
+
+}  // namespace
+
+MauBinhRoom::MauBinhRoom(MauBinhRoomOptions options)
+    : m_options(std::move(options)), m_random(m_options.seed) {
+    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
+    m_seats[0].player = m_options.client;
+    m_seats[0].status = 1;
+    for (int i = 1; i <= bots; ++i) {
+        Seat& s = m_seats[static_cast<size_t>(i)];
+        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
+        s.status = 1;
+        s.bot = true;
+    }
+}
+
+bool MauBinhRoom::playing(int chair) const {
+    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
+}
+
+const std::vector<int>& MauBinhRoom::cards(int chair) const {
+    static const std::vector<int> none;
+    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
+}
+
+bool MauBinhRoom::arranged(int chair) const {
+    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].arranged;
+}
+
+int64_t MauBinhRoom::gold(int chair) const {
+    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
+}
+
+std::vector<int> MauBinhRoom::botArrangement(std::vector<int> cards, std::mt19937& random) {
+    std::sort(cards.begin(), cards.end());
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (kindOf(cards) != MBPlayerCardLogic::INVALID) return cards;
+        std::shuffle(cards.begin(), cards.end(), random);
+    }
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+bool MauBinhRoom::readArrangement(const std::vector<char>& payload, std::vector<int>& ids) {
+    MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
+    const int mark = b.getByte();
+    const int count = b.getShort();
+    if (b.failed() || mark != kHand || count != kHand) return false;
+    ids.clear();
+    for (int i = 0; i < count; ++i) ids.push_back(b.getByte());
+    return !b.failed() && b.getPosition() == static_cast<int>(payload.size());
+}
+
+std::vector<RoomFrame> MauBinhRoom::join() {
+    TableSnapshot t;
+    t.myChair = m_myChair;
+    t.bet = m_options.bet;
+    t.ownerChair = m_myChair;
+    t.ownerUserId = m_options.client.userId;
+    t.tableIndex = m_options.tableIndex;
+    for (size_t i = 0; i < kChairs; ++i) {
+        t.statuses[i] = m_seats[i].status;
+        if (m_seats[i].status != 0) t.players[i] = m_seats[i].player;
+    }
+    std::vector<RoomFrame> out{RoomPackets::joinSuccess(t)};
+    if (m_options.autoStartSeconds > 0) {
+        MessageBuffer b(8);
+        b.putByte(0);
+        b.putInt(m_options.autoStartSeconds);
+        out.push_back(frameOf(kMbAutoStart, b));
+        m_due = m_options.autoStartSeconds;
+    }
+    return out;
+}
+
+void MauBinhRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
+    m_refusal = why;
+    out.push_back(RoomPackets::refusal(command));
+}
+
+bool MauBinhRoom::allArranged() const {
+    for (int c = 0; c < kChairs; ++c)
+        if (playing(c) && !m_seats[static_cast<size_t>(c)].arranged) return false;
+    return true;
+}
+
+std::vector<RoomFrame> MauBinhRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
+    std::vector<RoomFrame> out;
+    if (m_phase == Phase::Closed) return out;
+    Seat& me = m_seats[static_cast<size_t>(m_myChair)];
+    switch (command) {
+        case kRoomChatHistory:
+            out.push_back(RoomPackets::chatHistoryEmpty());
+            break;
+        case kMbStartRequest:
+            if (m_phase == Phase::Waiting)
+                startHand(out);
+            else
+                refuse(command, "no hand to start now", out);
+            break;
+        case kMbReady: {
+            std::vector<int> ids;
+            std::vector<int> mine = me.cards;
+            std::sort(mine.begin(), mine.end());
+            if ((m_phase != Phase::Arranging && m_phase != Phase::Forcing) || !playing(m_myChair)) {
+                refuse(command, "not arranging", out);
+            } else if (!readArrangement(payload, ids)) {
+                refuse(command, "malformed arrangement", out);
+            } else {
+                std::vector<int> sorted = ids;
+                std::sort(sorted.begin(), sorted.end());
+                if (sorted != mine) {
+                    refuse(command, "cards not in the hand", out);
+                } else if (m_phase == Phase::Arranging && kindOf(ids) == MBPlayerCardLogic::INVALID) {
+                    // While the clock runs a hand in invalid order is sent back to be set right.
+                    refuse(command, "invalid order", out);
+                } else {
+                    me.cards = ids;
+                    me.arranged = true;
+                    out.push_back(chairFrame(kMbReady, m_myChair));
+                    if (allArranged()) compareAll(out);
+                }
+            }
+            break;
+        }
+        case kMbUnReady:
+            if (m_phase != Phase::Arranging || !me.arranged) {
+                refuse(command, "nothing to take back", out);
+            } else {
+                me.arranged = false;
+                out.push_back(chairFrame(kMbUnReady, m_myChair));
+            }
+            break;
+        case kLeaveRoom:
+            if (m_phase == Phase::Waiting) {
+                out.push_back(RoomPackets::leaveConfirmed());
+                m_phase = Phase::Closed;
+                m_due = -1;
+            } else {
+                m_leaveAfterHand = true;
+            }
+            break;
+        default:  // 3107 restored, 3100 view request: nothing to answer
+            break;
+    }
+    return out;
+}
+
+void MauBinhRoom::startHand(std::vector<RoomFrame>& out) {
+    std::vector<int> deck(52);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::vector<int> stacked = m_options.stackedDeck;
+    std::sort(stacked.begin(), stacked.end());
+    if (stacked == deck)
+        deck = m_options.stackedDeck;
+    else
+        std::shuffle(deck.begin(), deck.end(), m_random);
+    size_t next = 0;
+    std::array<bool, kChairs> inHand{};
+    for (size_t c = 0; c < kChairs; ++c) {
+        Seat& s = m_seats[c];
+        s.arranged = false;
+        s.kind = MBPlayerCardLogic::ORDINARY;
+        s.cards.clear();
+        if (s.status == 0) continue;
+        s.status = 3;
+        inHand[c] = true;
+        s.cards.assign(deck.begin() + static_cast<long>(next),
+                       deck.begin() + static_cast<long>(next + kHand));
+        next += kHand;
+    }
+    ++m_hands;
+    m_phase = Phase::Arranging;
+    m_due = m_options.arrangeSeconds;
+    m_elapsed = 0;
+    MessageBuffer b(64);
+    putIds(b, m_seats[static_cast<size_t>(m_myChair)].cards);
+    b.putInt(0);
+    b.putInt(m_options.arrangeSeconds);
+    b.putShort(kChairs);
+    for (bool p : inHand) b.putByte(p ? 1 : 0);
+    out.push_back(frameOf(kMbStart, b));
+    for (int c = 0; c < kChairs; ++c) {
+        Seat& s = m_seats[static_cast<size_t>(c)];
+        if (!s.bot || !playing(c)) continue;
+        s.cards = botArrangement(s.cards, m_random);
+        s.arranged = true;
+        out.push_back(chairFrame(kMbReady, c));
+    }
+}
+
+void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
+    const int64_t bet = m_options.bet;
+    std::array<MBPlayerCardLogic, kChairs> hands;
+    for (int c = 0; c < kChairs; ++c) {
+        Seat& s = m_seats[static_cast<size_t>(c)];
+        if (!playing(c)) continue;
+        hands[static_cast<size_t>(c)] = handOf(s.cards);
+        s.kind = kindOf(s.cards);
+    }
+    // Every hand shown to the client, slot order, with its kind.
+    for (int c = 0; c < kChairs; ++c) {
+        if (!playing(c) || c == m_myChair) continue;
+        MessageBuffer b(32);
+        putIds(b, m_seats[static_cast<size_t>(c)].cards);
+        b.putByte(0);
+        b.putByte(c);
+        b.putByte(m_seats[static_cast<size_t>(c)].kind);
+        out.push_back(frameOf(kMbEndCards, b));
+    }
+    std::array<int64_t, kChairs> handMoney{};
+    std::array<int64_t, kChairs> total{};
+    bool special = false;
+    bool unusual = false;
+    for (int a = 0; a < kChairs; ++a)
+        for (int b = a + 1; b < kChairs; ++b) {
+            if (!playing(a) || !playing(b)) continue;
+            const int ka = m_seats[static_cast<size_t>(a)].kind;
+            const int kb = m_seats[static_cast<size_t>(b)].kind;
+            if (ka == MBPlayerCardLogic::ORDINARY && kb == MBPlayerCardLogic::ORDINARY) continue;
+            const std::array<int, 6> r =
+                MBGameRule::SoSanhBai(hands[static_cast<size_t>(a)], hands[static_cast<size_t>(b)]);
+            const int64_t gain = (r[4] - r[5]) * bet;
+            handMoney[static_cast<size_t>(a)] += gain;
+            handMoney[static_cast<size_t>(b)] -= gain;
+            unusual = true;
+            special = special || (ka != MBPlayerCardLogic::INVALID && ka != MBPlayerCardLogic::ORDINARY) ||
+                      (kb != MBPlayerCardLogic::INVALID && kb != MBPlayerCardLogic::ORDINARY);
+        }
+    if (unusual) {
+        MessageBuffer b(48);
+        b.putByte(special ? 1 : 0);
+        b.putShort(kChairs);
+        for (int64_t m : handMoney) b.putLong(m);
+        out.push_back(frameOf(kMbReveal, b));
+    }
+    for (size_t c = 0; c < kChairs; ++c) total[c] += handMoney[c];
+
+    // Chi by chi between the hands in valid order.
+    std::array<std::array<int, kChairs>, kChairs> wins{};
+    for (int chi = 1; chi <= 3; ++chi) {
+        out.push_back(chairFrame(kMbChiIndex, chi));
+        for (int a = 0; a < kChairs; ++a)
+            for (int b = a + 1; b < kChairs; ++b) {
+                if (!playing(a) || !playing(b)) continue;
+                if (m_seats[static_cast<size_t>(a)].kind != MBPlayerCardLogic::ORDINARY ||
+                    m_seats[static_cast<size_t>(b)].kind != MBPlayerCardLogic::ORDINARY)
+                    continue;
+                const int outcome = MBGameRule::SoSanhChi(chiOf(hands[static_cast<size_t>(a)], chi),
+                                                          chiOf(hands[static_cast<size_t>(b)], chi));
+                total[static_cast<size_t>(a)] += outcome * bet;
+                total[static_cast<size_t>(b)] -= outcome * bet;
+                if (outcome == 1) ++wins[static_cast<size_t>(a)][static_cast<size_t>(b)];
+                if (outcome == -1) ++wins[static_cast<size_t>(b)][static_cast<size_t>(a)];
+                MessageBuffer m(16);
+                m.putLong(bet);
+                m.putByte(chi);
+                m.putByte(a);
+                m.putByte(b);
+                m.putByte(outcome & 0xFF);
+                out.push_back(frameOf(kMbCompareChi, m));
+            }
+    }
+    out.push_back(chairFrame(kMbChiIndex, 4));
+    {
+        MessageBuffer m(16);
+        m.putLong(0);
+        m.putByte(4);
+        m.putByte(0);
+        m.putByte(0);
+        m.putByte(0);
+        out.push_back(frameOf(kMbCompareChi, m));
+    }
+    // A chair that wins all three chi against another takes three more from it.
+    for (int a = 0; a < kChairs; ++a) {
+        std::array<int64_t, kChairs> scooped{};
+        bool any = false;
+        for (int b = 0; b < kChairs; ++b)
+            if (a != b && wins[static_cast<size_t>(a)][static_cast<size_t>(b)] == 3) {
+                scooped[static_cast<size_t>(b)] = 3 * bet;
+                total[static_cast<size_t>(a)] += 3 * bet;
+                total[static_cast<size_t>(b)] -= 3 * bet;
+                any = true;
+            }
+        if (!any) continue;
+        RoomFrame f = chairMoney(kMbScoop, scooped);
+        MessageBuffer tail(4);
+        tail.putInt(a);
+        f.payload.insert(f.payload.end(), tail.getData(), tail.getData() + tail.getPosition());
+        out.push_back(f);
+    }
+    for (size_t c = 0; c < kChairs; ++c) {
+        Seat& s = m_seats[c];
+        if (s.status != 3) continue;
+        // Nobody pays more than they hold.
+        if (total[c] < 0 && -total[c] > s.player.gold) total[c] = -s.player.gold;
+        s.player.gold += total[c];
+    }
+    m_changes = total;
+    out.push_back(chairMoney(kMbSummary, total));
+    m_phase = Phase::Results;
+    m_due = m_options.resultSeconds;
+}
+
+void MauBinhRoom::endHand(std::vector<RoomFrame>& out) {
+    out.push_back(emptyFrame(kMbEnd));
+    for (Seat& s : m_seats) {
+        if (s.status == 3) s.status = 1;
+        s.cards.clear();
+        s.arranged = false;
+    }
+    if (m_leaveAfterHand || !m_connected) {
+        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
+        m_phase = Phase::Closed;
+        m_due = -1;
+        return;
+    }
+    m_phase = Phase::Waiting;
+    m_due = -1;
+    if (m_options.autoStartSeconds > 0) {
+        MessageBuffer b(8);
+        b.putByte(0);
+        b.putInt(m_options.autoStartSeconds);
+        out.push_back(frameOf(kMbAutoStart, b));
+        m_due = m_options.autoStartSeconds;
+    }
+}
+
+void MauBinhRoom::fire(std::vector<RoomFrame>& out) {
+    m_due = -1;
+    switch (m_phase) {
+        case Phase::Waiting:
+            startHand(out);
+            break;
+        case Phase::Arranging:
+            if (m_connected && !m_seats[static_cast<size_t>(m_myChair)].arranged) {
+                out.push_back(emptyFrame(kMbForceSend));
+                m_phase = Phase::Forcing;
+                m_due = m_options.forceSeconds;
+                break;
+            }
+            [[fallthrough]];
+        case Phase::Forcing:
+            // The client's cards count as dealt when it said nothing.
+            compareAll(out);
+            break;
+        case Phase::Results:
+            endHand(out);
+            break;
+        case Phase::Closed:
+            break;
+    }
+}
+
+std::vector<RoomFrame> MauBinhRoom::tick(double seconds) {
+    std::vector<RoomFrame> out;
+    double left = std::max(0.0, seconds);
+    while (m_phase != Phase::Closed && m_due >= 0) {
+        if (m_due > left) {
+            m_due -= left;
+            m_elapsed += left;
+            break;
+        }
+        left -= m_due;
+        m_elapsed += m_due;
+        m_due = 0;
+        fire(out);
+    }
+    return out;
+}
+
+void MauBinhRoom::clientLost() {
+    m_connected = false;
+    if (m_phase == Phase::Waiting) {
+        m_phase = Phase::Closed;
+        m_due = -1;
+    }
+}
+
+std::vector<RoomFrame> MauBinhRoom::reconnect() {
+    if (m_phase != Phase::Arranging && m_phase != Phase::Forcing && m_phase != Phase::Results) return {};
+    m_connected = true;
+    MessageBuffer b(512);
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) b.putByte(s.status);
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) {
+        const bool empty = s.status == 0;
+        b.putString(empty ? std::string() : s.player.avatarUrl);
+        b.putInt(empty ? -1 : s.player.userId);
+        b.putString(empty ? std::string() : s.player.name);
+        b.putLong(empty ? 0 : s.player.gold);
+        b.putLong(empty ? 0 : s.player.gold);
+        b.putInt(0);
+        b.putInt(0);
+        b.putInt(empty ? 0 : s.player.avatarId);
+        b.putString(std::string());
+    }
+    const bool arranging = m_phase != Phase::Results;
+    const double left = arranging && m_phase == Phase::Arranging ? std::max(0.0, m_due) : 0;
+    b.putByte(static_cast<int>(std::ceil(std::min(left, 255.0))));
+    b.putLong(m_options.bet);
+    b.putInt(m_options.tableIndex);
+    b.putByte(arranging ? 1 : 2);
+    b.putByte(0);
+    b.putByte(m_myChair);  // the owner
+    b.putByte(0);
+    b.putByte(m_myChair);
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) b.putByte(s.arranged ? 1 : 0);
+    b.putShort(kChairs);
+    for (int c = 0; c < kChairs; ++c) {
+        const Seat& s = m_seats[static_cast<size_t>(c)];
+        if (c == m_myChair || !arranging) {
+            putIds(b, s.cards);
+        } else {
+            putIds(b, std::vector<int>(s.cards.size(), 255));
+        }
+    }
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) b.putInt(arranging ? MBPlayerCardLogic::ORDINARY : s.kind);
+    b.putByte(arranging ? 0 : 3);
+    return {frameOf(kTableRestore, b)};
+}
+
+}  // namespace devserver
