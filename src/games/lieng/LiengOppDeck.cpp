@@ -41,14 +41,20 @@ void LiengOppDeck::onCardDealEnd(Ref* object) {
 void LiengOppDeck::setLocation(int location) {
     m_location = location;
     const bool right = location == 1 || location == 2;
+    // The bet plate stands on the side of the seat that faces the pot.
+    const float plateWidth = m_betPlate->getContentSize().width;
     if (right) {
         m_profile->setAnchorPoint(Vec2(1, 0.5f));
         m_profile->setPosition(kWidth - 5, kHeight / 2);
-        m_betPlate->setPosition(110, kHeight + 5);
+        m_betPlate->setPosition(-plateWidth / 2 - 8, kHeight / 2 - 20);
+    } else if (location == 3) {
+        m_profile->setAnchorPoint(Vec2(0, 0.5f));
+        m_profile->setPosition(5, kHeight / 2);
+        m_betPlate->setPosition(kWidth / 2 + 40, -m_betPlate->getContentSize().height - 8);
     } else {
         m_profile->setAnchorPoint(Vec2(0, 0.5f));
-        m_profile->setPosition(location == 3 ? 5 : 10, kHeight / 2);
-        m_betPlate->setPosition(location == 3 ? 240 : 230, kHeight + 5);
+        m_profile->setPosition(10, kHeight / 2);
+        m_betPlate->setPosition(kWidth + plateWidth / 2 + 8, kHeight / 2 - 20);
     }
     const Vec2 cards = getLocationByIndex(1) + Vec2(LiengCard::kWidth * 0.25f, LiengCard::kHeight * 0.25f);
     m_holdImage->setPosition(cards.x, cards.y + LiengCard::kHeight * 0.25f + 5);
