@@ -137,6 +137,44 @@ TEST_F(LiengViewTest, TurnButtonsSendTheirActions) {
     for (int b = 0; b < LiengGameView::kButtons; ++b) EXPECT_FALSE(view()->getButton(b)->isVisible());
 }
 
+TEST_F(LiengViewTest, ShortListsReadAsFarAsTheyGo) {
+    joinTable();
+    startHand();
+    // Two flags: fold and raise; the missing ones are off.
+    myTurn({1, 1});
+    EXPECT_TRUE(view()->getButton(LiengGameView::FOLD)->isVisible());
+    EXPECT_TRUE(view()->getButton(LiengGameView::RAISE)->isVisible());
+    EXPECT_FALSE(view()->getButton(LiengGameView::RAISE_X20)->isVisible());
+    EXPECT_FALSE(view()->getButton(LiengGameView::FOLLOW)->isVisible());
+    // A summary of two chairs changes only those it names.
+    const int64_t chi = deck(5)->getProfile()->getShownMoney();
+    deliver(Body(3021).shortv(3).longv(1).longv(2).longv(7000));
+    EXPECT_EQ(deck(2)->getProfile()->getShownMoney(), 7000);
+    EXPECT_EQ(deck(5)->getProfile()->getShownMoney(), chi);
+
+    // A watcher's table with lists shorter than the table: chairs past them are out of the hand.
+    resetModule();
+    loadTableSheets();
+    sent.clear();
+    deliver(joinBody(1, {3, 5, 3, 0, 0, 0}, {{12, "Binh"}, {11, "Me"}, {13, "Chi"}}, 12));
+    ASSERT_EQ(sentCommands().front(), 3100);
+    Body info(3101);
+    info.byte(2).intv(0).shortv(1).boolean(true);
+    info.shortv(1).intv(2);
+    info.shortv(0);
+    info.longv(900).intv(-1);
+    info.shortv(1);
+    cards(info, {{9, 1}});
+    deliver(info);
+    EXPECT_EQ(view()->getPot(), 900);
+    ASSERT_EQ(deck(0)->getCards().size(), 3u);
+    EXPECT_TRUE(deck(0)->getCards()[0]->isFaceShown());
+    EXPECT_FALSE(deck(0)->getCards()[1]->isFaceShown());
+    EXPECT_EQ(deck(0)->getStateImage()->getDisplayName(), LiengDeck::kFollowImage);
+    EXPECT_EQ(deck(2)->getCards().size(), 3u) << "status 3 without a list: three backs";
+    EXPECT_TRUE(deck(1)->isViewer());
+}
+
 TEST_F(LiengViewTest, RaisePopupSendsTheStopUnderTheThumb) {
     struct Row {
         double value;
