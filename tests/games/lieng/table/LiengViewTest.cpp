@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/widgets/Slider.h"
+#include "games/lieng/LiengBetRuler.h"
 #include "games/lieng/LiengBonusNum.h"
 #include "games/lieng/LiengCard.h"
 #include "games/lieng/LiengController.h"
@@ -19,6 +21,7 @@
 #include "games/table/TableInfoView.h"
 #include "ui/ChatButton.h"
 #include "ui/NumberLabelUtil.h"
+#include "ui/StringUtil.h"
 
 using namespace eng;
 
@@ -343,6 +346,38 @@ TEST_F(LiengViewTest, WaitingImageWhenAloneAgain) {
     deliver(Body(3008).byte(5));
     EXPECT_TRUE(view()->getStatusImage(0)->isVisible());
     EXPECT_FALSE(view()->getStartButton()->isVisible());
+}
+
+struct Called : Ref {
+    int calls = 0;
+    void onRuler() { ++calls; }
+};
+
+TEST_F(LiengViewTest, BetRulerSendsTheLevelUnderTheThumb) {
+    LiengBetRuler* ruler = LiengBetRuler::create();
+    director()->getRunningScene()->addChild(ruler);
+    ruler->setBets({1000, 5000, 3000000000LL});
+    EXPECT_EQ(ruler->getSlider()->getMaximumValue(), 2);
+    ruler->gotoIdx(7);
+    EXPECT_EQ(ruler->getIndex(), 2) << "held to the last level";
+    EXPECT_EQ(ruler->getMoneyLabel()->getString(), StringUtil::formatMoneyNumber(3000000000LL, 3));
+    ruler->getSlider()->setValue(1.4);
+    EXPECT_EQ(ruler->getMoneyLabel()->getString(), StringUtil::formatMoneyNumber(5000, 3));
+    Called target;
+    ruler->setCallBack(&target, static_cast<SEL_CallFunc>(&Called::onRuler));
+    sent.clear();
+    director()->tapNode(ruler->getConfirmButton());
+    frame();
+    EXPECT_EQ(target.calls, 1);
+    ASSERT_EQ(sentCommands(), std::vector<int>{3019});
+    EXPECT_EQ(sent[0].payload, action(3, 1));
+    EXPECT_TRUE(findAllOfType<LiengBetRuler>(director()->getRunningScene()).empty());
+
+    // With no levels the label keeps its first text.
+    LiengBetRuler* empty = LiengBetRuler::create();
+    empty->setBets({});
+    empty->getSlider()->setValue(0);
+    EXPECT_EQ(empty->getMoneyLabel()->getString(), "30000K");
 }
 
 TEST_F(LiengViewTest, CardsAndBetLabels) {
