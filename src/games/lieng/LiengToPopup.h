@@ -25,6 +25,7 @@ public:
     static constexpr float kPanelHeight = 550;
 
     static LiengToPopup* create(int64_t bet, LiengGameView* view);
+    using eng::LayerColor::init;
     bool init(int64_t bet, LiengGameView* view);
     const char* typeName() const override { return "LiengToPopup"; }
 
