@@ -257,6 +257,37 @@ TEST_F(LiengDispatchTest, RestoreRebuildsTheHandOrLeavesOnAnError) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(LiengDispatchTest, RestoreInTheResultsEndsTheHandOnScreen) {
+    Restore r;
+    r.statuses = {3, 3, 1, 0, 0, 0};
+    r.states = {2, 1, -1, -1, -1, -1};
+    r.seats = {{11, "Me"}, {12, "Binh"}, {13, "Chi"}, {-1, ""}, {-1, ""}, {-1, ""}};
+    r.phase = 3;
+    r.hands = {{{1, 1}, {2, 2}, {3, 3}}, {{4, 1}, {5, 2}, {6, 3}}, {}, {}, {}, {}};
+    r.bets = {300, 200, 0, 0, 0, 0};
+    r.pot = 500;
+    deliver(restoreBody(r));
+    ASSERT_NE(controller(), nullptr);
+    const std::vector<std::string> tail(calls.end() - 4, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"setLiengPlayerPlayStatus:500", "setReady:0:1", "setReady:1:1",
+                                              "notiEndGame"}));
+    EXPECT_EQ(controller()->getGameState(), LiengController::WAITING);
+    // In the results only a fold keeps its image.
+    EXPECT_FALSE(view()->getDeckByChair(0)->getStateImage()->isVisible());
+    EXPECT_TRUE(view()->getDeckByChair(1)->getStateImage()->isVisible());
+}
+
+TEST_F(LiengDispatchTest, SeatsLeftDuringTheHandGoWithIt) {
+    deliver(joinBody(0, {3, 6, 3, 0, 0, 0}, {{11, "Me"}, {12, "Binh"}, {13, "Chi"}}, 11));
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_TRUE(view()->getDeckByChair(1)->isVisible());
+    deliver(Body(3015));
+    EXPECT_FALSE(view()->getDeckByChair(1)->isVisible());
+    EXPECT_EQ(controller()->getPlayerStatus(1), LiengController::EMPTY);
+    EXPECT_EQ(controller()->getPlayerStatus(2), LiengController::SEATED);
+    EXPECT_EQ(controller()->numPlayerSit(), 2);
+}
+
 TEST_F(LiengDispatchTest, NewPlayerDuringAHandWatches) {
     joinTable();
     Body joined(3004);
