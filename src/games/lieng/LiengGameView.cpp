@@ -1,6 +1,7 @@
 #include "games/lieng/LiengGameView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
@@ -249,7 +250,9 @@ void LiengGameView::flyChips(const Vec2& from, const Vec2& to) {
 }
 
 void LiengGameView::setTableInfo(int64_t bet, int table) {
-    if (TableInfoView* bar = getTableInfoView()) bar->setValue(bet, table);
+    // The bar counts tables from 1; this table's number is shown as the server sends it.
+    if (TableInfoView* bar = getTableInfoView())
+        bar->setValue(bet, table == std::numeric_limits<int>::min() ? table : table - 1);
 }
 
 void LiengGameView::addPlayer(const st_PlayerFull& player) {

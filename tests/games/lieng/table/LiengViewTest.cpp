@@ -81,6 +81,10 @@ TEST_F(LiengViewTest, SeatsFollowTheChairsFromMyOwn) {
     EXPECT_FALSE(deck(0)->isVisible());
     EXPECT_TRUE(deck(2)->getProfile()->getOwnerIcon()->isVisible());
     EXPECT_EQ(deck(3)->getProfile()->getShownMoney(), 8000);
+    // The table number as sent, 7.
+    const std::string table = view()->getTableInfoView()->getTableLabel()->getString();
+    EXPECT_EQ(table.substr(table.size() - 1), "7");
+    EXPECT_EQ(table.find('8'), std::string::npos);
 }
 
 TEST_F(LiengViewTest, TheDealTakesTheAnteAndShowsOnlyMyFaces) {
