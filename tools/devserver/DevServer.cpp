@@ -382,6 +382,10 @@ void DevServer::snapshotTables() {
         s.lastPlay = room->lastPlay();
         for (int c = 0; c < kChairs; ++c) s.gold[static_cast<size_t>(c)] = room->gold(c);
     }
+    for (const auto& [token, lieng] : m_tables->liengTables()) {
+        states[token].open = lieng.open;
+        states[token].lieng = lieng;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tableStates = std::move(states);
 }

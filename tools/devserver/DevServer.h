@@ -37,6 +37,7 @@ struct TableState {
     cardrules::CardSet myCards;
     cardrules::CardSet lastPlay;
     std::array<int64_t, kChairs> gold{};
+    LiengTableState lieng;  // a Lieng table
 };
 
 // A game server for development and tests: listens on 127.0.0.1 only, speaks the frame format,

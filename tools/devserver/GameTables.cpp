@@ -8,7 +8,8 @@ namespace devserver {
 GameTables::GameTables(TableOptions options)
     : m_options(std::move(options)),
       m_doors(m_options.doorGame, m_options.door),
-      m_maubinh(m_options.maubinh) {}
+      m_maubinh(m_options.maubinh),
+      m_lieng(m_options.game == "Lieng", m_options.bets, m_options.lieng) {}
 
 namespace {
 
@@ -27,6 +28,8 @@ bool servesMauBinh(const TableOptions& options) {
     return options.game == "Binh";
 }
 
+void addLiengFrames(const std::vector<LiengTables::Output>& frames, std::vector<GameTables::Output>& out) {
+    for (const LiengTables::Output& o : frames)
 }  // namespace
 
 void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const {
@@ -43,6 +46,8 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
     }
     if (servesMauBinh(m_options)) {
         addMauBinhFrames(m_maubinh.onLogin(connection, token), out);
+    if (m_lieng.serves()) {
+        addLiengFrames(m_lieng.onLogin(connection, token), out);
         return out;
     }
     m_tables.seat(connection, token);
@@ -64,6 +69,8 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     }
     if (servesMauBinh(m_options)) {
         addMauBinhFrames(m_maubinh.onFrame(connection, command, payload, m_options.bets), out);
+    if (m_lieng.serves()) {
+        addLiengFrames(m_lieng.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -99,6 +106,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 void GameTables::onClosed(int connection) {
     m_doors.onClosed(connection);
     m_maubinh.onClosed(connection);
+    m_lieng.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -107,6 +115,7 @@ std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
     addMauBinhFrames(m_maubinh.tick(seconds), out);
+    addLiengFrames(m_lieng.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

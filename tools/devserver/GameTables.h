@@ -6,6 +6,7 @@
 
 #include "DoorTables.h"
 #include "MauBinhTables.h"
+#include "LiengTables.h"
 #include "PlayerTables.h"
 #include "TienLenRoom.h"
 
@@ -24,6 +25,8 @@ struct TableOptions {
     DoorRoomOptions door;
     // game "Binh": Mau Binh tables from these (the bet, table index and seed set per join).
     MauBinhRoomOptions maubinh;
+    // With game "Lieng": a join at a bet level seats the player at a Lieng table.
+    LiengRoomOptions lieng;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -53,6 +56,7 @@ public:
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
     const MauBinhRoom* mauBinhTable(const std::string& token) const { return m_maubinh.table(token); }
+    std::vector<std::pair<std::string, LiengTableState>> liengTables() const { return m_lieng.states(); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -63,6 +67,7 @@ private:
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
     MauBinhTables m_maubinh;
+    LiengTables m_lieng;
 };
 
 }  // namespace devserver

@@ -73,13 +73,14 @@ int main(int argc, char** argv) {
     devserver::DevServer server(std::move(scenario));
     if (!table.empty()) {
         const bool door = table == "BauCua" || table == "XocXoc";
-        if (!door && table != "TienLenDL" && table != "TienLenTT") {
+        if (!door && table != "TienLenDL" && table != "TienLenTT" && table != "Lieng") {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;
         }
         devserver::TableOptions options;
         options.game = table;
         options.room.seed = seed;
+        options.lieng.seed = seed;
         if (door) {
             options.doorGame = table;
             options.door.seed = seed;

@@ -191,6 +191,7 @@ void ModuleState::resetForTests() {
                SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
     SocketListenerTLMN::resetSceneFactory();
     SocketListenerMB::resetSceneFactory();
+    SocketListenerLieng::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
