@@ -13,14 +13,10 @@ GameTables::GameTables(TableOptions options)
 
 namespace {
 
-void addDoorFrames(const std::vector<DoorTables::Output>& frames, std::vector<GameTables::Output>& out) {
-    for (const DoorTables::Output& o : frames)
-        out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
-}
-
-void addMauBinhFrames(const std::vector<MauBinhTables::Output>& frames,
-                      std::vector<GameTables::Output>& out) {
-    for (const MauBinhTables::Output& o : frames)
+// The frames of a game's tables, framed for their connections.
+template <class TableOutput>
+void addFrames(const std::vector<TableOutput>& frames, std::vector<GameTables::Output>& out) {
+    for (const TableOutput& o : frames)
         out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
 }
 
@@ -28,8 +24,6 @@ bool servesMauBinh(const TableOptions& options) {
     return options.game == "Binh";
 }
 
-void addLiengFrames(const std::vector<LiengTables::Output>& frames, std::vector<GameTables::Output>& out) {
-    for (const LiengTables::Output& o : frames)
 }  // namespace
 
 void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const {
@@ -41,13 +35,15 @@ void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std:
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
     if (m_doors.serves()) {
-        addDoorFrames(m_doors.onLogin(connection, token), out);
+        addFrames(m_doors.onLogin(connection, token), out);
         return out;
     }
     if (servesMauBinh(m_options)) {
-        addMauBinhFrames(m_maubinh.onLogin(connection, token), out);
+        addFrames(m_maubinh.onLogin(connection, token), out);
+        return out;
+    }
     if (m_lieng.serves()) {
-        addLiengFrames(m_lieng.onLogin(connection, token), out);
+        addFrames(m_lieng.onLogin(connection, token), out);
         return out;
     }
     m_tables.seat(connection, token);
@@ -64,13 +60,15 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
                                                     const std::vector<char>& payload) {
     std::vector<Output> out;
     if (m_doors.serves()) {
-        addDoorFrames(m_doors.onFrame(connection, command, payload), out);
+        addFrames(m_doors.onFrame(connection, command, payload), out);
         return out;
     }
     if (servesMauBinh(m_options)) {
-        addMauBinhFrames(m_maubinh.onFrame(connection, command, payload, m_options.bets), out);
+        addFrames(m_maubinh.onFrame(connection, command, payload, m_options.bets), out);
+        return out;
+    }
     if (m_lieng.serves()) {
-        addLiengFrames(m_lieng.onFrame(connection, command, payload), out);
+        addFrames(m_lieng.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -113,9 +111,9 @@ void GameTables::onClosed(int connection) {
 
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
-    addDoorFrames(m_doors.tick(seconds), out);
-    addMauBinhFrames(m_maubinh.tick(seconds), out);
-    addLiengFrames(m_lieng.tick(seconds), out);
+    addFrames(m_doors.tick(seconds), out);
+    addFrames(m_maubinh.tick(seconds), out);
+    addFrames(m_lieng.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;
