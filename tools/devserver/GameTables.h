@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BaCayTables.h"
 #include "DoorTables.h"
 #include "PlayerTables.h"
 #include "TienLenRoom.h"
@@ -21,6 +22,8 @@ struct TableOptions {
     // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
     std::string doorGame;
     DoorRoomOptions door;
+    // With game "BaCay" the joins at a bet level open Ba Cay tables made from these.
+    BaCayRoomOptions bacay;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -49,6 +52,7 @@ public:
     // Every open table by its player's token.
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
+    const BaCayRoom* bacayTable(const std::string& token) const { return m_bacay.table(token); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -58,6 +62,7 @@ private:
     TableOptions m_options;
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
+    BaCayTables m_bacay;
 };
 
 }  // namespace devserver
