@@ -256,7 +256,8 @@ void BaCayDeck::chickenWin(int64_t netWin, int64_t goldIncrease) {
     removeChildByTag(kOverlayTag);
     if (netWin != 0) {
         const Size size = getContentSize();
-        LayerColor* overlay = LayerColor::create(Color4B(0, 0, 0, 0), size.width, size.height);
+        Node* overlay = Node::create();
+        overlay->setContentSize(size);
         overlay->setPosition(m_profile->getPositionX() - size.width / 2 + 9,
                              m_profile->getPositionY() - size.height / 2 + 8);
         Sprite* win = Sprite::create("game/bacay/win_chicken.png");
@@ -298,7 +299,8 @@ void BaCayDeck::showEndGame(int points, bool won) {
     }
     removeLater(sprite, 6);
 
-    LayerColor* overlay = LayerColor::create(Color4B(0, 0, 0, 0), 134, 134);
+    Node* overlay = Node::create();
+    overlay->setContentSize(Size(134, 134));
     overlay->setPosition(m_profile->getPositionX() - 67, m_profile->getPositionY() - 67);
     Sprite* mark = Sprite::create(won ? "game/bacay/win.png" : "game/profile/bg_avathua.png");
     mark->setPosition(won ? Vec2(size.width / 2, 35) : Vec2(67 - 2, 67 - 2));
