@@ -14,12 +14,13 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "games/bacay/BaCayBonusNum.h"
 #include "games/bacay/BaCayBtn.h"
 #include "games/bacay/BaCayCard.h"
 #include "games/bacay/BaCayController.h"
+#include "games/bacay/BaCayEffect.h"
 #include "games/bacay/BaCayOppDeck.h"
 #include "games/bacay/BaCayOwnerDeck.h"
-#include "games/lieng/LiengBonusNum.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
 #include "lobby/ProfileView.h"
@@ -36,19 +37,6 @@ void removeLater(Node* node, float seconds) {
     node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
 }
 
-// The horizontal pop of a badge or overlay picture.
-void popIn(Node* sprite, Node* overlay) {
-    if (overlay) {
-        overlay->setOpacity(0);
-        overlay->runAction(FadeIn::create(0.5f));
-    }
-    const float sx = sprite->getScaleX();
-    sprite->setScaleX(sx * 0.1f);
-    sprite->runAction(Sequence::create(ScaleTo::create(0.25f, sx * 1.2f, sprite->getScaleY()),
-                                       ScaleTo::create(0.1f, sx * 0.8f, sprite->getScaleY()),
-                                       ScaleTo::create(0.1f, sx * 1.1f, sprite->getScaleY()),
-                                       ScaleTo::create(0.05f, sx, sprite->getScaleY()), nullptr));
-}
 }  // namespace
 
 BaCayDeck* BaCayDeck::create(bool ownSeat, BaCayController* controller) {
@@ -234,7 +222,7 @@ void BaCayDeck::refreshBtn() {
 
 void BaCayDeck::addMoneyFx(int64_t amount) {
     removeChildByTag(kMoneyFxTag);
-    LiengBonusNum* number = LiengBonusNum::createBonusNum(amount);
+    BaCayBonusNum* number = BaCayBonusNum::createBonusNum(amount);
     const Size size = getContentSize();
     number->setAnchorPoint(Vec2(0.5f, 0.5f));
     number->setPosition(size.width / 2, size.height + 15);
@@ -264,7 +252,7 @@ void BaCayDeck::chickenWin(int64_t netWin, int64_t goldIncrease) {
         win->setPosition(size.width / 2, -65);
         overlay->addChild(win);
         addChild(overlay, 998, kOverlayTag);
-        popIn(win, overlay);
+        BaCayEffect::effectWinSpr(win, overlay);
         removeLater(overlay, 2);
     }
     addMoneyFx(netWin);
@@ -306,7 +294,10 @@ void BaCayDeck::showEndGame(int points, bool won) {
     mark->setPosition(won ? Vec2(size.width / 2, 35) : Vec2(67 - 2, 67 - 2));
     overlay->addChild(mark, won ? 1000 : 990);
     addChild(overlay, 998, kOverlayTag);
-    popIn(mark, overlay);
+    if (won)
+        BaCayEffect::effectWinSpr(mark, overlay);
+    else
+        BaCayEffect::effectLostSpr(mark, overlay);
     removeLater(overlay, 2);
 }
 

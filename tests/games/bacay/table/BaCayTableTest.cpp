@@ -12,6 +12,7 @@
 #include "games/bacay/BaCayCard.h"
 #include "games/bacay/BaCayShowCardLayer.h"
 #include "games/table/StartButton.h"
+#include "support/RecordingScreenPort.h"
 
 namespace bacay_test {
 namespace {
@@ -526,6 +527,69 @@ TEST_F(BaCayTable, CardsAreFaceDownForUnknownIds) {
     EXPECT_TRUE(card->getBack()->isVisible());
     card->setId(60);
     EXPECT_EQ(card->getId(), -1);
+}
+
+}  // namespace
+}  // namespace bacay_test
+
+namespace bacay_test {
+namespace {
+
+TEST_F(BaCayTable, BetErrorsShowTheirMessagesAndOthersNothing) {
+    testsupport::RecordingScreenPort port;
+    ScreenPort::install(&port);
+    sitFour();
+    port.events.clear();
+    struct Row {
+        int code;
+        std::vector<std::string> events;
+    };
+    for (const Row& row : {Row{1, {"dialog:t_m2"}}, Row{2, {"dialog:t_m3"}}, Row{0, {}}, Row{7, {}}}) {
+        deliver(Body(3313).byte(0).byte(row.code));
+        EXPECT_EQ(port.events, row.events) << row.code;
+        port.events.clear();
+    }
+    ScreenPort::install(nullptr);
+}
+
+TEST_F(BaCayTable, AWatcherSeesTheTableAsTheViewInfoDescribesIt) {
+    deliver(joinBody(0, {5, 3, 3, 0, 0, 0}, {{11, "Me", 1000}, {12, "Binh", 1000}, {13, "Chi", 1000}}));
+    ASSERT_TRUE(controller()->isViewer());
+    EXPECT_TRUE(seat(0)->isWatching());
+    // A flag other than 1 changes nothing.
+    deliver(Body(3101).byte(0).intv(900).intv(5).byte(4));
+    EXPECT_EQ(view()->getPotAmount(), 0);
+    Body info(3101);
+    info.byte(1).byteList({1, 1, 1}).byte(2);
+    info.byte(1).boolean(true).byteList({0, 1, 2}).boolean(true).longv(3000).boolean(true).byte(0).intv(-1);
+    info.byte(2).boolean(false).boolean(false).boolean(false).byte(0).intv(-1);
+    info.intv(900).intv(5).byte(4);
+    deliver(info);
+    EXPECT_EQ(view()->getPotAmount(), 900);
+    EXPECT_TRUE(view()->getTitle(BaCayGameView::STAGE_RESULT)->isVisible());
+    EXPECT_TRUE(view()->getChickenPot()->isVisible());
+    EXPECT_TRUE(view()->getChickenButton()->isVisible());
+    EXPECT_FALSE(view()->getChickenButton()->isEnabled());
+    EXPECT_EQ(view()->getnCards(1), (Ids{0, 1, 2}));
+    EXPECT_TRUE(seat(1)->isChickenShown());
+    EXPECT_EQ(seat(1)->getBet(), 3000);
+    EXPECT_EQ(view()->getnCards(2), (Ids{-1, -1, -1}));
+    // A newcomer during the hand watches.
+    deliver(Body(3004)
+                .intv(15)
+                .str("")
+                .str("Em")
+                .longv(1000)
+                .longv(1000)
+                .intv(0)
+                .intv(0)
+                .byte(4)
+                .intv(1)
+                .str("")
+                .byte(0));
+    ASSERT_NE(seat(4), nullptr);
+    EXPECT_FALSE(seat(4)->isOwnSeat());
+    EXPECT_EQ(controller()->getStatus(4), BaCayController::VIEWER);
 }
 
 }  // namespace
