@@ -9,6 +9,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Slider.h"
 #include "games/bacay/BaCayController.h"
+#include "games/bacay/BaCayGameView.h"
 #include "ui/StringUtil.h"
 
 using namespace eng;
@@ -118,6 +119,7 @@ void BaCayBetRuler::onValueChanged(Ref*) {
 }
 
 void BaCayBetRuler::onConfirm(Ref*) {
-    if (m_levels.empty() || !m_controller) return;
-    m_controller->sendBet(selectedBet());
+    BaCayController* controller = BaCayGameView::liveController(this, m_controller);
+    if (m_levels.empty() || !controller) return;
+    controller->sendBet(selectedBet());
 }

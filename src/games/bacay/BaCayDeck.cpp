@@ -19,6 +19,7 @@
 #include "games/bacay/BaCayCard.h"
 #include "games/bacay/BaCayController.h"
 #include "games/bacay/BaCayEffect.h"
+#include "games/bacay/BaCayGameView.h"
 #include "games/bacay/BaCayOppDeck.h"
 #include "games/bacay/BaCayOwnerDeck.h"
 #include "games/table/GameProfile.h"
@@ -79,7 +80,8 @@ void BaCayDeck::setInfo(st_PlayerFull* record) {
 }
 
 void BaCayDeck::showProfile(Ref*) {
-    if (!m_player) return;
+    // The record is the controller's.
+    if (!m_player || !BaCayGameView::liveController(this, m_controller)) return;
     Scene* running = Director::getInstance()->getRunningScene();
     ProfileView* popup = ProfileView::create(true);
     if (!running || !popup) return;
@@ -464,20 +466,22 @@ void BaCayDeck::refreshBetExtra() {
 
 void BaCayDeck::onBetExtraClicked(Ref* sender) {
     auto* button = static_cast<Node*>(sender);
-    if (!m_controller || !m_player) return;
+    BaCayController* controller = BaCayGameView::liveController(this, m_controller);
+    if (!controller || !m_player) return;
     const int level = button->getTag();
     if (m_betStatus == BE_INVITING) {
-        m_controller->sendResponseInviteBetExtra(m_player->chair, true);
+        controller->sendResponseInviteBetExtra(m_player->chair, true);
         return;
     }
     setBetExtraStatus(BE_INVITED, level);
     showBetExtraView();
-    m_controller->sendInviteBetExtra(m_player->chair, level);
+    controller->sendInviteBetExtra(m_player->chair, level);
 }
 
 void BaCayDeck::onAcceptBetExtraClicked(Ref*) {
-    if (m_betStatus == BE_INVITING && m_controller && m_player)
-        m_controller->sendResponseInviteBetExtra(m_player->chair, true);
+    BaCayController* controller = BaCayGameView::liveController(this, m_controller);
+    if (m_betStatus == BE_INVITING && controller && m_player)
+        controller->sendResponseInviteBetExtra(m_player->chair, true);
 }
 
 void BaCayDeck::showBetExtraResult(int64_t shown, int64_t goldChange, const Vec2& ownSeatPosition) {

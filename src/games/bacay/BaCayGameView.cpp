@@ -224,6 +224,13 @@ BaCayController* BaCayGameView::getController() const {
     return static_cast<BaCayController*>(getBaseController());
 }
 
+BaCayController* BaCayGameView::liveController(const Node* node, BaCayController* kept) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (const auto* view = dynamic_cast<const BaCayGameView*>(n))
+            return view->getController() == kept ? kept : nullptr;
+    return nullptr;
+}
+
 void BaCayGameView::keyBackClicked() {
     onQuitButtonClick(nullptr);
 }

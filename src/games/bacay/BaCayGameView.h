@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "com/security/model/BackgroundController.h"
 #include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/bacay/st_BaCayDeckInfo.h"
@@ -33,7 +34,9 @@ struct st_PlayerFull;
 // The Ba Cay table screen: six seats round the table, the chicken pot in the middle, the stage
 // titles, the bet ruler, the side-bet overlay, the squeeze layer, the start button and the table
 // bar. It creates the controller and plays the controller's calls with fixed timings.
-class BaCayGameView : public BaseGameView, public DisconnectDetectorDelegate {
+class BaCayGameView : public BaseGameView,
+                      public DisconnectDetectorDelegate,
+                      public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
     static constexpr int kChairs = 6;
@@ -52,12 +55,15 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void keyBackClicked() override;
-    void onGamePause() {}
-    void onGameResume() {}
+    void onGamePause() override {}
+    void onGameResume() override {}
     int getWaitTime() override { return kWaitTime; }
     void onDisconnect() override;
 
     BaCayController* getController() const;
+    // The controller of the table view holding `node`, or null once it is gone: widgets that keep
+    // the controller ask through their view before they use it.
+    static BaCayController* liveController(const eng::Node* node, BaCayController* kept);
 
     // Screen.
     void onQuitButtonClick(eng::Ref* sender);

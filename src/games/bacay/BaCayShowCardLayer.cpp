@@ -8,6 +8,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "games/bacay/BaCayCard.h"
 #include "games/bacay/BaCayController.h"
+#include "games/bacay/BaCayGameView.h"
 
 using namespace eng;
 
@@ -88,6 +89,7 @@ void BaCayShowCardLayer::clear() {
 
 void BaCayShowCardLayer::onBtnShowCardClicked(Ref*) {
     if (!isVisible()) return;
-    if (m_controller) m_controller->sendShowMyCard();
+    if (BaCayController* controller = BaCayGameView::liveController(this, m_controller))
+        controller->sendShowMyCard();
     setVisible(false);
 }

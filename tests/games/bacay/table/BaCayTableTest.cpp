@@ -594,3 +594,29 @@ TEST_F(BaCayTable, AWatcherSeesTheTableAsTheViewInfoDescribesIt) {
 
 }  // namespace
 }  // namespace bacay_test
+
+namespace bacay_test {
+namespace {
+
+TEST_F(BaCayTable, WidgetsSendNothingOnceTheControllerIsFreed) {
+    dealFour();
+    deliver(Body(3300).intv(0).byte(2));
+    deliver(Body(3303).longv(4000).byte(0));
+    deliver(Body(3304).byteList({0, 5, 9}).intv(10));
+    eng::RefPtr<BaCayGameView> kept(view());
+    eng::RefPtr<BaCayDeck> chi(seat(2));
+    SocketListenerBaCay::closeTable("BaCay");
+    ASSERT_EQ(controller(), nullptr);
+    sent.clear();
+    kept->getBetRuler()->onConfirm(nullptr);
+    kept->getShowCardLayer()->onBtnShowCardClicked(nullptr);
+    chi->onAcceptBetExtraClicked(nullptr);
+    chi->onBetExtraClicked(chi->getLevelButton(0));
+    kept->onQuitButtonClick(nullptr);
+    kept->onChickenBtnClicked(nullptr);
+    advance(5);
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
+}  // namespace bacay_test
