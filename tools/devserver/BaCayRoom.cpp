@@ -669,7 +669,8 @@ std::vector<RoomFrame> BaCayRoom::reconnect() {
         for (int id : m_seats[0].cards) b.putByte(id);
     b.putByte(static_cast<int>(m_options.sideBetLevels.size()));
     for (int64_t l : m_options.sideBetLevels) b.putLong(l);
-    return {frameOf(kTableRestore, b)};
+    // The room's money settings follow, as after a join.
+    return {frameOf(kTableRestore, b), roomInfo()};
 }
 
 }  // namespace devserver

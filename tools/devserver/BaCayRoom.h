@@ -49,7 +49,7 @@ public:
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
     std::vector<RoomFrame> tick(double seconds);
     void clientLost();
-    // The whole table (3900) during a hand; nothing outside one.
+    // The whole table (3900) and the room info during a hand; nothing outside one.
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }

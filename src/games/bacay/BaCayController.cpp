@@ -66,9 +66,7 @@ int64_t BaCayController::getGoldBetExtra(int level) const {
 }
 
 st_PlayerFull* BaCayController::getPlayer(int chair) {
-    static st_PlayerFull none;
-    none = st_PlayerFull();
-    return validChair(chair) ? &m_players[static_cast<size_t>(chair)] : &none;
+    return validChair(chair) ? &m_players[static_cast<size_t>(chair)] : nullptr;
 }
 
 int64_t BaCayController::getOwnGold() const {

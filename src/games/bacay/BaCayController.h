@@ -49,7 +49,7 @@ public:
     int64_t getTableBet() const { return m_tableBet; }
     int getTableNumber() const { return m_tableNumber; }
     const st_BaCayRoomInfo& getRoomInfo() const { return m_roomInfo; }
-    // The chair's record; an empty one for a chair outside the table.
+    // The chair's record; null for a chair outside the table.
     st_PlayerFull* getPlayer(int chair);
     int64_t getOwnGold() const;
     bool isOwnBetPlaced() const { return m_ownBet; }

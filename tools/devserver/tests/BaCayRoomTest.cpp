@@ -136,8 +136,9 @@ TEST(BaCayRoom, ALostClientGetsTheTableBackDuringTheHand) {
     room.onClientFrame(3303, longBody(2000));
     room.clientLost();
     const std::vector<RoomFrame> restore = room.reconnect();
-    ASSERT_EQ(restore.size(), 1u);
+    ASSERT_EQ(restore.size(), 2u);
     EXPECT_EQ(restore[0].command, 3900);
+    EXPECT_EQ(restore[1].command, 3309);
     EXPECT_TRUE(room.clientConnected());
     BaCayRoom idle(quick());
     idle.join();
