@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BaCayTables.h"
 #include "DoorTables.h"
 #include "MauBinhTables.h"
 #include "LiengTables.h"
@@ -27,6 +28,8 @@ struct TableOptions {
     MauBinhRoomOptions maubinh;
     // With game "Lieng": a join at a bet level seats the player at a Lieng table.
     LiengRoomOptions lieng;
+    // With game "BaCay" the joins at a bet level open Ba Cay tables made from these.
+    BaCayRoomOptions bacay;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -57,6 +60,7 @@ public:
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
     const MauBinhRoom* mauBinhTable(const std::string& token) const { return m_maubinh.table(token); }
     std::vector<std::pair<std::string, LiengTableState>> liengTables() const { return m_lieng.states(); }
+    const BaCayRoom* bacayTable(const std::string& token) const { return m_bacay.table(token); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -68,6 +72,7 @@ private:
     DoorTables m_doors;
     MauBinhTables m_maubinh;
     LiengTables m_lieng;
+    BaCayTables m_bacay;
 };
 
 }  // namespace devserver

@@ -192,6 +192,7 @@ void ModuleState::resetForTests() {
     SocketListenerTLMN::resetSceneFactory();
     SocketListenerMB::resetSceneFactory();
     SocketListenerLieng::resetSceneFactory();
+    SocketListenerBaCay::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
