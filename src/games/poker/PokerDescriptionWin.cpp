@@ -15,11 +15,14 @@ std::string rankGlyph(int rank) {
 }  // namespace
 
 PokerDescriptionWin* PokerDescriptionWin::create() {
-    return createRef<PokerDescriptionWin>();
-}
-
-bool PokerDescriptionWin::init() {
-    return initWithFile("game/poker/cuocBai.png");
+    auto* banner = new PokerDescriptionWin();
+    // The frame's own init runs the sprite's plain init, so the banner picture comes from here.
+    if (!banner->initWithFile("game/poker/cuocBai.png")) {
+        delete banner;
+        return nullptr;
+    }
+    banner->autorelease();
+    return banner;
 }
 
 Sprite* PokerDescriptionWin::glyph(const char* name, float x, float y, bool centred) {

@@ -9,7 +9,6 @@
 class PokerDescriptionWin : public eng::Sprite {
 public:
     static PokerDescriptionWin* create();
-    bool init() override;
     const char* typeName() const override { return "PokerDescriptionWin"; }
 
     // Draws the banner for a pot and returns the ranks drawn (the board is not used).
