@@ -6,12 +6,19 @@
 namespace devserver {
 
 GameTables::GameTables(TableOptions options)
-    : m_options(std::move(options)), m_doors(m_options.doorGame, m_options.door) {}
+    : m_options(std::move(options)),
+      m_doors(m_options.doorGame, m_options.door),
+      m_poker(m_options.bets, m_options.poker) {}
 
 namespace {
 
 void addDoorFrames(const std::vector<DoorTables::Output>& frames, std::vector<GameTables::Output>& out) {
     for (const DoorTables::Output& o : frames)
+        out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
+}
+
+void addPokerFrames(const std::vector<PokerTables::Output>& frames, std::vector<GameTables::Output>& out) {
+    for (const PokerTables::Output& o : frames)
         out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
 }
 
@@ -29,6 +36,7 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         addDoorFrames(m_doors.onLogin(connection, token), out);
         return out;
     }
+    addPokerFrames(m_poker.onLogin(connection, token), out);
     m_tables.seat(connection, token);
     Table* t = m_tables.find(token);
     if (!t) return out;
@@ -44,6 +52,10 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     std::vector<Output> out;
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onFrame(connection, command, payload), out);
+        return out;
+    }
+    if (m_poker.handles(connection, command)) {
+        addPokerFrames(m_poker.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -78,6 +90,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 
 void GameTables::onClosed(int connection) {
     m_doors.onClosed(connection);
+    m_poker.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -85,6 +98,7 @@ void GameTables::onClosed(int connection) {
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
+    addPokerFrames(m_poker.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

@@ -6,6 +6,7 @@
 
 #include "DoorTables.h"
 #include "PlayerTables.h"
+#include "PokerTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -21,6 +22,8 @@ struct TableOptions {
     // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
     std::string doorGame;
     DoorRoomOptions door;
+    // The Poker tables (joined with 2103) at the same bet levels.
+    PokerRoomOptions poker;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -49,6 +52,7 @@ public:
     // Every open table by its player's token.
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
+    const PokerRoom* pokerTable(const std::string& token) const { return m_poker.table(token); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -58,6 +62,7 @@ private:
     TableOptions m_options;
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
+    PokerTables m_poker;
 };
 
 }  // namespace devserver
