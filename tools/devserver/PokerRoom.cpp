@@ -21,6 +21,7 @@ enum PokerCommand : int16_t {
     kStreet = 3022,
     kOffer = 3023,
     kTurnOf = 3024,
+    kButtonOffer = 3032,
     kConfirm = 3025,
     kPotNow = 3031,
     kViewInfo = 3100,
@@ -182,6 +183,14 @@ RoomFrame PokerRoom::joinFrame() const {
 
 std::vector<RoomFrame> PokerRoom::join() {
     std::vector<RoomFrame> out{joinFrame()};
+    // The buy-more button's offer.
+    MessageBuffer offer(32);
+    offer.putInt(asInt(m_options.minBuy));
+    offer.putInt(asInt(m_options.maxBuy));
+    offer.putLong(m_gold);
+    offer.putByte(m_options.autoTopUp ? 1 : 0);
+    offer.putShort(static_cast<int16_t>(m_myChair));
+    out.push_back(frameOf(kButtonOffer, offer));
     MessageBuffer b(16);
     b.putByte(0);
     b.putInt(m_options.autoStartSeconds);
@@ -391,7 +400,7 @@ bool PokerRoom::legal(int chair, int tag, int64_t money) const {
             return money == call;
         case BET:
         case RAISE:
-            return money >= call + m_minRaise && money <= s.chips;
+            return money >= std::min(call + m_minRaise, s.chips) && money <= s.chips;
         case ALL_IN:
             return money == s.chips;
         default:
@@ -631,10 +640,13 @@ void PokerRoom::botMove(std::vector<RoomFrame>& out) {
     const int chair = m_turn;
     const int64_t call = toCall(chair);
     const Seat& s = m_seats[static_cast<size_t>(chair)];
-    // The first bot folds to a raise; the others call whatever comes and check when they can.
+    // The first bot folds to a raise; the others call whatever comes, bet the big blind on an
+    // unopened flop and check otherwise.
     const bool raised = m_street == 1 ? m_currentBet > m_options.bet : m_currentBet > 0;
     if (chair == 1 && raised && call > 0) {
         act(chair, FOLD, 0, out);
+    } else if (chair != 1 && m_street == 2 && m_currentBet == 0 && s.chips > m_options.bet) {
+        act(chair, BET, m_options.bet, out);
     } else if (call == 0) {
         act(chair, CHECK, 0, out);
     } else if (call >= s.chips) {

@@ -34,7 +34,7 @@ struct PokerRoomOptions {
 // One Poker table on the server's side: the client's chair and bot chairs, a seeded deck, the
 // blinds, the betting rounds (check, call, bet, raise, fold, all in), side pots, the showdown
 // judged here, buying chips and automatic top-up, and a restore for a returning client. Bot 1
-// folds to any raise; the other bots call. It knows no socket: frames from the client go in,
+// folds to any raise; the other bots call and bet an unopened flop. It knows no socket: frames from the client go in,
 // frames for the client come out, and tick() runs the timers.
 class PokerRoom {
 public:

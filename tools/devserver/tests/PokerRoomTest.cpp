@@ -120,13 +120,15 @@ TEST_F(PokerRoomTest, AHandWithARaiseAFoldAndTheShowdown) {
     EXPECT_EQ(count(out, 3022), 1u);
     EXPECT_EQ(room.street(), 2);
     EXPECT_EQ(room.chips(0), 9400);
-    // Check it down: every street goes round to the showdown.
+    // Bot2 bets the flop; Me calls, then it is checked down to the showdown.
+    EXPECT_EQ(room.turnChair(), 0);
+    out = room.onClientFrame(3019, action(3, 200));
     for (int guard = 0; guard < 6 && room.phase() == PokerRoom::Phase::Playing; ++guard)
         out = room.onClientFrame(3019, action(2, 0));
     EXPECT_EQ(room.phase(), PokerRoom::Phase::Results);
     EXPECT_EQ(count(out, 3021), 1u);
-    // Aces win the pot: 600 + 600 + Bot1's small blind.
-    EXPECT_EQ(room.chips(0), 9400 + 1300);
+    // Aces win the pot: 800 + 800 + Bot1's small blind.
+    EXPECT_EQ(room.chips(0), 9200 + 1700);
     EXPECT_EQ(tableMoney(room), money);
     // After the results the next count-down starts.
     out = room.tick(10);
