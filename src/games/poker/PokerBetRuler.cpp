@@ -1,5 +1,6 @@
 #include "games/poker/PokerBetRuler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/label/Label.h"
@@ -16,6 +17,7 @@ using namespace eng;
 namespace {
 
 constexpr int kChipSteps = 20;
+constexpr float kPanelWidth = 400;
 
 MenuItemSprite* button(const std::string& image, Ref* target, SEL_MenuHandler selector,
                        const std::string& disabled = "") {
@@ -43,8 +45,10 @@ bool PokerBetRuler::init(PokerController* controller) {
     m_background = Sprite::create("game/bacay/bg_cuoc.png");
     m_background->setAnchorPoint(Vec2(1, 0.5f));
     m_background->setPosition(win.width, win.height / 2);
-    const float bgHeight = m_background->getContentSize().height;
-    if (bgHeight > 0) m_background->setScale(win.height / bgHeight);
+    const Size bgSize = m_background->getContentSize();
+    // To the window's height, but never wider than a side panel (a short picture would cover the table).
+    if (bgSize.height > 0 && bgSize.width > 0)
+        m_background->setScale(std::min(win.height / bgSize.height, kPanelWidth / bgSize.width));
     addChild(m_background);
     const Size bg = m_background->getContentSize();
 

@@ -58,7 +58,9 @@ bool PokerCard::init(int id, int size) {
         m_glow = Sprite::create(m_size == 3 ? "util/card/higlight.png" : "util/smallcard/higlight.png");
         m_glow->setPosition(s.width / 2, s.height / 2);
         m_glow->setVisible(false);
-        addChild(m_glow, 2);
+        // A rim round the card, behind its face.
+        m_glow->setScale(1.1f);
+        addChild(m_glow, -1);
     }
     m_faceUp = isCard(id);
     setId(id);
