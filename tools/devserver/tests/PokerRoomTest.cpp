@@ -152,6 +152,44 @@ TEST_F(PokerRoomTest, AnAllInCalledRunsTheBoardOut) {
     EXPECT_EQ(room.chips(2), 0);
 }
 
+TEST_F(PokerRoomTest, UnevenStacksAllInSplitIntoASidePot) {
+    PokerRoom room(options());
+    room.join();
+    // Me buys 10.000 more at the table; a buy past the table's maximum is refused.
+    MessageBuffer buy(8);
+    buy.putInt(10000);
+    buy.putByte(1);
+    buy.putShort(0);
+    auto out = room.onClientFrame(3020, {buy.getData(), buy.getData() + buy.getPosition()});
+    ASSERT_EQ(count(out, 3020), 1u);
+    EXPECT_EQ(room.chips(0), 20000);
+    MessageBuffer tooMuch(8);
+    tooMuch.putInt(90000);
+    tooMuch.putByte(1);
+    tooMuch.putShort(0);
+    out = room.onClientFrame(3020, {tooMuch.getData(), tooMuch.getData() + tooMuch.getPosition()});
+    EXPECT_EQ(count(out, 2004), 1u);
+    EXPECT_EQ(room.chips(0), 20000);
+
+    room.tick(5);
+    const int64_t money = tableMoney(room) + 300;
+    out = room.onClientFrame(3019, action(7, 20000));
+    ASSERT_EQ(room.phase(), PokerRoom::Phase::Results);
+    const auto summary =
+        std::find_if(out.begin(), out.end(), [](const RoomFrame& f) { return f.command == 3021; });
+    ASSERT_NE(summary, out.end());
+    MessageBuffer b(summary->payload.data(), static_cast<int>(summary->payload.size()));
+    EXPECT_EQ(b.getLong(), 30100);
+    b.getInt();
+    b.getInt();
+    EXPECT_EQ(b.getShort(), 2) << "the main pot and Me's own excess";
+    b.getShort();
+    EXPECT_EQ(b.getLong(), 20100);
+    // Aces beat kings: Me takes both.
+    EXPECT_EQ(room.chips(0), 30100);
+    EXPECT_EQ(tableMoney(room), money);
+}
+
 TEST_F(PokerRoomTest, ReconnectDuringTheHandRestoresIt) {
     PokerRoom room(options());
     room.join();
