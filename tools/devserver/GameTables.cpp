@@ -10,7 +10,8 @@ GameTables::GameTables(TableOptions options)
       m_doors(m_options.doorGame, m_options.door),
       m_maubinh(m_options.maubinh),
       m_lieng(m_options.game == "Lieng", m_options.bets, m_options.lieng),
-      m_bacay(m_options.game == "BaCay", m_options.bets, m_options.bacay) {}
+      m_bacay(m_options.game == "BaCay", m_options.bets, m_options.bacay),
+      m_poker(m_options.bets, m_options.poker) {}
 
 namespace {
 
@@ -51,6 +52,7 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         addFrames(m_bacay.onLogin(connection, token), out);
         return out;
     }
+    addFrames(m_poker.onLogin(connection, token), out);
     m_tables.seat(connection, token);
     Table* t = m_tables.find(token);
     if (!t) return out;
@@ -78,6 +80,10 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     }
     if (m_bacay.serves()) {
         addFrames(m_bacay.onFrame(connection, command, payload), out);
+        return out;
+    }
+    if (m_poker.handles(connection, command)) {
+        addFrames(m_poker.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -115,6 +121,7 @@ void GameTables::onClosed(int connection) {
     m_maubinh.onClosed(connection);
     m_lieng.onClosed(connection);
     m_bacay.onClosed(connection);
+    m_poker.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -124,8 +131,8 @@ std::vector<GameTables::Output> GameTables::tick(double seconds) {
     addFrames(m_doors.tick(seconds), out);
     addFrames(m_maubinh.tick(seconds), out);
     addFrames(m_lieng.tick(seconds), out);
-    addDoorFrames(m_doors.tick(seconds), out);
     addFrames(m_bacay.tick(seconds), out);
+    addFrames(m_poker.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

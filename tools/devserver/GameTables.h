@@ -9,6 +9,7 @@
 #include "MauBinhTables.h"
 #include "LiengTables.h"
 #include "PlayerTables.h"
+#include "PokerTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -30,6 +31,8 @@ struct TableOptions {
     LiengRoomOptions lieng;
     // With game "BaCay" the joins at a bet level open Ba Cay tables made from these.
     BaCayRoomOptions bacay;
+    // The Poker tables (joined with 2103) at the same bet levels.
+    PokerRoomOptions poker;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -61,6 +64,7 @@ public:
     const MauBinhRoom* mauBinhTable(const std::string& token) const { return m_maubinh.table(token); }
     std::vector<std::pair<std::string, LiengTableState>> liengTables() const { return m_lieng.states(); }
     const BaCayRoom* bacayTable(const std::string& token) const { return m_bacay.table(token); }
+    const PokerRoom* pokerTable(const std::string& token) const { return m_poker.table(token); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -73,6 +77,7 @@ private:
     MauBinhTables m_maubinh;
     LiengTables m_lieng;
     BaCayTables m_bacay;
+    PokerTables m_poker;
 };
 
 }  // namespace devserver

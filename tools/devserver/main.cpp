@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -71,10 +72,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (table == "Poker") {
+        // Poker levels carry their buy-in bounds.
+        auto& rules = scenario.rules;
+        rules.erase(std::remove_if(rules.begin(), rules.end(),
+                                   [](const devserver::Rule& r) { return r.command == 1015; }),
+                    rules.end());
+        scenario.add(
+            "on 1015: send 1015 string '{\"ver\":1,\"bets\":[100,500,1000],\"status\":[true,true,true],"
+            "\"minbuy\":[2000,10000,20000],\"maxbuy\":[100000,500000,1000000]}' string '{}'\n");
+    }
     devserver::DevServer server(std::move(scenario));
     if (!table.empty()) {
         const bool door = table == "BauCua" || table == "XocXoc";
-        if (!door && table != "TienLenDL" && table != "TienLenTT" && table != "Lieng" && table != "BaCay") {
+        const bool served = table == "TienLenDL" || table == "TienLenTT" || table == "Lieng" ||
+                            table == "BaCay" || table == "Poker";
+        if (!door && !served) {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;
         }
@@ -83,6 +96,7 @@ int main(int argc, char** argv) {
         options.room.seed = seed;
         options.lieng.seed = seed;
         options.bacay.seed = seed;
+        options.poker.seed = seed;
         if (door) {
             options.doorGame = table;
             options.door.seed = seed;

@@ -253,11 +253,13 @@ void GameProfile::showCurGoldEndGame(int64_t value, bool animate) {
 }
 
 float GameProfile::timerStartPercent(float seconds, float total) {
-    return total > 0 ? (total - seconds) * 100 / total : 0;
+    // Whatever turn time the server sends, the ring starts inside the circle.
+    return total > 0 ? std::clamp((total - seconds) * 100 / total, 0.f, 100.f) : 0;
 }
 
 void GameProfile::runTimer(float seconds, bool resetSound, float total) {
     m_timer->stopActionByTag(kTimerActionTag);
+    seconds = std::max(seconds, 0.f);
     Action* run = Sequence::create(ProgressFromTo::create(seconds, timerStartPercent(seconds, total), 100),
                                    CallFunc::create(this, callfunc_selector(GameProfile::onTimerComplete)));
     run->setTag(kTimerActionTag);

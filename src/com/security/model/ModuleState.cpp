@@ -31,6 +31,8 @@
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
 #include "games/maubinh/SocketListenerMB.h"
+#include "games/poker/PokerBuyChipPopup.h"
+#include "games/poker/PokerData.h"
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
 #include "games/sam/rules/SAMLogic.h"
@@ -180,6 +182,7 @@ void ModuleState::registerStartup() {
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
                    SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+    BetListLayout::setPokerBuyIn(&PokerBuyChipPopup::openFromLobby);
 }
 
 void ModuleState::resetForTests() {
@@ -196,6 +199,8 @@ void ModuleState::resetForTests() {
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
+    SocketListenerPoker::resetSceneFactory();
+    PokerData::pokerGold = 0;
     MiniGameController::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
