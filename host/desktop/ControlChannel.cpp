@@ -23,6 +23,24 @@ void reply(const std::string& text) {
 
 // Some node on the way up runs an action (a dialog still growing in): where it shows now is
 // not where it will stay.
+// The pieces of a find pattern: "A && B" matches a node whose scene-dump line holds both.
+std::vector<std::string> patternPieces(const std::string& pattern) {
+    static const std::string kAnd = " && ";
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    for (size_t at; (at = pattern.find(kAnd, from)) != std::string::npos; from = at + kAnd.size())
+        pieces.push_back(pattern.substr(from, at - from));
+    pieces.push_back(pattern.substr(from));
+    return pieces;
+}
+
+bool matches(const eng::Node* node, const std::vector<std::string>& pieces) {
+    const std::string line = eng::describeNode(node);
+    for (const std::string& piece : pieces)
+        if (line.find(piece) == std::string::npos) return false;
+    return true;
+}
+
 bool moving(const eng::Node* node) {
     for (const eng::Node* n = node; n; n = n->getParent()) {
         if (n->getNumberOfRunningActions() > 0) return true;
@@ -92,8 +110,9 @@ void ControlChannel::execute(const std::string& line, const Status& status) {
     } else if (command == "find" && !argument.empty()) {
         eng::Node* found = nullptr;
         if (scene) {
-            for (eng::Node* n : eng::findByDescription(scene, argument)) {
-                if (visibleOnStage(n)) found = n;
+            const std::vector<std::string> pieces = patternPieces(argument);
+            for (eng::Node* n : eng::findByDescription(scene, pieces.front())) {
+                if (visibleOnStage(n) && matches(n, pieces)) found = n;
             }
         }
         if (!found) {

@@ -8,7 +8,7 @@
 //   state            scene=<type> depth=<n> frame=<w>x<h> paused=<0|1> editing=<0|1> frames=<n>
 //   find PATTERN     "at X Y moving=<0|1>": window point at the centre of the last visible node
 //                    whose dump line holds PATTERN (moving: it or a parent runs an action), or
-//                    "none"
+//                    "none"; "A && B" asks for a line that holds both
 //   dump FILE        the running scene's tree dump into FILE
 //   shot FILE        the last frame as the renderer's PNG
 class ControlChannel {

@@ -38,6 +38,8 @@
 #include "lobby/NewGameListContain.h"
 #include "lobby/Q47_GameItem.h"
 #include "lobby/RankLayout.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 #include "platform/FacebookInterface.h"
 #include "services/IapHelp.h"
 #include "services/NewsView.h"
@@ -222,6 +224,13 @@ void GameListLayer::showLogout() {
 
 void GameListLayer::onEnter() {
     Layer::onEnter();
+    // The floating bubbles come back from a table, in their lobby place.
+    MiniGameButton::getInstace()->addToParent(this);
+    MiniGameButton::getInstace()->setInGame(false);
+    if (ConfigLoader::getInstance()->isGameEnabled("Minipoker", "GameList")) {
+        MiniPokerButton::getInstace()->addToParent(this);
+        MiniPokerButton::getInstace()->setInGame(false);
+    }
     if (m_betListNode && m_betListNode->getParent()) sendEmpty(CommandIds::kLobbyChatHistory);
 
     // Why the player left the last table, told once.

@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 
 namespace {
 
@@ -24,4 +26,9 @@ void LobbyScreenPort::connectToGame(const std::string& gameKey) {
 
 void LobbyScreenPort::showLogout() {
     if (GameListLayer* lobby = runningLobby()) lobby->showLogout();
+}
+
+void LobbyScreenPort::setMiniGameButtonsInGame(bool inGame) {
+    MiniGameButton::getInstace()->setInGame(inGame);
+    MiniPokerButton::getInstace()->setInGame(inGame);
 }

@@ -12,4 +12,5 @@ public:
     void setLobbyQuitGame(bool quit) override;
     void connectToGame(const std::string& gameKey) override;
     void showLogout() override;
+    void setMiniGameButtonsInGame(bool inGame) override;
 };

@@ -181,6 +181,22 @@ RoomFrame RoomPackets::leaveConfirmed() {
     return f;
 }
 
+RoomFrame RoomPackets::chatLine(int chair, const std::string& name, const std::string& text, int32_t userId) {
+    MessageBuffer b(64 + static_cast<int>(name.size() + text.size()));
+    b.putByte(chair);
+    b.putString(name);
+    b.putString(text);
+    b.putInt(userId);
+    return frameOf(kChatLine, b);
+}
+
+bool RoomPackets::readChat(const std::vector<char>& payload, std::string& text) {
+    MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
+    text = b.getString();
+    return !b.failed() && b.getPosition() == static_cast<int>(payload.size()) && !text.empty() &&
+           text.size() <= kMaxChatBytes;
+}
+
 RoomFrame RoomPackets::refusal(int16_t command) {
     RoomFrame f;
     f.command = command;

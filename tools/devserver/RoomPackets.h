@@ -10,6 +10,7 @@ namespace devserver {
 // Table commands of the seated card games, both directions.
 enum TableCommand : int16_t {
     kJoinTable = 2102,  // client: byte bet level
+    kChatLine = 3000,   // client: string text; server: byte chair, string name, string text, int user id
     kRoomChatHistory = 3002,
     kJoinRoomSuccess = 3005,
     kLeaveRoom = 3008,  // client: empty; server: byte, byte chair, string
@@ -91,12 +92,16 @@ public:
                              const std::array<bool, kChairs>& flags);
     static RoomFrame handOver(const std::array<int64_t, kChairs>& gold);
     static RoomFrame leaveConfirmed();
+    static RoomFrame chatLine(int chair, const std::string& name, const std::string& text, int32_t userId);
     // The answer to a request the table refuses: the request's command, error 1, no payload.
     static RoomFrame refusal(int16_t command);
 
     // The client's 3021: byte n, short n, n card-id bytes, and nothing after them. False for a
     // short or long body, counts that disagree, or a count outside 1..13.
     static bool readPlay(const std::vector<char>& payload, std::vector<int>& ids);
+    // The client's 3000: one string of 1 to kMaxChatBytes bytes and nothing after it.
+    static constexpr size_t kMaxChatBytes = 200;
+    static bool readChat(const std::vector<char>& payload, std::string& text);
 };
 
 }  // namespace devserver

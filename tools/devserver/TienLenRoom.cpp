@@ -151,6 +151,14 @@ std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::ve
                 m_leaveAfterHand = true;  // confirmed once the hand is over
             }
             break;
+        case kChatLine: {
+            // The table hears the player's line; one that is no readable line is dropped.
+            std::string text;
+            if (RoomPackets::readChat(payload, text))
+                out.push_back(
+                    RoomPackets::chatLine(m_myChair, m_options.client.name, text, m_options.client.userId));
+            break;
+        }
         default:  // 3400 keep-connect, 3059 view request before a hand: nothing to answer
             break;
     }

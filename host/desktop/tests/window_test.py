@@ -3,15 +3,21 @@
 
 Each *.steps file in the steps folder is one run of the window. Its first word-line names the
 portal it runs against:
-    portal dev        the dev portal and the dev game server, on free loopback ports
+    portal dev [ARG...]  the dev portal and the dev game server, on free loopback ports; the
+                      arguments go to the game server (--table TienLenDL --seed 7 seats the
+                      player at a Tien Len table with bots; a scenario file is named relative
+                      to the steps folder)
     portal offline    a loopback port nobody listens on
 Then one step a line ('#' starts a comment). PATTERN is matched against the lines of the
-scene dump (the last visible node whose line holds it):
+scene dump (the last visible node whose line holds it; "A && B" holds both):
     wait PATTERN      until a visible node matches
     gone PATTERN      until none does
     state K=V ...     until the host's state line holds every K=V (scene, depth, frame, paused,
                       editing)
     click PATTERN     left click at the centre of the matching node, once it stands still
+    click PATTERN until K=V ...
+                      the same, clicked again (a few times at most) until the host's state line
+                      holds every K=V (a click that lands while the screen is still settling)
     scroll PATTERN N  N wheel notches over the matching node (N < 0: down)
     key NAME          a key press (X key name: Escape, Return, BackSpace, ...)
     type TEXT         types the text
@@ -39,6 +45,8 @@ import time
 
 WAIT_SECONDS = 30.0
 POLL_SECONDS = 0.05
+CLICK_TRIES = 5
+CLICK_SETTLE_SECONDS = 3.0
 WINDOW_TITLE = "Card portal"
 TOOLS = ("Xvfb", "xdotool", "import", "identify")
 
@@ -268,11 +276,23 @@ def run_step(win, words, line):
         win.until("state", lambda a: all(("%s=%s" % kv) in a.split() for kv in wanted.items()),
                   "state never held " + rest)
     elif op == "click":
-        # A person clicks what stands still.
-        answer = win.until("find " + rest, lambda a: a.startswith("at ") and a.endswith("moving=0"),
-                           "nothing still to click: " + rest)
-        _, x, y, _ = answer.split()
-        win.xdo("mousemove", "--window", win.window, x, y, "click", "1")
+        pattern, _, wanted = rest.partition(" until ")
+        wanted = dict(w.split("=", 1) for w in wanted.split())
+        for _ in range(CLICK_TRIES):
+            # A person clicks what stands still.
+            answer = win.until("find " + pattern, lambda a: a.startswith("at ") and a.endswith("moving=0"),
+                               "nothing still to click: " + pattern)
+            _, x, y, _ = answer.split()
+            win.xdo("mousemove", "--window", win.window, x, y, "click", "1")
+            if not wanted:
+                return
+            deadline = time.monotonic() + CLICK_SETTLE_SECONDS
+            while time.monotonic() < deadline:
+                held = win.ask("state").split()
+                if all(("%s=%s" % kv) in held for kv in wanted.items()):
+                    return
+                time.sleep(POLL_SECONDS)
+        raise StepFailed("%d clicks on %s and the state never held %s" % (CLICK_TRIES, pattern, wanted))
     elif op == "scroll":
         pattern, notches = rest.rsplit(None, 1)
         answer = win.until("find " + pattern, lambda a: a.startswith("at "), "nothing to scroll: " + pattern)
@@ -326,7 +346,9 @@ def run_script(args, display, path):
     win = None
     try:
         if mode == "dev":
-            servers.append(start_server([args.server, "--port", str(game_port)], "listening",
+            extra = [a if a.startswith("-") or not os.path.exists(os.path.join(args.steps, a))
+                     else os.path.join(args.steps, a) for a in lines[0].split()[2:]]
+            servers.append(start_server([args.server, "--port", str(game_port)] + extra, "listening",
                                         os.path.join(args.work, name + "-devserver.log")))
             servers.append(start_server([args.portal, "--port", str(portal_port), "--backup-port",
                                          str(backup_port), "--game-port", str(game_port)], "serving",

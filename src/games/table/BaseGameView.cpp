@@ -9,8 +9,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "games/table/Hu_TrungHuPopup.h"
-#include "games/table/TableBubbles.h"
 #include "games/table/TableInfoView.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 
 using namespace eng;
 
@@ -25,8 +26,12 @@ BaseGameView::~BaseGameView() {
 bool BaseGameView::init() {
     const bool miniPoker =
         ConfigLoader::getInstance()->isGameEnabled("Minipoker", SocketEV::getInstance()->getGameId());
-    TableBubbles::get()->addToTable(this, miniPoker);
-    TableBubbles::get()->setInGame(true);
+    MiniGameButton::getInstace()->addToParent(this);
+    MiniGameButton::getInstace()->setInGame(true);
+    if (miniPoker) {
+        MiniPokerButton::getInstace()->addToParent(this);
+        MiniPokerButton::getInstace()->setInGame(true);
+    }
     ENG_LOGD("BaseGameView::init");
     return true;
 }
@@ -37,7 +42,8 @@ void BaseGameView::onJoinRoom() {
 }
 
 void BaseGameView::onOutRoom() {
-    TableBubbles::get()->setInGame(false);
+    MiniGameButton::getInstace()->setInGame(false);
+    MiniPokerButton::getInstace()->setInGame(false);
     SoundManager::playerOutRoom();
     ModelLocator::getInstance()->callOutWakeLock(false);
 }

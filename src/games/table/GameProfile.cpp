@@ -12,6 +12,9 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "ui/AsyncData.h"
+#include "ui/ImageCropUtil.h"
+#include "ui/ImageSync.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/StringUtil.h"
 
@@ -43,9 +46,13 @@ GameProfile* GameProfile::create() {
     return createRef<GameProfile>();
 }
 
-GameProfile::GameProfile() = default;
+GameProfile::GameProfile() {
+    ImageSync::getIns()->registerDelegate(this);
+}
 
-GameProfile::~GameProfile() = default;
+GameProfile::~GameProfile() {
+    ImageSync::getIns()->unregisterDelegate(this);
+}
 
 bool GameProfile::init() {
     if (!Layer::init()) return false;
@@ -186,6 +193,7 @@ void GameProfile::placeAvatar(Node* picture, float scale) {
 void GameProfile::setAvatar(int id) {
     if (id < 0 || id > 6) return;
     m_avatarId = id;
+    m_avatarUrl.clear();
     const std::string image = id == 0 ? "game/profile/avatar/noava.jpg"
                                       : "game/profile/avatar/avatar_" + std::to_string(id) + ".png";
     placeAvatar(roundPicture(Sprite::create(image)), 1);
@@ -193,9 +201,10 @@ void GameProfile::setAvatar(int id) {
 
 void GameProfile::setAvatar(const std::string& url) {
     setAvatar(0);
-    // The image loader downloads `url` and hands the picture to onLoadAvatarComplete; until it
-    // answers the default picture shows.
+    // The default picture shows until the download answers; a failed one calls nothing.
     m_avatarUrl = url;
+    ImageSync::getIns()->createAsyncWithUrl(url, 0, this,
+                                            imageloaded_selector(GameProfile::onLoadAvatarComplete), "p");
 }
 
 void GameProfile::setAvatar(int id, const std::string& url) {
@@ -205,11 +214,14 @@ void GameProfile::setAvatar(int id, const std::string& url) {
         setAvatar(id);
 }
 
-void GameProfile::onLoadAvatarComplete(Sprite* downloaded) {
-    // A built-in avatar chosen since the download started wins.
-    if (m_avatarId != 0 || !downloaded) return;
-    m_downloaded.reset(downloaded);
-    placeAvatar(roundPicture(downloaded), 1.07f);
+void GameProfile::onLoadAvatarComplete(AsyncData* result) {
+    // A built-in avatar chosen since the download started wins, and so does a newer picture
+    // asked for the seat's next player.
+    if (m_avatarId != 0 || !result || !result->texture || result->url != m_avatarUrl) return;
+    m_downloaded.reset(result);
+    Node* picture = ImageCropUtil::getCycleSprite(result->texture.get(), kMask);
+    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    placeAvatar(picture, 1.07f);
 }
 
 void GameProfile::setMoneyFormat(bool money) {

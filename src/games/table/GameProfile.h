@@ -14,6 +14,7 @@ class MenuItemSprite;
 class ProgressTimer;
 class Sprite;
 }  // namespace eng
+class AsyncData;
 class NumberLabelUtil;
 
 // The seat widget of every table: avatar in a round frame, name, money counter, radial turn
@@ -47,10 +48,11 @@ public:
     void viewProfileClick(eng::Ref* sender);
     // 0 the default picture, 1 to 6 a built-in avatar; other ids change nothing.
     void setAvatar(int id);
-    // The default picture until the download arrives.
+    // The default picture until the download arrives; one that fails or does not decode
+    // leaves it.
     void setAvatar(const std::string& url);
     void setAvatar(int id, const std::string& url);
-    void onLoadAvatarComplete(eng::Sprite* downloaded);
+    void onLoadAvatarComplete(AsyncData* result);
     eng::Node* getAvatar() const { return m_avatar; }
     const std::string& getAvatarUrl() const { return m_avatarUrl; }
     void setBgDealer(bool) {}
@@ -93,7 +95,7 @@ private:
     eng::ProgressTimer* m_timer = nullptr;
     eng::Sprite* m_frame = nullptr;
     eng::Node* m_avatar = nullptr;
-    eng::RefPtr<eng::Sprite> m_downloaded;
+    eng::RefPtr<AsyncData> m_downloaded;
     eng::Sprite* m_ownerIcon = nullptr;
     eng::Label* m_nameLabel = nullptr;
     std::string m_name;

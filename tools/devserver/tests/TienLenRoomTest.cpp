@@ -446,4 +446,42 @@ TEST(TienLenRoom, AwayOrLeavingThePlayerIsLetGoOnlyBetweenHands) {
     }
 }
 
+TEST(TienLenRoom, TheTableHearsThePlayersChatLine) {
+    TienLenRoom room(quickOptions("TienLenDL", 3));
+    room.join();
+    auto body = [](const std::string& text, const std::string& extra = "") {
+        std::vector<char> b = {static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)};
+        b.insert(b.end(), text.begin(), text.end());
+        b.insert(b.end(), extra.begin(), extra.end());
+        return b;
+    };
+    struct Row {
+        const char* what;
+        std::vector<char> body;
+        bool echoed;
+    };
+    const std::vector<Row> rows = {
+        {"a line", body("xin chào"), true},
+        {"an empty line", body(""), false},
+        {"a short body", {0, 9, 'a'}, false},
+        {"bytes after the line", body("hi", "x"), false},
+        {"a line over the longest", body(std::string(RoomPackets::kMaxChatBytes + 1, 'a')), false},
+        {"the longest line", body(std::string(RoomPackets::kMaxChatBytes, 'a')), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto out = room.onClientFrame(kChatLine, row.body);
+        ASSERT_EQ(out.size(), row.echoed ? 1u : 0u);
+        if (!row.echoed) continue;
+        EXPECT_EQ(out[0].command, kChatLine);
+        auto p = received(out[0]);
+        EXPECT_EQ(p->buffer.getByte(), room.myChair());
+        EXPECT_EQ(p->buffer.getString(), "DevPlayer");
+        const std::vector<char> sent(row.body.begin() + 2, row.body.end());
+        EXPECT_EQ(p->buffer.getString(), std::string(sent.begin(), sent.end()));
+        EXPECT_EQ(p->buffer.getInt(), 1001);
+        EXPECT_FALSE(p->buffer.failed());
+    }
+}
+
 }  // namespace

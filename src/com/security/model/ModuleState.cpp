@@ -36,7 +36,6 @@
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
 #include "games/sam/rules/SAMLogic.h"
-#include "games/table/TableBubbles.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
@@ -44,8 +43,10 @@
 #include "lobby/GameListLayer.h"
 #include "lobby/LoadingLayer.h"
 #include "lobby/LobbyConnection.h"
+#include "minigames/MiniGameButton.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -205,7 +206,8 @@ void ModuleState::resetForTests() {
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
-    TableBubbles::install(nullptr);
+    MiniGameButton::destroyInstance();
+    MiniPokerButton::destroyInstance();
     WaitingScreen::stopWaitingScreen();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();

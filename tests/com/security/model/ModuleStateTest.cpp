@@ -11,9 +11,10 @@
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
 #include "games/sam/rules/SAMLogic.h"
-#include "games/table/TableBubbles.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 #include "lobby/LoadingLayer.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     SAMLogic::CurrentArrangeMode = 1;
     OpenALSound::errorCount = 2;
     LoadingLayer::isLoadPackInGame = true;
-    TableBubbles bubbles;
-    TableBubbles::install(&bubbles);
+    MiniGameButton::getInstace()->setInGame(true);
+    MiniPokerButton::getInstace();
     std::vector<std::string> played;
     SoundManager::setPlayObserver([&](const char* file) { played.push_back(file); });
 
@@ -45,7 +46,8 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     EXPECT_EQ(SAMLogic::CurrentArrangeMode, 0);
     EXPECT_EQ(OpenALSound::errorCount, 0);
     EXPECT_FALSE(LoadingLayer::isLoadPackInGame);
-    EXPECT_NE(TableBubbles::get(), &bubbles);
+    // The floating bubbles are made anew, in their lobby place.
+    EXPECT_FALSE(MiniGameButton::getInstace()->isInGame());
     EXPECT_EQ(SoundManager::sound, nullptr);
     SoundManager::playWin();
     EXPECT_TRUE(played.empty());

@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "TableFrameSupport.h"
+#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/MessageVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/network/SocketEV.h"
 #include "com/security/network/dispatcher/BodyBuilder.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
 #include "games/table/BaseController.h"
 #include "games/table/BaseGameView.h"
 #include "games/table/Hu_TrungHuPopup.h"
-#include "games/table/TableBubbles.h"
 #include "games/table/TableCommandIds.h"
 #include "games/table/TableGate.h"
 #include "games/table/TableInfoView.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 #include "ui/ChatButton.h"
 #include "ui/ChatLayout.h"
 #include "ui/ChatView.h"
@@ -28,16 +32,6 @@ using namespace eng;
 using disptest::Body;
 
 namespace {
-
-// The mini-game buttons as the table asks for them.
-class RecordingBubbles : public TableBubbles {
-public:
-    void addToTable(Node*, bool withMiniPoker) override {
-        calls.push_back(withMiniPoker ? "add:2" : "add:1");
-    }
-    void setInGame(bool inGame) override { calls.push_back(inGame ? "table" : "lobby"); }
-    std::vector<std::string> calls;
-};
 
 class TestController : public BaseController {
 public:
@@ -110,7 +104,6 @@ class BaseFrameTest : public table_test::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        TableBubbles::install(&bubbles);
         TestView::scenesMade = 0;
         UserVO::userId = 42;
         MessageVO::getInst()->setAllowNoti(true);
@@ -118,7 +111,6 @@ protected:
     void TearDown() override {
         delete gameController;
         gameController = nullptr;
-        TableBubbles::install(nullptr);
         TableTest::TearDown();
     }
 
@@ -134,7 +126,6 @@ protected:
         return openView();
     }
 
-    RecordingBubbles bubbles;
     BaseController* gameController = nullptr;
 };
 
@@ -185,7 +176,11 @@ TEST_F(BaseFrameTest, JoiningAsksForHistoryAndSwitchesTheTableOn) {
     TestView* view = joinTable();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(MessageVO::getInst()->isAllowNoti());
-    EXPECT_EQ(bubbles.calls, (std::vector<std::string>{"add:1", "table"}));
+    // The Tai Xiu bubble moves onto the table at its left edge; Mini Poker is not enabled here.
+    MiniGameButton* bubble = MiniGameButton::getInstace();
+    EXPECT_EQ(bubble->getParent(), view);
+    EXPECT_TRUE(bubble->isInGame());
+    EXPECT_EQ(MiniPokerButton::getInstace()->getParent(), nullptr);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, TableCommandIds::kRoomHistoryChat);
     EXPECT_TRUE(sent[0].payload.empty());
@@ -195,10 +190,10 @@ TEST_F(BaseFrameTest, JoiningAsksForHistoryAndSwitchesTheTableOn) {
     // puts them back.
     view->playerLeaveRoom(2, 0);
     EXPECT_EQ(count("out"), 1u);
-    EXPECT_EQ(bubbles.calls.back(), "table");
+    EXPECT_TRUE(bubble->isInGame());
     view->playerLeaveRoom(0, 0);
     EXPECT_EQ(count("out"), 2u);
-    EXPECT_EQ(bubbles.calls.back(), "lobby");
+    EXPECT_FALSE(bubble->isInGame());
 
     // The lobby frees the controller, then the scene goes: the view forgets it, the poll is back.
     delete gameController;
@@ -207,6 +202,81 @@ TEST_F(BaseFrameTest, JoiningAsksForHistoryAndSwitchesTheTableOn) {
     director()->popScene();
     frame();
     EXPECT_TRUE(MessageVO::getInst()->isAllowNoti());
+}
+
+TEST_F(BaseFrameTest, TheMiniGameBubblesMoveOntoTheTableAndBack) {
+    const Size window = director()->getWinSize();
+    struct Row {
+        const char* name;
+        const char* config;  // the remote configuration's mini-game switches
+        bool miniPoker;
+    };
+    const Row rows[] = {
+        {"Mini Poker off for the game", R"({"info":{"MiniGame":{"Minipoker":{"TienLenDL":0}}}})", false},
+        {"Mini Poker on for the game", R"({"info":{"MiniGame":{"Minipoker":{"TienLenDL":1}}}})", true},
+        {"Mini Poker on for another game", R"({"info":{"MiniGame":{"Minipoker":{"Poker":1}}}})", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(r.config));
+        SocketEV::getInstance()->setGameId("TienLenDL");
+        Layer* lobby = Layer::create();
+        director()->getRunningScene()->addChild(lobby);
+        MiniGameButton* bubble = MiniGameButton::getInstace();
+        MiniPokerButton* poker = MiniPokerButton::getInstace();
+        bubble->addToParent(lobby);
+        poker->addToParent(lobby);
+        bubble->setInGame(false);
+        const float half = bubble->getContentSize().width / 2;
+        EXPECT_EQ(bubble->getPosition(), Vec2(window.width - half, window.height - MiniGameButton::kFromTop));
+
+        TestView* view = joinTable();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(bubble->getParent(), view);
+        EXPECT_EQ(bubble->getZOrder(), MiniGameButton::kZOrder);
+        EXPECT_FLOAT_EQ(bubble->getScale(), MiniGameButton::kScale);
+        EXPECT_EQ(bubble->getPosition(), Vec2(half, window.height - MiniGameButton::kFromTop));
+        EXPECT_EQ(poker->getParent(), r.miniPoker ? static_cast<Node*>(view) : lobby);
+        EXPECT_EQ(lobby->getChildrenCount(), r.miniPoker ? 0u : 1u);
+
+        // The table goes; the bubbles outlive it and go back with the lobby.
+        view->onOutRoom();
+        delete gameController;
+        gameController = nullptr;
+        director()->popScene();
+        frame();
+        EXPECT_EQ(bubble->getParent(), nullptr);
+        EXPECT_FALSE(bubble->isInGame());
+        bubble->addToParent(lobby);
+        EXPECT_EQ(bubble->getParent(), lobby);
+        lobby->removeFromParent();
+    }
+    SocketEV::getInstance()->setGameId("");
+}
+
+// The Mini Poker bubble over a table shows nothing and takes no touch.
+TEST_F(BaseFrameTest, TheMiniPokerBubbleLetsEveryTouchThrough) {
+    TestView* view = joinTable();
+    ASSERT_NE(view, nullptr);
+    MiniPokerButton* poker = MiniPokerButton::getInstace();
+    poker->addToParent(view);
+    EXPECT_EQ(poker->getChildrenCount(), 0u);
+    EXPECT_FALSE(poker->isTouchEnabled());
+    // A layer under the bubble, as the table's own touch handling is.
+    struct Counter : Layer {
+        int touches = 0;
+        bool onTouchBegan(Touch*) override { return ++touches > 0; }
+    };
+    RefPtr<Counter> counter(new Counter());
+    counter->release();
+    counter->init();
+    counter->setTouchEnabled(true);
+    view->addChild(counter.get(), 1);
+    frame();
+    director()->tap(Vec2(200, 200));
+    frame();
+    const int taps = counter->touches;
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(BaseFrameTest, RoomCommandsReachTheView) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "TableFrameSupport.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/dispatcher/BodyBuilder.h"
@@ -13,6 +16,8 @@
 #include "games/table/Hu_TrungHuPopup.h"
 #include "games/table/TableCommandIds.h"
 #include "games/table/st_PlayerFull.h"
+#include "ui/AsyncData.h"
+#include "ui/ImageSync.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace eng;
@@ -167,9 +172,50 @@ TEST_F(SeatAndPopupTest, NameAvatarAndMarks) {
     EXPECT_EQ(s->getAvatar(), avatar);
     s->setAvatar(3);
     EXPECT_NE(s->getAvatar(), avatar);
-    // A downloaded picture arriving after a built-in avatar was chosen is ignored.
+    // A downloaded picture is shown only while it is the one the seat asked for last and no
+    // built-in avatar was chosen since.
+    RefPtr<AsyncData> record(new AsyncData());
+    record->release();
+    record->url = "http://127.0.0.1:9/a.png";
+    record->texture = Sprite::create("game/profile/avatar/noava.jpg")->getTexture();
+    struct Download {
+        const char* name;
+        std::function<void()> before;
+        bool shown;
+    };
+    const std::vector<Download> downloads = {
+        {"built-in chosen since",
+         [&] {
+             s->setAvatar(record->url);
+             s->setAvatar(3);
+         },
+         false},
+        {"another url asked since",
+         [&] {
+             s->setAvatar(record->url);
+             s->setAvatar("http://127.0.0.1:9/b.png");
+         },
+         false},
+        {"the default chosen since",
+         [&] {
+             s->setAvatar(record->url);
+             s->setAvatar(0, "");
+         },
+         false},
+        {"still the one asked", [&] { s->setAvatar(record->url); }, true},
+    };
+    for (const Download& d : downloads) {
+        SCOPED_TRACE(d.name);
+        d.before();
+        avatar = s->getAvatar();
+        s->onLoadAvatarComplete(record.get());
+        EXPECT_EQ(s->getAvatar() != avatar, d.shown);
+    }
+    // Nothing decoded: the picture stays.
+    s->setAvatar(record->url);
     avatar = s->getAvatar();
-    s->onLoadAvatarComplete(Sprite::create("game/profile/avatar/noava.jpg"));
+    record->texture.reset();
+    s->onLoadAvatarComplete(record.get());
     EXPECT_EQ(s->getAvatar(), avatar);
 
     struct Row {

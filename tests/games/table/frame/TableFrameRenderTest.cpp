@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "TableFrameSupport.h"
 #include "com/security/network/dispatcher/BodyBuilder.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
 #include "games/table/Hu_CmdReceiveTrungHu.h"
@@ -9,6 +13,7 @@
 #include "games/table/TableCommandIds.h"
 #include "games/table/TableInfoView.h"
 #include "support/ScreenShots.h"
+#include "ui/AsyncData.h"
 #include "ui/ChatButton.h"
 #include "ui/ChatTextSpr.h"
 #include "ui/ChatView.h"
@@ -37,6 +42,23 @@ TEST_F(TableFrameRenderTest, SeatsChatAndJackpot) {
         seats[i]->setChip(int64_t{1500000} * (i + 1), false, 0);
         scene->addChild(seats[i]);
     }
+    // Dung's picture came from a download: a ring on a square, cut to the round seat.
+    std::vector<uint8_t> rgba(96 * 96 * 4);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const int d = (x - 48) * (x - 48) + (y - 48) * (y - 48);
+            uint8_t* p = &rgba[static_cast<size_t>(y * 96 + x) * 4];
+            const bool ring = d > 20 * 20 && d < 34 * 34;
+            const uint8_t colour[4] = {uint8_t(ring ? 250 : 40), uint8_t(ring ? 200 : 90),
+                                       uint8_t(ring ? 40 : 200), 255};
+            std::copy(colour, colour + 4, p);
+        }
+    RefPtr<AsyncData> download(new AsyncData());
+    download->release();
+    download->url = "http://127.0.0.1:9/avatar/dung.png";
+    download->texture.reset(Texture2D::createWithPixels(96, 96, rgba.data()));
+    seats[3]->setAvatar(download->url);
+    seats[3]->onLoadAvatarComplete(download.get());
     seats[0]->setRoomOwner(true);
     seats[1]->runTimer(15, true, 20);
     seats[2]->showChatText(ChatTextSpr::getChatText("Xin chao ca ban!", 1));
