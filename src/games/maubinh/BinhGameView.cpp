@@ -23,8 +23,8 @@
 #include "games/maubinh/MBCmdRViewInfo.h"
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
-#include "games/table/TableBubbles.h"
 #include "games/table/TableInfoView.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 #include "ui/ButtonUtil.h"
 
 using namespace eng;
@@ -56,7 +56,8 @@ BinhGameView::~BinhGameView() {
 bool BinhGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     // This table shows the Mini Poker button whatever the configuration says.
-    TableBubbles::get()->addToTable(this, true);
+    MiniPokerButton::getInstace()->addToParent(this);
+    MiniPokerButton::getInstace()->setInGame(true);
     const Size win = Director::getInstance()->getWinSize();
     setChairCount(kChairs);
     m_background = Sprite::create("game/bg_banchoi.jpg");
