@@ -190,6 +190,7 @@ void ModuleState::resetForTests() {
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
                SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
     SocketListenerTLMN::resetSceneFactory();
+    SocketListenerSAM::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
