@@ -5,13 +5,28 @@
 
 namespace devserver {
 
+namespace {
+
+// The Sam values over the shared table values.
+SamRoomOptions samOptions(const TableOptions& o) {
+    SamRoomOptions sam = o.sam;
+    static_cast<TienLenRoomOptions&>(sam) = o.room;
+    sam.game = "Samloc";
+    return sam;
+}
+
+}  // namespace
+
 GameTables::GameTables(TableOptions options)
-    : m_options(std::move(options)), m_doors(m_options.doorGame, m_options.door) {}
+    : m_options(std::move(options)),
+      m_doors(m_options.doorGame, m_options.door),
+      m_sam(m_options.game, m_options.bets, samOptions(m_options)) {}
 
 namespace {
 
-void addDoorFrames(const std::vector<DoorTables::Output>& frames, std::vector<GameTables::Output>& out) {
-    for (const DoorTables::Output& o : frames)
+template <class Frames>
+void addDoorFrames(const Frames& frames, std::vector<GameTables::Output>& out) {
+    for (const auto& o : frames)
         out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
 }
 
@@ -29,6 +44,10 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         addDoorFrames(m_doors.onLogin(connection, token), out);
         return out;
     }
+    if (m_sam.serves()) {
+        addDoorFrames(m_sam.onLogin(connection, token), out);
+        return out;
+    }
     m_tables.seat(connection, token);
     Table* t = m_tables.find(token);
     if (!t) return out;
@@ -44,6 +63,10 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     std::vector<Output> out;
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onFrame(connection, command, payload), out);
+        return out;
+    }
+    if (m_sam.serves()) {
+        addDoorFrames(m_sam.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -78,6 +101,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 
 void GameTables::onClosed(int connection) {
     m_doors.onClosed(connection);
+    m_sam.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -85,6 +109,7 @@ void GameTables::onClosed(int connection) {
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
+    addDoorFrames(m_sam.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

@@ -6,12 +6,13 @@
 
 #include "DoorTables.h"
 #include "PlayerTables.h"
+#include "SamTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
 
 struct TableOptions {
-    std::string game = "TienLenDL";  // "TienLenDL" or "TienLenTT"
+    std::string game = "TienLenDL";  // "TienLenDL", "TienLenTT" or "Samloc"
     std::vector<int64_t> bets{100, 500, 1000};
     // Every table starts from these; the bet, the table index and the seed (room.seed plus the
     // number of tables opened before) are set per join.
@@ -21,6 +22,8 @@ struct TableOptions {
     // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
     std::string doorGame;
     DoorRoomOptions door;
+    // The Sam tables' own values (declaration round, a declaring bot); the rest comes from room.
+    SamRoomOptions sam;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -49,6 +52,7 @@ public:
     // Every open table by its player's token.
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
+    std::vector<std::pair<std::string, const SamRoom*>> samRooms() const { return m_sam.rooms(); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -58,6 +62,7 @@ private:
     TableOptions m_options;
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
+    SamTables m_sam;
 };
 
 }  // namespace devserver
