@@ -81,6 +81,17 @@ void SAMView::hideCancelMarks() {
         if (hand) SAMSeatMarks::hide(hand.get(), SAMSeatMarks::kCancelTag);
 }
 
+void SAMView::gameStart(int firstByte, int value, bool noPenalty, bool flag2, bool flag3) {
+    // Last hand's Sam marks go with the new deal, as its results do.
+    for (const auto& hand : m_hands) {
+        if (!hand) continue;
+        SAMSeatMarks::hide(hand.get(), SAMSeatMarks::kSamTag, false);
+        SAMSeatMarks::hide(hand.get(), SAMSeatMarks::kCancelTag, false);
+        SAMSeatMarks::hide(hand.get(), SAMSeatMarks::kOneCardTag, false);
+    }
+    TLMNView::gameStart(firstByte, value, noPenalty, flag2, flag3);
+}
+
 void SAMView::changeTurn(int chair, int seconds, bool newLead) {
     if (!isChair(chair)) return;
     hideSamButton();

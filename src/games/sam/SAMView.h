@@ -29,6 +29,7 @@ public:
     SamDeclareLayer* getDeclareLayer() const { return m_declare; }
     bool isNoPenalty() const { return m_suddenWin; }
 
+    void gameStart(int firstByte, int value, bool noPenalty, bool flag2, bool flag3) override;
     void changeTurn(int chair, int seconds, bool newLead) override;
     void playCard(const std::vector<int>& ids, int chair) override;
     void showGameResult(const std::vector<int64_t>& money, const std::vector<int>& codes,
