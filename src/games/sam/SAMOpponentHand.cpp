@@ -1,5 +1,6 @@
 #include "games/sam/SAMOpponentHand.h"
 
+#include "engine/label/Label.h"
 #include "games/sam/SAMCard.h"
 #include "games/sam/SAMEffect.h"
 #include "games/sam/SAMSeatMarks.h"
@@ -10,6 +11,12 @@ using namespace eng;
 
 SAMOpponentHand* SAMOpponentHand::create(TLMNView* view, int location) {
     return createRef<SAMOpponentHand>(view, location);
+}
+
+bool SAMOpponentHand::init(TLMNView* view, int location) {
+    if (!TLMNOpponentHand::init(view, location)) return false;
+    getCountLabel()->setFontSize(21);
+    return true;
 }
 
 Vec2 SAMOpponentHand::getLocByIndex(int index) const {

@@ -9,6 +9,7 @@
 class SAMOpponentHand : public TLMNOpponentHand {
 public:
     static SAMOpponentHand* create(TLMNView* view, int location);
+    bool init(TLMNView* view, int location);
     const char* typeName() const override { return "SAMOpponentHand"; }
 
     eng::Vec2 getLocByIndex(int index) const override;

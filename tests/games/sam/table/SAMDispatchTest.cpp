@@ -67,6 +67,7 @@ TEST_F(SAMDispatchTest, JoinAsksForTheRunningHandOnlyAsAViewer) {
         {"playing", 0, {3, 3, 0, 0}, "showStt:1", {3002}},
         {"viewer", 0, {4, 3, 0, 0}, "showStt:1", {3059, 3002}},
         {"seated while others play", 0, {1, 3, 0, 0}, "showStt:1", {3002}},
+        {"a status list shorter than the chairs", 0, {4}, "showStt:0", {3059, 3002}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
