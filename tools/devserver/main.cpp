@@ -1,6 +1,6 @@
 // Dev game server: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]
-// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT) seats a
-// player who joins at a bet level at a table with three bots; --seed fixes the deals.
+// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT, or Samloc)
+// seats a player who joins at a bet level at a table with three bots; --seed fixes the deals.
 
 #include <unistd.h>
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     devserver::DevServer server(std::move(scenario));
     if (!table.empty()) {
         const bool door = table == "BauCua" || table == "XocXoc";
-        if (!door && table != "TienLenDL" && table != "TienLenTT") {
+        if (!door && table != "TienLenDL" && table != "TienLenTT" && table != "Samloc") {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;
         }

@@ -12,6 +12,7 @@
 #include "games/sam/SAMHand.h"
 #include "games/sam/SAMOpponentHand.h"
 #include "games/sam/SAMSeatMarks.h"
+#include "games/sam/SAMThrowsCard.h"
 #include "games/sam/SamDeclareLayer.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
@@ -35,8 +36,9 @@ bool SAMView::init() {
     const Size win = Director::getInstance()->getWinSize();
     const Size t = m_table->getContentSize();
     // The pile's window-based places land centred on the table.
+    m_pile->removeFromParent();
+    m_pile = SAMThrowsCard::create();
     m_pile->setPosition((t.width - win.width) / 2, (t.height - win.height) / 2);
-    m_pile->removeFromParentAndCleanup(false);
     m_table->addChild(m_pile, 5);
     m_startButton->setPosition(t.width / 2, t.height / 2 - 30);
     m_countDown->setPosition(t.width / 2 + 25, t.height / 2 + 90);
