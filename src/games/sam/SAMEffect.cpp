@@ -5,6 +5,7 @@
 #include "engine/sprites/Sprite.h"
 #include "games/sam/SAMBonusNum.h"
 #include "ui/EffectUtil.h"
+#include "ui/OnOffMessage.h"
 
 using namespace eng;
 
@@ -103,4 +104,30 @@ void SAMEffect::createBonusEffect(int location, int64_t amount) {
     number->setScale(0.1f);
     const float scale = location == 0 ? 1.1f : 1.0f;
     run(number, Sequence::create(ScaleTo::create(0.3f, scale), DelayTime::create(3.2f), nullptr));
+}
+
+void SAMEffect::createUEffect(int location) {
+    if (!isLocation(location)) return;
+    Node* number = SAMBonusNum::createSAMBonusNum(999999);
+    if (!number) return;
+    number->setAnchorPoint(Vec2(0.5f, 0.5f));
+    number->setPosition(bonusPosition(location));
+    number->setScale(0.1f);
+    run(number, Sequence::create(ScaleTo::create(0.3f, 1), DelayTime::create(3.2f), nullptr));
+}
+
+void SAMEffect::createCountDownEffect(int n) {
+    if (n < 0) return;
+    const Size s = win();
+    Node* number = BonusNum::createCountDownNum(n);
+    if (!number) return;
+    number->setAnchorPoint(Vec2(0.5f, 0.5f));
+    number->setPosition(s.width / 2, s.height / 2);
+    // Each number makes the next when its second is over.
+    run(number, Sequence::create(DelayTime::create(1.0f),
+                                 CallFunc::create([n] { createCountDownEffect(n - 1); }), nullptr));
+}
+
+void SAMEffect::turnOffToiTrangEffect() {
+    OnOffMessage::getIns()->offMessages(kToiTrangKey);
 }

@@ -194,6 +194,19 @@ void SAMView::samCancel(int chair) {
     if (TLMNHand* hand = getHand(chair)) SAMSeatMarks::showSamCancel(hand, hand->getSeat());
 }
 
+void SAMView::pushMyCard(const std::vector<int>& ids) {
+    TLMNHand* mine = getMyHand();
+    if (!mine) return;
+    for (int id : ids) {
+        if (static_cast<int>(mine->getCards().size()) >= handSize()) break;
+        TLMNCard* card = newCard(id);
+        card->setCardStatus(true);
+        mine->addCard(card, static_cast<int>(mine->getCards().size()));
+    }
+    // Face up, arranged and redrawn as dealt cards are.
+    mine->onDealCardEnd();
+}
+
 void SAMView::onSamBtnClicked() {
     if (SAMController* controller = getSAMController()) controller->sendSamDeclare();
 }

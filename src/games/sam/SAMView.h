@@ -45,6 +45,12 @@ public:
     virtual void showSamSuccess(int chair);
     virtual void showSamFailed(int blocker, int declarer);
     virtual void samCancel(int chair);
+    // Nothing calls these: face-up cards straight into the own hand, a money hook that does
+    // nothing, and the first-turn check that always passes.
+    void pushMyCard(const std::vector<int>& ids);
+    void showMoney() {}
+    bool checkFirstTurn() const { return true; }
+
     void onSamBtnClicked() override;
     void onCancelSamBtnClicked() override;
 
