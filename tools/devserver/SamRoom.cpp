@@ -450,13 +450,15 @@ void SamRoom::endHand(std::vector<RoomFrame>& out) {
     for (size_t i = 0; i < kChairs; ++i) {
         Seat& s = m_seats[i];
         golds[i] = s.status != 0 ? s.player.gold : 0;
-        if (s.status == 3) s.status = 2;
+        if (s.status == 3) s.status = 1;
         s.cards.clear();
         s.passed = false;
     }
     m_lastPlay.clear();
     m_declarer = -1;
     out.push_back(RoomPackets::handOver(golds));
+    // The seats wait for the next deal again; the client counts only waiting seats into a hand.
+    if (m_connected && !m_leaveAfterHand) out.push_back(RoomPackets::tableUpdate(snapshot()));
     m_phase = Phase::Waiting;
     m_due = -1;
     if (!m_connected || m_leaveAfterHand) {

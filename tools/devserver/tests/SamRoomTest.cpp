@@ -190,4 +190,30 @@ TEST(SamRoomTest, RestoreCarriesTheOpenPromptAndThenNone) {
     EXPECT_EQ(static_cast<int>(room.reconnect()[0].payload.back()), 0);
 }
 
+TEST(SamRoomTest, BetweenHandsTheSeatsWaitForTheNextDealAgain) {
+    SamRoomOptions o = quickOptions(7);
+    o.autoStartSeconds = 2;
+    SamRoom room(o);
+    room.join();
+    room.onClientFrame(kStartHand, {});
+    std::vector<RoomFrame> all;
+    for (int guard = 0; guard < 2000 && room.phase() != SamRoom::Phase::Waiting; ++guard) {
+        std::vector<RoomFrame> more = room.tick(1);
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    std::vector<int16_t> tail = commands(all);
+    ASSERT_GE(tail.size(), 3u);
+    tail.erase(tail.begin(), tail.end() - 3);
+    EXPECT_EQ(tail, std::vector<int16_t>({kHandOver, kTableUpdate, kAutoStart}));
+    auto update = received(*find(all, kTableUpdate));
+    update->buffer.getInt();
+    EXPECT_EQ(update->buffer.getByte(), 0);
+    update->buffer.getByte();
+    EXPECT_EQ(idBytes(update->buffer), std::vector<int>({1, 1, 1, 1}));
+    // The next hand deals everyone again.
+    const std::vector<RoomFrame> next = room.tick(2);
+    ASSERT_NE(find(next, kHandStarted), nullptr);
+    EXPECT_EQ(room.cards(0).size(), 10u);
+}
+
 }  // namespace
