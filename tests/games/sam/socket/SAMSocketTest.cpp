@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <thread>
@@ -296,6 +297,9 @@ TEST_F(SAMSocketTest, DeclaresAndPlaysAWholeSeededHandAndLeaves) {
 
     server.advanceTables(3);
     ASSERT_TRUE(stepUntil([] { return !view()->isGameRunning(); }));
+    // The table update after the hand seats everyone for the next deal.
+    ASSERT_TRUE(stepUntil([] { return view()->getStatuses() == std::array<int, 4>{1, 1, 1, 1}; }));
+    EXPECT_EQ(view()->getPlayerNum(), 4);
     press(view()->getTableInfoView()->getQuitButton());
     ASSERT_TRUE(server.waitForCommand(3008));
     ASSERT_TRUE(stepUntil([&] { return lobby.left && view() == nullptr; }));
