@@ -166,6 +166,8 @@ TEST_F(SAMDispatchTest, ChairsAndListsFromTheServerAreBounded) {
     };
     const Row rows[] = {
         {"turn of chair 4", Body(3018).byte(4).byte(20).boolean(true), {}},
+        {"new owner in one byte", Body(3011).byte(1), {"setOwner:1"}},
+        {"no owner: the view keeps the one it has", Body(3011).byte(255), {"setOwner:255"}},
         {"play of chair 258 is chair 2",
          Body(3021).byte(0).byte(0).byteList({4}).intv(258),
          {"playCard:4:2"}},
@@ -185,6 +187,7 @@ TEST_F(SAMDispatchTest, ChairsAndListsFromTheServerAreBounded) {
         deliver(row.body);
         EXPECT_EQ(calls, row.expected);
     }
+    EXPECT_EQ(view()->getOwnerChair(), 1);
     // A card id above 51 is shown face down.
     TLMNHand* binh = view()->getHand(1);
     ASSERT_NE(binh, nullptr);
