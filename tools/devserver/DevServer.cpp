@@ -372,7 +372,7 @@ void DevServer::writeTables(const std::vector<GameTables::Output>& out) {
 void DevServer::snapshotTables() {
     if (!m_tables) return;
     std::map<std::string, TableState> states;
-    for (const auto& [token, room] : m_tables->rooms()) {
+    const auto copy = [&states](const std::string& token, const auto* room) {
         TableState& s = states[token];
         s.open = true;
         s.phase = room->phase();
@@ -381,7 +381,9 @@ void DevServer::snapshotTables() {
         s.myCards = room->cards(room->myChair());
         s.lastPlay = room->lastPlay();
         for (int c = 0; c < kChairs; ++c) s.gold[static_cast<size_t>(c)] = room->gold(c);
-    }
+    };
+    for (const auto& [token, room] : m_tables->rooms()) copy(token, room);
+    for (const auto& [token, room] : m_tables->samRooms()) copy(token, room);
     for (const auto& [token, lieng] : m_tables->liengTables()) {
         states[token].open = lieng.open;
         states[token].lieng = lieng;

@@ -5,13 +5,26 @@
 
 namespace devserver {
 
+namespace {
+
+// The Sam values over the shared table values.
+SamRoomOptions samOptions(const TableOptions& o) {
+    SamRoomOptions sam = o.sam;
+    static_cast<TienLenRoomOptions&>(sam) = o.room;
+    sam.game = "Samloc";
+    return sam;
+}
+
+}  // namespace
+
 GameTables::GameTables(TableOptions options)
     : m_options(std::move(options)),
       m_doors(m_options.doorGame, m_options.door),
       m_maubinh(m_options.maubinh),
       m_lieng(m_options.game == "Lieng", m_options.bets, m_options.lieng),
       m_bacay(m_options.game == "BaCay", m_options.bets, m_options.bacay),
-      m_poker(m_options.bets, m_options.poker) {}
+      m_poker(m_options.bets, m_options.poker),
+      m_sam(m_options.game, m_options.bets, samOptions(m_options)) {}
 
 namespace {
 
@@ -53,6 +66,10 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         return out;
     }
     addFrames(m_poker.onLogin(connection, token), out);
+    if (m_sam.serves()) {
+        addFrames(m_sam.onLogin(connection, token), out);
+        return out;
+    }
     m_tables.seat(connection, token);
     Table* t = m_tables.find(token);
     if (!t) return out;
@@ -84,6 +101,10 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
     }
     if (m_poker.handles(connection, command)) {
         addFrames(m_poker.onFrame(connection, command, payload), out);
+        return out;
+    }
+    if (m_sam.serves()) {
+        addFrames(m_sam.onFrame(connection, command, payload), out);
         return out;
     }
     const std::string* token = m_tables.player(connection);
@@ -122,6 +143,7 @@ void GameTables::onClosed(int connection) {
     m_lieng.onClosed(connection);
     m_bacay.onClosed(connection);
     m_poker.onClosed(connection);
+    m_sam.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
 }
@@ -133,6 +155,7 @@ std::vector<GameTables::Output> GameTables::tick(double seconds) {
     addFrames(m_lieng.tick(seconds), out);
     addFrames(m_bacay.tick(seconds), out);
     addFrames(m_poker.tick(seconds), out);
+    addFrames(m_sam.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

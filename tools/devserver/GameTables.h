@@ -10,12 +10,13 @@
 #include "LiengTables.h"
 #include "PlayerTables.h"
 #include "PokerTables.h"
+#include "SamTables.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
 
 struct TableOptions {
-    std::string game = "TienLenDL";  // "TienLenDL" or "TienLenTT"
+    std::string game = "TienLenDL";  // "TienLenDL", "TienLenTT" or "Samloc"
     std::vector<int64_t> bets{100, 500, 1000};
     // Every table starts from these; the bet, the table index and the seed (room.seed plus the
     // number of tables opened before) are set per join.
@@ -33,6 +34,8 @@ struct TableOptions {
     BaCayRoomOptions bacay;
     // The Poker tables (joined with 2103) at the same bet levels.
     PokerRoomOptions poker;
+    // The Sam tables' own values (declaration round, a declaring bot); the rest comes from room.
+    SamRoomOptions sam;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -65,6 +68,7 @@ public:
     std::vector<std::pair<std::string, LiengTableState>> liengTables() const { return m_lieng.states(); }
     const BaCayRoom* bacayTable(const std::string& token) const { return m_bacay.table(token); }
     const PokerRoom* pokerTable(const std::string& token) const { return m_poker.table(token); }
+    std::vector<std::pair<std::string, const SamRoom*>> samRooms() const { return m_sam.rooms(); }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -78,6 +82,7 @@ private:
     LiengTables m_lieng;
     BaCayTables m_bacay;
     PokerTables m_poker;
+    SamTables m_sam;
 };
 
 }  // namespace devserver

@@ -81,6 +81,18 @@ RoomFrame RoomPackets::tableRestore(const TableSnapshot& t) {
     return frameOf(kTableRestore, b);
 }
 
+RoomFrame RoomPackets::tableUpdate(const TableSnapshot& t) {
+    MessageBuffer b(256);
+    b.putInt(0);
+    b.putByte(t.myChair);
+    b.putByte(0);
+    putStatuses(b, t.statuses);
+    b.putShort(kChairs);
+    for (int i = 0; i < kChairs; ++i) b.putByte(0);
+    putPlayers(b, t.players);
+    return frameOf(kTableUpdate, b);
+}
+
 RoomFrame RoomPackets::chatHistoryEmpty() {
     MessageBuffer b(4);
     b.putInt(0);

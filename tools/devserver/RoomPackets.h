@@ -26,6 +26,7 @@ enum TableCommand : int16_t {
     kPass = 3022,
     kChop = 3024,
     kRemainingCards = 3028,
+    kTableUpdate = 3053,
     kViewInfoRequest = 3059,
     kKeepConnect = 3400,
     kTableRestore = 3900,
@@ -78,6 +79,8 @@ class RoomPackets {
 public:
     static RoomFrame joinSuccess(const TableSnapshot& t);
     static RoomFrame tableRestore(const TableSnapshot& t);
+    // The seats and statuses between hands (3053).
+    static RoomFrame tableUpdate(const TableSnapshot& t);
     static RoomFrame chatHistoryEmpty();
     static RoomFrame autoStart(int seconds);
     static RoomFrame handStarted(const std::array<bool, kChairs>& playing, int firstChair, int turnSeconds);

@@ -1,7 +1,7 @@
 // Dev game server: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]
-// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT) seats a
-// player who joins at a bet level at a table with three bots (BaCay: with a bot banker); --seed
-// fixes the deals.
+// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT, or Samloc)
+// seats a player who joins at a bet level at a table with three bots (BaCay: with a bot banker);
+// --seed fixes the deals.
 
 #include <unistd.h>
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     if (!table.empty()) {
         const bool door = table == "BauCua" || table == "XocXoc";
         const bool served = table == "TienLenDL" || table == "TienLenTT" || table == "Lieng" ||
-                            table == "BaCay" || table == "Poker";
+                            table == "BaCay" || table == "Poker" || table == "Samloc";
         if (!door && !served) {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;

@@ -26,11 +26,6 @@ void sendEmpty(int16_t command) {
     SocketSend::send(packet);
 }
 
-// Cards a chair holds, as far as a hand can hold them.
-int handCards(int count) {
-    return std::clamp(count, 0, TLMNController::kHandSize);
-}
-
 }  // namespace
 
 TLMNController::TLMNController(TLMNView* view) : BaseController(view) {
@@ -108,14 +103,14 @@ void TLMNController::notifyViewInfo(const TLMNCmdRViewInfo& info) {
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(info.playing.size()); ++chair) {
         if (!info.playing[static_cast<size_t>(chair)]) continue;
         const size_t c = static_cast<size_t>(chair);
-        const int cards = handCards(c < info.cardsInHand.size() ? info.cardsInHand[c] : 0);
+        const int cards = std::clamp(c < info.cardsInHand.size() ? info.cardsInHand[c] : 0, 0, handSize());
         view->pushHandCard(cards, chair);
-        roundCards += kHandSize - cards;
+        roundCards += handSize() - cards;
         const int rank = c < info.ranks.size() ? info.ranks[c] : -1;
         if (rank != -1) view->showRank(rank, chair);
     }
     std::vector<int> last(info.lastCards.begin(), info.lastCards.end());
-    if (last.size() > static_cast<size_t>(kHandSize)) last.resize(kHandSize);
+    if (last.size() > static_cast<size_t>(handSize())) last.resize(static_cast<size_t>(handSize()));
     const int backs = roundCards - static_cast<int>(last.size());
     if (backs > 0) view->pushPileCards(backs);
     view->pushLastCards(last);
@@ -138,14 +133,14 @@ void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
         const bool inHand = statuses[c] == TLMNView::PLAYING;
         if (inHand) playing = true;
         view->addPlayer(record, chair);
-        const int cards = handCards(c < table.cardsInHand.size() ? table.cardsInHand[c] : 0);
+        const int cards = std::clamp(c < table.cardsInHand.size() ? table.cardsInHand[c] : 0, 0, handSize());
         view->pushHandCard(cards, chair);
         // Only a chair dealt into this hand put cards on the pile.
-        if (inHand) roundCards += kHandSize - cards;
+        if (inHand) roundCards += handSize() - cards;
     }
     view->setGameRunning(playing);
     std::vector<int> last = table.lastCards;
-    if (last.size() > static_cast<size_t>(kHandSize)) last.resize(kHandSize);
+    if (last.size() > static_cast<size_t>(handSize())) last.resize(static_cast<size_t>(handSize()));
     const int backs = roundCards - static_cast<int>(last.size());
     if (backs > 0) view->pushPileCards(backs);
     view->pushLastCards(last);
@@ -153,7 +148,7 @@ void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(table.passed.size()); ++chair)
         if (table.passed[static_cast<size_t>(chair)]) view->passTurn(chair);
     std::vector<int> mine = table.myCards;
-    if (mine.size() > static_cast<size_t>(kHandSize)) mine.resize(kHandSize);
+    if (mine.size() > static_cast<size_t>(handSize())) mine.resize(static_cast<size_t>(handSize()));
     view->notifyUndateMyCard(mine);
     view->setTableInfo(table.bet, table.tableIndex, table.winLoseFlag);
     m_roomByte = table.roomByte;
@@ -225,13 +220,13 @@ void TLMNController::myCards(const std::vector<int>& ids) {
     TLMNView* view = getTLMNView();
     if (!view) return;
     std::vector<int> mine = ids;
-    if (mine.size() > static_cast<size_t>(kHandSize)) mine.resize(kHandSize);
+    if (mine.size() > static_cast<size_t>(handSize())) mine.resize(static_cast<size_t>(handSize()));
     view->notifyUndateMyCard(mine);
 }
 
 void TLMNController::playCard(const std::vector<int>& ids, int chair) {
     TLMNView* view = getTLMNView();
-    if (view && isChair(chair) && ids.size() <= static_cast<size_t>(kHandSize)) view->playCard(ids, chair);
+    if (view && isChair(chair) && ids.size() <= static_cast<size_t>(handSize())) view->playCard(ids, chair);
 }
 
 void TLMNController::passTurn(int chair) {

@@ -65,7 +65,9 @@ public:
     void sendKeepConnect();
     void sendQuitRoom();
 
-private:
+protected:
+    // Cards a hand is dealt at this table.
+    virtual int handSize() const { return kHandSize; }
     static bool isChair(int chair) { return chair >= 0 && chair < kChairs; }
     void setPlayers(const std::vector<st_PlayerFull>& players);
     // The first four entries of a per-chair list, padded with `fill`.

@@ -133,15 +133,35 @@ void TLMNHand::selectCard(int index, bool reload) {
         view() && view()->getThrowsCard() ? view()->getThrowsCard()->getLastCardIds() : std::vector<int>();
     const std::vector<int> selected = getSelectedIds();
     if (!(last.size() == 1 && selected.size() == 1)) {
-        const std::vector<int> hand = getCardIds();
-        const std::vector<int> suggested = last.empty() ? TLMNLogic::CheckGroup(last, selected, hand)
-                                                        : TLMNLogic::OnTurnPlay(last, selected, hand);
+        const std::vector<int> suggested = suggestion(last, selected, getCardIds());
         for (int id : suggested) {
             const int at = getCardIndexById(id);
             if (at >= 0 && !isSelected(at)) m_selected.push_back(at);
         }
     }
     if (reload) reloadGui();
+}
+
+TLMNCard* TLMNHand::newCard(int id) const {
+    return id < 0 ? TLMNCard::create() : TLMNCard::create(id);
+}
+
+std::vector<int> TLMNHand::suggestion(const std::vector<int>& last, const std::vector<int>& selected,
+                                      const std::vector<int>& hand) const {
+    return last.empty() ? TLMNLogic::CheckGroup(last, selected, hand)
+                        : TLMNLogic::OnTurnPlay(last, selected, hand);
+}
+
+const char* TLMNHand::refusal(const std::vector<int>& last, const std::vector<int>& selected,
+                              const std::vector<int>& hand) const {
+    (void)hand;
+    const int code = TLMNRule::CheckValidCard(last, selected);
+    if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO) return nullptr;
+    return TLMNRule::messageKey(code);
+}
+
+void TLMNHand::arrangeIds(std::vector<int>& ids) const {
+    TLMNLogic::scanGroupCardAuto(ids);
 }
 
 void TLMNHand::unSelectCard(int index, bool reload) {
@@ -232,20 +252,21 @@ void TLMNHand::deal() {
     // Whatever a watched or restored hand left (backs, counts, marks) goes with the new deal.
     reload();
     const bool own = isOwnHand();
-    for (int i = 0; i < kMaxCards; ++i) {
-        TLMNCard* card = TLMNCard::create();
+    const int dealt = maxCards();
+    for (int i = 0; i < dealt; ++i) {
+        TLMNCard* card = newCard(-1);
         card->setPosition(centre);
         card->setScale(kDealScale);
         addCard(card, i);
         reorderChild(card, i);
     }
-    for (int i = 0; i < kMaxCards; ++i) {
+    for (int i = 0; i < dealt; ++i) {
         TLMNCard* card = m_cards[static_cast<size_t>(i)].get();
         const float wait = 0.045f * static_cast<float>(i);
         const Vec2 to = getLocByIndex(own ? i : 0);
         FiniteTimeAction* move =
             Sequence::create(DelayTime::create(wait), MoveTo::create(0.65f, to), nullptr);
-        if (i == kMaxCards - 1)
+        if (i == dealt - 1)
             move = Sequence::create(move, DelayTime::create(0.1f),
                                     CallFuncN::create(this, callfuncN_selector(TLMNHand::onDealCardEnd)),
                                     nullptr);
@@ -263,7 +284,7 @@ void TLMNHand::onDealCardEnd(Node* card) {
 
 void TLMNHand::arrangeCards() {
     std::vector<int> ids = getCardIds();
-    TLMNLogic::scanGroupCardAuto(ids);
+    arrangeIds(ids);
     std::vector<RefPtr<TLMNCard>> arranged;
     for (int id : ids) {
         const int at = getCardIndexById(id);
@@ -378,12 +399,10 @@ void TLMNHand::userThrowCard(Ref* sender) {
         const std::vector<int> last = view() && view()->getThrowsCard()
                                           ? view()->getThrowsCard()->getLastCardIds()
                                           : std::vector<int>();
-        const int code = TLMNRule::CheckValidCard(last, selected);
-        if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO) {
-            if (TLMNController* controller = view() ? view()->getController() : nullptr)
-                controller->sendPlayCard(selected);
-        } else {
-            MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS(TLMNRule::messageKey(code)));
+        if (const char* key = refusal(last, selected, getCardIds())) {
+            MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS(key));
+        } else if (TLMNController* controller = view() ? view()->getController() : nullptr) {
+            controller->sendPlayCard(selected);
         }
     }
     m_selected.clear();
@@ -465,8 +484,11 @@ void TLMNHand::throwCard(const std::vector<int>& ids) {
     pile->addCards(thrown);
     for (size_t i = 0; i < thrown.size(); ++i) flyToPile(thrown[i], from[i].first, from[i].second);
     reloadGui();
-    const int special = TLMNLogic::getTypeGroupCard(ids);
-    if (showSpecialEffect(special, true))
+    announcePlay(ids);
+}
+
+void TLMNHand::announcePlay(const std::vector<int>& ids) {
+    if (showSpecialEffect(TLMNLogic::getTypeGroupCard(ids), true))
         SoundManager::playEatCard();
     else
         SoundManager::playThrowCard();

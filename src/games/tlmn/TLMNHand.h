@@ -46,7 +46,7 @@ public:
     const st_PlayerFull& getPlayerInfo() const { return m_player; }
     void removeAllCard();
     // The hand position under a point of the hand's space (truncated towards zero).
-    int getIndexByLocation(const eng::Vec2& point) const;
+    virtual int getIndexByLocation(const eng::Vec2& point) const;
     // The own hand's cards have arrived: face up, touchable, arranged, the sort button shown.
     void onDealCardEnd();
     bool isSelected(int index) const;
@@ -56,7 +56,7 @@ public:
     void setStatus(int status);
     // The hand position of a card id, -1 when the hand does not hold it.
     int getCardIndexById(int id) const;
-    void showRank(int rank);
+    virtual void showRank(int rank);
     void hideRank();
     void showPassTurn();
     void hidePassTurn();
@@ -101,6 +101,17 @@ public:
 
 protected:
     virtual bool isOwnHand() const { return true; }
+    // What a hand of the same shape (Sam) puts in place of the Tien Len rules and cards.
+    virtual int maxCards() const { return kMaxCards; }
+    virtual TLMNCard* newCard(int id) const;
+    virtual std::vector<int> suggestion(const std::vector<int>& last, const std::vector<int>& selected,
+                                        const std::vector<int>& hand) const;
+    // The toast key of a refused play; null when it may be sent.
+    virtual const char* refusal(const std::vector<int>& last, const std::vector<int>& selected,
+                                const std::vector<int>& hand) const;
+    virtual void arrangeIds(std::vector<int>& ids) const;
+    // The sound and effect of a play this seat made.
+    virtual void announcePlay(const std::vector<int>& ids);
     TLMNView* view() const { return m_view.get(); }
     // The card flies from where it is now to its place on the pile.
     static void flyToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale);

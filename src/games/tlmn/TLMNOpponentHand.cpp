@@ -108,7 +108,7 @@ void TLMNOpponentHand::throwCard(const std::vector<int>& ids) {
     std::vector<TLMNCard*> cards;
     std::vector<Vec2> from;
     for (size_t i = 0; i < ids.size(); ++i) {
-        cards.push_back(TLMNCard::create(ids[i]));
+        cards.push_back(newCard(ids[i]));
         from.push_back(convertToWorldSpace(getLocByIndex(static_cast<int>(i)) - Vec2(0, 20)));
     }
     pile->addCards(cards);
@@ -117,7 +117,29 @@ void TLMNOpponentHand::throwCard(const std::vector<int>& ids) {
     showCount();
     if (m_count <= 0)
         for (const auto& back : m_cards) back->setVisible(false);
+    announcePlay(ids);
+}
+
+void TLMNOpponentHand::announcePlay(const std::vector<int>& ids) {
     showSpecialEffect(TLMNLogic::getTypeGroupCard(ids), false);
+}
+
+void TLMNOpponentHand::penaltyEffect() {
+    TLMNEffect::createThuiEffect(m_location);
+}
+
+std::vector<int> TLMNOpponentHand::penaltyCards(const std::vector<int>& shown) const {
+    return TLMNLogic::GetListThoiCard(shown);
+}
+
+eng::Vec2 TLMNOpponentHand::revealPlace(int j, int count, float w) const {
+    const float span = static_cast<float>(count - 1) * 0.7f * w + w;
+    const Size s = m_seat->getContentSize();
+    const Vec2 loc = getLocByIndex(j);
+    if (m_location == 0) return loc;
+    if (m_location == 3)
+        return Vec2(static_cast<float>(count - j) * 0.7f * w - span / 2 + s.width / 2 - 340, loc.y);
+    return Vec2(static_cast<float>(j) * 0.7f * w - span / 2 + s.width / 2 + 30, loc.y - 130);
 }
 
 void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
@@ -134,7 +156,7 @@ void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
         card->setVisible(true);
     }
     if (!view() || !view()->isSuddenWinAnnounced()) {
-        const std::vector<int> penalty = TLMNLogic::GetListThoiCard(shown);
+        const std::vector<int> penalty = penaltyCards(shown);
         if (!penalty.empty()) {
             for (int j = 0; j < count; ++j) m_cards[static_cast<size_t>(j)]->setHighLight(true);
             std::vector<RefPtr<TLMNCard>> front;
@@ -151,7 +173,7 @@ void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
                     break;
                 }
             }
-            TLMNEffect::createThuiEffect(m_location);
+            penaltyEffect();
             std::vector<RefPtr<TLMNCard>> order = front;
             for (int j = 0; j < count; ++j) {
                 RefPtr<TLMNCard> card = m_cards[static_cast<size_t>(j)];
@@ -161,22 +183,10 @@ void TLMNOpponentHand::endCard(int count, const std::vector<int>& ids) {
         }
     }
     const float w = m_cards.front()->getContentSize().width / 2;
-    const float span = static_cast<float>(count - 1) * 0.7f * w + w;
-    const Size s = m_seat->getContentSize();
     for (int j = 0; j < count; ++j) {
         TLMNCard* card = m_cards[static_cast<size_t>(j)].get();
-        const Vec2 loc = getLocByIndex(j);
-        const float fj = static_cast<float>(j);
-        Vec2 to;
-        float scale = 0.5f;
-        if (m_location == 0) {
-            to = loc;
-            scale = 1;
-        } else if (m_location == 3) {
-            to = Vec2(static_cast<float>(count - j) * 0.7f * w - span / 2 + s.width / 2 - 340, loc.y);
-        } else {
-            to = Vec2(fj * 0.7f * w - span / 2 + s.width / 2 + 30, loc.y - 130);
-        }
+        const Vec2 to = revealPlace(j, count, w);
+        const float scale = m_location == 0 ? 1.0f : 0.5f;
         if (!card->getParent())
             addChild(card, j + 120);
         else

@@ -37,6 +37,12 @@ public:
 
 protected:
     bool isOwnHand() const override { return false; }
+    void announcePlay(const std::vector<int>& ids) override;
+    // The cards of a revealed hand to pick out.
+    virtual std::vector<int> penaltyCards(const std::vector<int>& shown) const;
+    // Where revealed card j of `count` goes; `half` is half a card's width.
+    virtual eng::Vec2 revealPlace(int j, int count, float half) const;
+    virtual void penaltyEffect();
 
 private:
     void showCount();

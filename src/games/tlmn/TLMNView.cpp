@@ -65,7 +65,7 @@ bool TLMNView::init() {
     m_pile = TLMNThrowsCard::create();
     m_pile->setPosition(0, 150);
     addChild(m_pile, 5);
-    setBaseController(new TLMNController(this));
+    setBaseController(createController());
 
     m_startButton = StartButton::create(this, static_cast<SEL_MenuHandler>(&TLMNView::onStartBtnClick));
     m_startButton->disable();
@@ -120,6 +120,23 @@ void TLMNView::onExit() {
 void TLMNView::onDisconnect() {
     ENG_LOGI("TLMNView: connection has been lost.");
     SocketEV::getInstance()->onDisconnected(0);
+}
+
+TLMNController* TLMNView::createController() {
+    return new TLMNController(this);
+}
+
+TLMNHand* TLMNView::createHand(int chair) {
+    if (chair == m_myChair) return TLMNHand::create(this);
+    return TLMNOpponentHand::create(this, getLocation(chair));
+}
+
+TLMNCard* TLMNView::newCard(int id) const {
+    return id < 0 ? TLMNCard::create() : TLMNCard::create(id);
+}
+
+int TLMNView::handSize() const {
+    return TLMNHand::kMaxCards;
 }
 
 TLMNController* TLMNView::getController() const {
@@ -198,14 +215,12 @@ void TLMNView::addPlayer(const st_PlayerFull& record, int chair) {
     if (!isChair(chair)) return;
     removeHand(chair);
     const bool viewer = m_statuses[static_cast<size_t>(chair)] == VIEWER;
-    TLMNHand* hand = nullptr;
+    TLMNHand* hand = createHand(chair);
     if (chair == m_myChair) {
-        hand = TLMNHand::create(this);
         hand->setPlayerInfo(record);
         hand->getSeat()->setScale(1);
         hand->setUserProfile(UserVO::name, record.gold, nullptr, record.avatarUrl, record.avatarId);
     } else {
-        hand = TLMNOpponentHand::create(this, getLocation(chair));
         hand->setPlayerInfo(record);
         hand->setUserProfile(record.displayName, record.gold, nullptr, record.avatarUrl, record.avatarId);
     }
@@ -317,8 +332,8 @@ void TLMNView::notifyUndateMyCard(const std::vector<int>& ids) {
     TLMNHand* mine = getMyHand();
     if (!mine) return;
     mine->removeAllCard();
-    for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(TLMNHand::kMaxCards); ++i)
-        mine->addCard(TLMNCard::create(ids[i]), static_cast<int>(i));
+    for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(handSize()); ++i)
+        mine->addCard(newCard(ids[i]), static_cast<int>(i));
     mine->onDealCardEnd();
 }
 
@@ -326,9 +341,9 @@ void TLMNView::pushHandCard(int count, int chair) {
     if (!isChair(chair) || chair == m_myChair || m_statuses[static_cast<size_t>(chair)] != PLAYING) return;
     auto* hand = dynamic_cast<TLMNOpponentHand*>(getHand(chair));
     if (!hand) return;
-    count = std::clamp(count, 0, TLMNHand::kMaxCards);
+    count = std::clamp(count, 0, handSize());
     for (int i = 0; i < count; ++i) {
-        TLMNCard* back = TLMNCard::create();
+        TLMNCard* back = newCard(-1);
         back->setPosition(hand->getLocByIndex(0));
         hand->addCard(back, i);
     }
@@ -342,7 +357,7 @@ void TLMNView::pushPileCards(int count) {
 void TLMNView::pushLastCards(const std::vector<int>& ids) {
     if (ids.empty()) return;
     std::vector<TLMNCard*> cards;
-    for (int id : ids) cards.push_back(TLMNCard::create(id));
+    for (int id : ids) cards.push_back(newCard(id));
     m_pile->addCards(cards);
 }
 

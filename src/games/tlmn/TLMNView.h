@@ -16,6 +16,7 @@ class Sprite;
 }  // namespace eng
 class CountDownEffect;
 class StartButton;
+class TLMNCard;
 class TLMNController;
 class TLMNHand;
 class TLMNThrowsCard;
@@ -110,11 +111,19 @@ public:
     bool isSuddenWinAnnounced() const { return m_suddenWin; }
     bool isLeaveAfterHand() const;
 
-private:
+protected:
+    // What a table of the same shape (Sam) puts in place of the Tien Len pieces.
+    virtual TLMNController* createController();
+    virtual TLMNHand* createHand(int chair);
+    // A card of the table's kind; -1 a face-down one.
+    virtual TLMNCard* newCard(int id) const;
+    // Cards a hand is dealt.
+    virtual int handSize() const;
+    virtual void placeHand(TLMNHand* hand, int chair);
+
     static bool isChair(int chair) { return chair >= 0 && chair < kChairs; }
     void removeHand(int chair);
     void updateStartButton();
-    void placeHand(TLMNHand* hand, int chair);
     void onDeterminePlayerConfirm(eng::Ref* sender);
 
     eng::Sprite* m_table = nullptr;
