@@ -5,6 +5,7 @@
 
 #include "com/security/model/ModelLocator.h"
 #include "engine/views/EditBox.h"
+#include "support/DevAssets.h"
 #include "tests/com/security/network/portal/PortalTestSupport.h"
 #include "ui/LabelUtil.h"
 #include "ui/SelectBoxUtil.h"
@@ -19,6 +20,11 @@ class PaymentTest : public portaltest::PortalTest {
 public:
     void SetUp() override {
         portaltest::PortalTest::SetUp();
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            testsupport::loadDevAssets({"quorbellogin"});
+        }
         ModelLocator::getInstance()->setRequestObserver(
             [this](const std::string& json) { hostCalls.push_back(json); });
     }
