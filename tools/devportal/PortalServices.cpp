@@ -405,11 +405,59 @@ void PortalServices::mail(const httplib::Request& req, httplib::Response& res) {
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (sessionAccount(p, res) == nullptr) return;
-    if (param(p, "method") != "get_news") return replyUnknownMethod(res);
-    Document da;
-    da.Parse(R"([{"id":1,"title":"Chào mừng","status":0},{"id":2,"title":"Quà tân thủ","status":-1}])");
-    reply(res, 0, "", &da);
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
+    const std::vector<int>& read = m_readMails[a->userId];
+    auto status = [&read](int id, int standing) {
+        for (int r : read)
+            if (r == id) return -1;
+        return standing;
+    };
+    const std::string method = param(p, "method");
+    if (method == "get_news") {
+        Document da;
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        const struct {
+            int id;
+            const char* title;
+            int standing;
+        } mails[] = {{1, "Chào mừng", 0}, {2, "Quà tân thủ", -1}, {kCardMailId, "Thẻ nạp tặng bạn", 0}};
+        for (const auto& m : mails) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", m.id, al);
+            row.AddMember("title", Value(m.title, al), al);
+            row.AddMember("status", status(m.id, m.standing), al);
+            da.PushBack(row, al);
+        }
+        return reply(res, 0, "", &da);
+    }
+    if (method == "get_news_detail") {
+        int64_t id = 0;
+        if (!number(p, "new_id", id) || id < 1 || id > kCardMailId)
+            return reply(res, -2, "Thư không tồn tại.");
+        std::vector<int>& marks = m_readMails[a->userId];
+        if (status(static_cast<int>(id), 0) == 0) marks.push_back(static_cast<int>(id));
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        const bool card = id == kCardMailId;
+        da.AddMember("id", static_cast<int>(id), al);
+        da.AddMember("type", card ? 2 : 1, al);
+        da.AddMember("desc", Value(card ? "Thẻ cào tặng bạn, nạp ngay." : "Nội dung thư.", al), al);
+        da.AddMember("pin", Value(card ? kMailPin : "", al), al);
+        da.AddMember("seri", Value(card ? kMailSerial : "", al), al);
+        da.AddMember("vendor", card ? kMailVendor : 0, al);
+        da.AddMember("status", -1, al);
+        return reply(res, 0, "", &da);
+    }
+    replyUnknownMethod(res);
+}
+
+std::vector<int> PortalServices::readMails(int userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_readMails.find(userId);
+    return it == m_readMails.end() ? std::vector<int>() : it->second;
 }
 
 void PortalServices::awards(const httplib::Request& req, httplib::Response& res) {
@@ -420,10 +468,30 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
     if (a == nullptr) return;
     const std::string method = param(p, "method");
     if (method == "history") {
+        Document standing;
+        standing.Parse(
+            R"({"id":1,"item_id":1,"vendor_id":1,"pin":"123456789012","serial":"SE0001","status":1,)"
+            R"("created_time":"2026-01-01 10:00","modified_time":"2026-01-01 10:05","expire":"2027-01-01"})");
         Document da;
-        da.Parse(
-            R"([{"id":1,"item_id":1,"vendor_id":1,"pin":"123456789012","serial":"SE0001","status":1,)"
-            R"("created_time":"2026-01-01 10:00","modified_time":"2026-01-01 10:05","expire":"2027-01-01"}])");
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        // Later exchanges first, each with the card it delivered.
+        const std::vector<int>& done = m_exchanges[a->userId];
+        for (size_t i = done.size(); i-- > 0;) {
+            const std::string n = std::to_string(i + 1);
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", static_cast<int>(i + 2), al);
+            row.AddMember("item_id", done[i], al);
+            row.AddMember("vendor_id", 1, al);
+            row.AddMember("pin", Value(("DEVPIN" + n).c_str(), al), al);
+            row.AddMember("serial", Value(("DEVSER" + n).c_str(), al), al);
+            row.AddMember("status", 1, al);
+            row.AddMember("created_time",
+                          Value(("2026-12-0" + std::to_string(i % 9 + 1) + " 09:00").c_str(), al), al);
+            da.PushBack(row, al);
+        }
+        Value copy(standing, al);
+        da.PushBack(copy, al);
         return reply(res, 0, "", &da);
     }
     if (method == "change_award") {
@@ -432,6 +500,7 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
             return reply(res, -2, "Phần thưởng không tồn tại.");
         if (a->gold < kAwardGold) return reply(res, -3, "Không đủ vàng.");
         a->gold -= kAwardGold;
+        m_exchanges[a->userId].push_back(static_cast<int>(award));
         return replyGold(res, 0, "Đổi thưởng thành công.", "g", a->gold);
     }
     replyUnknownMethod(res);
@@ -457,7 +526,8 @@ void PortalServices::payment(const httplib::Request& req, httplib::Response& res
         return replyGold(res, 0, "Chuyển vàng thành công.", "g", a->gold);
     }
     if (method == "pay_card") {
-        if (param(p, "pin").empty() || param(p, "seri").empty()) return reply(res, -2, "Thẻ không hợp lệ.");
+        if (param(p, "pin").empty() || param(p, "seri").empty() || param(p, "pin") == kRefusedPin)
+            return reply(res, -2, "Thẻ không hợp lệ.");
         a->gold += kCardGold;
         // The card top-up counts 1 as success.
         return replyGold(res, 1, "Nạp thẻ thành công.", "g", a->gold);

@@ -43,6 +43,11 @@ public:
     static constexpr int64_t kIapGold = 30000;   // gold of any in-app package
     static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
     static constexpr int64_t kAwardGold = 60000;
+    static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
+    static constexpr int kCardMailId = 3;                 // the mail that carries a card
+    static constexpr const char* kMailPin = "MAILPIN01";
+    static constexpr const char* kMailSerial = "MAILSER01";
+    static constexpr int kMailVendor = 1;
 
     // "" uses the build's application key.
     explicit PortalServices(std::string applicationKey = std::string());
@@ -60,6 +65,9 @@ public:
     void setCurrentGame(int userId, const std::string& gameKey);
     // Forgets every session token: later requests get -7.
     void expireSessions();
+
+    // The mails an account has read (opened their text).
+    std::vector<int> readMails(int userId) const;
 
     // Requests refused for their signature.
     int badSignatures() const;
@@ -98,6 +106,9 @@ private:
     mutable std::mutex m_mutex;
     std::vector<DevAccount> m_accounts;
     std::map<int, bool> m_giftTaken;
+    // Exchanges after the standing history row, per account: award id and the card's number.
+    std::map<int, std::vector<int>> m_exchanges;
+    std::map<int, std::vector<int>> m_readMails;
     std::vector<std::string> m_batches;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;
