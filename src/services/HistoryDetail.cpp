@@ -30,6 +30,7 @@ bool HistoryDetail::init() {
     setTouchEnabled(true);
     setTouchPriority(kTouchPriority);
     m_panel = eng::Scale9Sprite::create("gift/popup_quatang.png");
+    m_panel->setContentSize(eng::Size(720, 440));
     m_panel->setPosition(win.width / 2, win.height / 2);
     addChild(m_panel);
     const eng::Size panel = m_panel->getContentSize();

@@ -23,6 +23,8 @@ namespace {
 constexpr const char* kRowFont = "fonts/UTMNeoSansIntel.ttf";
 constexpr float kRowFontSize = 23.0f;
 constexpr float kRowHeight = 60.0f;
+constexpr float kPanelWidth = 1180.0f;
+constexpr float kPanelHeight = 660.0f;
 }  // namespace
 
 HistoryItem* HistoryItem::create(const eng::Size& size) {
@@ -112,7 +114,9 @@ bool HistoryView::init() {
     setTouchEnabled(true);
     setTouchPriority(-9000);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
+    // A nine-slice: the list keeps its size whatever picture the resources hold.
     m_panel = eng::Scale9Sprite::create("txbg.png");
+    m_panel->setContentSize(eng::Size(kPanelWidth, kPanelHeight));
     m_panel->setPosition(win.width / 2, win.height / 2);
     addChild(m_panel, 1);
     const eng::Size panel = m_panel->getContentSize();
@@ -121,6 +125,7 @@ bool HistoryView::init() {
         m_panel->addChild(title, 2);
     }
     eng::Scale9Sprite* strip = eng::Scale9Sprite::create("util/rowTabList1.png");
+    strip->setContentSize(eng::Size(kPanelWidth - 80, 50));
     strip->setPosition(panel.width / 2, panel.height - 120);
     m_panel->addChild(strip, 3);
     if (eng::Sprite* line = eng::Sprite::create("util/line.png")) {

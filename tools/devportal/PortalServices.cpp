@@ -422,7 +422,7 @@ void PortalServices::mail(const httplib::Request& req, httplib::Response& res) {
             int id;
             const char* title;
             int standing;
-        } mails[] = {{1, "Chào mừng", 0}, {2, "Quà tân thủ", -1}, {kCardMailId, "Thẻ nạp tặng bạn", 0}};
+        } mails[] = {{1, "Chào mừng", 0}, {kCardMailId, "Quà tân thủ", -1}};
         for (const auto& m : mails) {
             Value row(rapidjson::kObjectType);
             row.AddMember("id", m.id, al);

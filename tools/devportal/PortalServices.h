@@ -44,7 +44,7 @@ public:
     static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
     static constexpr int64_t kAwardGold = 60000;
     static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
-    static constexpr int kCardMailId = 3;                 // the mail that carries a card
+    static constexpr int kCardMailId = 2;                 // the mail that carries a card
     static constexpr const char* kMailPin = "MAILPIN01";
     static constexpr const char* kMailSerial = "MAILSER01";
     static constexpr int kMailVendor = 1;
