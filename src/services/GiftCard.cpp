@@ -73,12 +73,16 @@ bool GiftCard::init() {
     m_panel->addChild(m_title);
 
     m_vendorBox = SelectBoxUtil::create(kBoxImage, config->CFS("t_m13"), kBoxHeight);
+
+    m_vendorBox->setAnchorPoint(Vec2(0, 0));
     m_vendorBox->setPosition(50, 370);
     m_vendorBox->setTouchPriority(-10000);
     m_vendorBox->setData(PaymentVO::vendor_reward);
     m_panel->addChild(m_vendorBox, 10);
 
     m_prizeBox = SelectBoxUtil::create(kBoxImage, config->CFS("t_m16"), kBoxHeight);
+
+    m_prizeBox->setAnchorPoint(Vec2(0, 0));
     m_prizeBox->setPosition(50, 370 - kBoxHeight - 20);
     m_prizeBox->setTouchPriority(-9000);
     m_prizeBox->setData(PaymentVO::listAwardSelect);

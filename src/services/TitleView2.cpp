@@ -13,6 +13,7 @@ bool TitleView2::init() {
     m_table = eng::TableView::create(this, eng::Size(kWidth, kHeight));
     m_table->setDirection(eng::ScrollView::Direction::VERTICAL);
     m_table->setVerticalFillOrder(eng::TableView::VerticalFillOrder::TOP_DOWN);
+    m_table->setIgnoreAnchorPointForPosition(false);
     m_table->setAnchorPoint(eng::Vec2(0, 1));
     m_table->setPosition(eng::Vec2(90, 460));
     m_table->setTouchPriority(-99999);

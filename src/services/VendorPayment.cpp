@@ -75,6 +75,8 @@ bool VendorPayment::init() {
     const float gap = m_newMode ? 10 : 20;
 
     m_vendorBox = SelectBoxUtil::create(kBoxImage, config->CFS("t_m13"), kBoxHeight);
+
+    m_vendorBox->setAnchorPoint(Vec2(0, 0));
     m_vendorBox->setPosition(50, m_newMode ? 380 : 360);
     m_vendorBox->setTouchPriority(-10000);
     m_vendorBox->setData(PaymentVO::listVendor);
@@ -90,6 +92,7 @@ bool VendorPayment::init() {
         note->setPosition(50, panel.height - 125);
         m_panel->addChild(note);
         m_amountBox = SelectBoxUtil::create(kBoxImage, config->CFS("t_m16"), kBoxHeight);
+        m_amountBox->setAnchorPoint(Vec2(0, 0));
         m_amountBox->setPosition(50, lowest - kBoxHeight - 10);
         m_amountBox->setTouchPriority(-9999);
         m_panel->addChild(m_amountBox, 10);
