@@ -23,6 +23,7 @@ namespace servicestest {
 class ServicesLoopback : public paymenttest::PaymentTest {
 public:
     static constexpr int64_t kStartGold = 250000;
+    static constexpr int64_t kSocketGold = 5000000000LL;
 
     void SetUp() override {
         paymenttest::PaymentTest::SetUp();
@@ -48,6 +49,19 @@ public:
         ApiPortal::domain = savedPortalHost;
         paymenttest::PaymentTest::TearDown();
     }
+    // A remote configuration that keeps every host on the dev portal.
+    void configure(const std::string& json) {
+        paymenttest::PaymentTest::configure(json);
+        ApiAuthen::domain = portal.host();
+        PaymentVO::domain = portal.host();
+        ApiPortal::domain = portal.host();
+    }
+    static devserver::Scenario scenario() {
+        // Any session token logs in on the socket.
+        devserver::Scenario s = devserver::Scenario::lobby();
+        s.add("token *");
+        return s;
+    }
     static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(3), portaltest::kFrame); }
 
     bool login(const std::string& user, const std::string& password) {
@@ -67,7 +81,10 @@ public:
         socket->setListener(new SocketListener(), nullptr);
         socket->connect("127.0.0.1", server.port());
         ASSERT_TRUE(testsupport::stepUntil([&] { return socket->isConnecting(); }));
+        // Logged in and the player information (gold 5000000000 in the lobby scenario) applied.
+        ASSERT_TRUE(testsupport::stepUntil([] { return UserVO::gold == kSocketGold; }));
         WaitingScreen::stopWaitingScreen();
+        DialogManager::getIns()->clearAllDialog();
     }
     static bool dialogShows(const std::string& text) {
         return testsupport::stepUntil([&] { return openDialog() == text; });
@@ -75,7 +92,7 @@ public:
 
     devportal::DevPortal portal;
     devportal::PortalServices services;
-    devserver::DevServer server{devserver::Scenario::lobby()};
+    devserver::DevServer server{scenario()};
     std::string savedAccountHost, savedPaymentHost, savedPortalHost;
     int lan = 0;
 };
