@@ -393,6 +393,17 @@ void PortalServices::events(const httplib::Request& req, httplib::Response& res)
     std::lock_guard<std::mutex> lock(m_mutex);
     DevAccount* a = sessionAccount(p, res);
     if (a == nullptr) return;
+    if (param(p, "method") == "event_reward") {
+        int64_t action = 0;
+        if (!number(p, "action_id", action) || (action != 1 && action != 2))
+            return reply(res, -2, "Sự kiện không tồn tại.");
+        std::vector<int>& taken = m_eventsTaken[a->userId];
+        for (int t : taken)
+            if (t == action) return reply(res, -3, "Bạn đã nhận thưởng sự kiện này.");
+        taken.push_back(static_cast<int>(action));
+        a->gold += kEventGold;
+        return replyGold(res, 0, "Nhận thưởng thành công.", "cgold", a->gold);
+    }
     if (param(p, "method") != "use_giftcode") return replyUnknownMethod(res);
     if (param(p, "gcode") != kGiftCode) return reply(res, -2, "Mã quà tặng không đúng.");
     if (m_giftTaken[a->userId]) return reply(res, -3, "Mã quà tặng đã được dùng.");

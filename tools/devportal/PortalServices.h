@@ -43,6 +43,7 @@ public:
     static constexpr int64_t kIapGold = 30000;   // gold of any in-app package
     static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
     static constexpr int64_t kAwardGold = 60000;
+    static constexpr int64_t kEventGold = 2000;           // each event reward (like 1, vote 2), once
     static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
     static constexpr int kCardMailId = 2;                 // the mail that carries a card
     static constexpr const char* kMailPin = "MAILPIN01";
@@ -109,6 +110,7 @@ private:
     // Exchanges after the standing history row, per account: award id and the card's number.
     std::map<int, std::vector<int>> m_exchanges;
     std::map<int, std::vector<int>> m_readMails;
+    std::map<int, std::vector<int>> m_eventsTaken;
     std::vector<std::string> m_batches;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;
