@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "DevPortal.h"
+#include "LobbyPages.h"
 #include "com/security/model/ModuleSettings.h"
 
 namespace devportal {
@@ -131,6 +132,12 @@ void PortalServices::install(DevPortal& portal) {
     portal.addGet("/htgaJizucX", [this](const Request& q, Response& r) { payment(q, r); });
     portal.addGet("/paaxKloxhW", [this](const Request& q, Response& r) { cash(q, r); });
     portal.addPost("/mobile", [this](const Request& q, Response& r) { batch(q, r); });
+    portal.addGet("/kAqVEVyRuf", [this](const Request& q, Response& r) { notices(q, r); });
+    portal.addGet("/static/banner.jpg", [](const Request&, Response& r) {
+        const std::vector<char> png = LobbyPages::makePng(kBannerWidth, kBannerHeight);
+        r.status = 200;
+        r.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
 }
 
 // ---- accounts ------------------------------------------------------------------------------
@@ -388,6 +395,12 @@ void PortalServices::account(const httplib::Request& req, httplib::Response& res
 }
 
 void PortalServices::events(const httplib::Request& req, httplib::Response& res) {
+    {
+        // Today's gift is a plain GET on the same path, without a signature.
+        const size_t q = req.target.find('?');
+        const Params plain = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+        if (param(plain, "method") == "take_daily_gift") return dailyGift(plain, res);
+    }
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -577,6 +590,50 @@ void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
     da.AddMember("cgold", static_cast<int64_t>(a->gold), da.GetAllocator());
     da.AddMember("kgold", static_cast<int64_t>(a->safe), da.GetAllocator());
     reply(res, 0, "Thành công.", &da);
+}
+
+void PortalServices::dailyGift(const Params& p, httplib::Response& res) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
+    if (m_dailyTaken[a->userId]) return reply(res, -3, "Hôm nay bạn đã nhận quà.");
+    m_dailyTaken[a->userId] = true;
+    a->gold += kDailyGold;
+    replyGold(res, 0, "Nhận quà hằng ngày thành công.", "cgold", a->gold);
+}
+
+void PortalServices::notices(const httplib::Request& req, httplib::Response& res) {
+    const size_t q = req.target.find('?');
+    const Params p = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (sessionAccount(p, res) == nullptr) return;
+    const std::string method = param(p, "method");
+    if (method == "get_notify") {
+        Document da;
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        for (int i = 0; i < kNotices; ++i) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", 11 + i, al);
+            row.AddMember("title", Value(("Thông báo số " + std::to_string(i + 1)).c_str(), al), al);
+            da.PushBack(row, al);
+        }
+        return reply(res, 0, "", &da);
+    }
+    if (method == "get_notify_detail") {
+        int64_t id = 0;
+        if (!number(p, "notify_id", id) || id < 11 || id >= 11 + kNotices)
+            return reply(res, -2, "Thông báo không tồn tại.");
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        da.AddMember("id", static_cast<int>(id), al);
+        da.AddMember("desc", Value(("Nội dung thông báo " + std::to_string(id) + ".").c_str(), al), al);
+        da.AddMember("link", Value(id == 13 ? "http://127.0.0.1/su-kien" : "", al), al);
+        da.AddMember("fid", Value(id == 13 ? "4242" : "-1", al), al);
+        return reply(res, 0, "", &da);
+    }
+    replyUnknownMethod(res);
 }
 
 void PortalServices::batch(const httplib::Request& req, httplib::Response& res) {

@@ -43,7 +43,11 @@ public:
     static constexpr int64_t kIapGold = 30000;   // gold of any in-app package
     static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
     static constexpr int64_t kAwardGold = 60000;
-    static constexpr int64_t kEventGold = 2000;           // each event reward (like 1, vote 2), once
+    static constexpr int64_t kEventGold = 2000;  // each event reward (like 1, vote 2), once
+    static constexpr int64_t kDailyGold = 3000;  // today's login gift, once per account
+    static constexpr int kNotices = 5;           // notices 11..15; 13 links a page
+    static constexpr int kBannerWidth = 600;     // "/static/banner.jpg", a real PNG
+    static constexpr int kBannerHeight = 300;
     static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
     static constexpr int kCardMailId = 2;                 // the mail that carries a card
     static constexpr const char* kMailPin = "MAILPIN01";
@@ -92,6 +96,9 @@ private:
     void awards(const httplib::Request& req, httplib::Response& res);
     void payment(const httplib::Request& req, httplib::Response& res);
     void cash(const httplib::Request& req, httplib::Response& res);
+    // The plain GETs: today's gift (on the events path) and the notices ("/kAqVEVyRuf").
+    void dailyGift(const Params& p, httplib::Response& res);
+    void notices(const httplib::Request& req, httplib::Response& res);
     void batch(const httplib::Request& req, httplib::Response& res);
 
     // Under the lock.
@@ -111,6 +118,7 @@ private:
     std::map<int, std::vector<int>> m_exchanges;
     std::map<int, std::vector<int>> m_readMails;
     std::map<int, std::vector<int>> m_eventsTaken;
+    std::map<int, bool> m_dailyTaken;
     std::vector<std::string> m_batches;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;
