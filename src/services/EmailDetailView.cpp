@@ -45,6 +45,7 @@ bool EmailDetailView::init() {
     m_title->setPosition(panel.width / 2, panel.height - 40);
     m_panel->addChild(m_title, 2);
     m_text->setAnchorPoint(Vec2(0, 1));
+    m_text->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     m_text->setPosition(30, panel.height - 110);
     m_panel->addChild(m_text, 1);
 

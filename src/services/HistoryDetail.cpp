@@ -63,6 +63,7 @@ bool HistoryDetail::init() {
                                         "fonts/UTMNeoSansIntelBold.ttf");
     if (!m_text) return false;
     m_text->setAnchorPoint(Vec2(0, 1));
+    m_text->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     m_text->setPosition(50, panel.height - 110);
     m_panel->addChild(m_text, 1);
     SoundManager::playShowWindow();

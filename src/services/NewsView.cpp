@@ -100,6 +100,7 @@ bool NewsView::initWithHeader(HeaderLayout* header) {
     m_panel->addChild(m_table, 2);
 
     m_text->setAnchorPoint(Vec2(0, 0));
+    m_text->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     m_text->setPosition(0, 0);
     m_textScroll = eng::ScrollView::create(eng::Size(798, 450), m_text);
     m_textScroll->setDirection(eng::ScrollView::Direction::VERTICAL);

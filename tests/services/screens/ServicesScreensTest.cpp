@@ -3,9 +3,11 @@
 #include <string>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/EmailVO.h"
 #include "com/security/model/EncryptContent.h"
 #include "com/security/model/HistoryVO.h"
 #include "com/security/model/ModuleSettings.h"
+#include "com/security/model/NewsVO.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
 #include "engine/base/FileUtils.h"
@@ -16,11 +18,17 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/TextureCache.h"
 #include "engine/views/EditBox.h"
+#include "services/EmailDetailView.h"
+#include "services/EmailView.h"
 #include "services/GiftCard.h"
+#include "services/GiftCodeView.h"
 #include "services/HistoryDetail.h"
 #include "services/HistoryView.h"
+#include "services/NewsView.h"
 #include "services/PaymentPopupView.h"
 #include "services/VendorPayment.h"
+#include "services/VoteView.h"
+#include "services/thuongngayView.h"
 #include "support/ModuleTest.h"
 #include "support/ScreenShots.h"
 #include "support/TestDirector.h"
@@ -143,6 +151,72 @@ TEST_F(ServicesScreens, ExchangeHistoryAndCardDetail) {
     detail->show();
     detail->setContent(card);
     save("services_card_detail.png");
+}
+
+TEST_F(ServicesScreens, MailNoticesEventsAndDailyGift) {
+    EmailVO::isRequestListEmail = true;
+    st_emaildata card;
+    card.id = 3;
+    card.type = 2;
+    card.title = "Thẻ cào tặng bạn";
+    card.desc = "Chúc mừng! Bạn nhận được một thẻ cào 50.000 VNĐ. Nạp ngay vào tài khoản.";
+    card.pin = "712345678901";
+    card.seri = "10009988776";
+    card.vendor = 1;
+    card.isLoadDetail = true;
+    st_emaildata read = card;
+    read.id = 2;
+    read.type = 1;
+    read.title = "Chào mừng bạn đến với cổng game";
+    read.status = -1;
+    EmailVO::emailData = {card, read};
+    ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(
+        R"({"p":1,"er":1,"daily_gift":[1000,2000,3000,5000,10000,20000,50000]})"));
+    EmailView* box = EmailView::create(nullptr);
+    scene->addChild(box, 1000);
+    box->show();
+    save("services_mail_box.png");
+    EmailDetailView* detail = EmailDetailView::create();
+    detail->setContent(card);
+    box->addChild(detail, 10);
+    save("services_mail_card.png");
+    box->removeFromParent();
+
+    NewsVO::isRequestListNotify = true;
+    NewsVO::notifyData.clear();
+    for (int i = 0; i < 6; ++i) {
+        st_newsdata n;
+        n.id = 11 + i;
+        n.title = "Sự kiện cuối tuần số " + std::to_string(i + 1);
+        n.desc = "Nạp thẻ cuối tuần nhận thêm 20% vàng. Chi tiết xem tại trang sự kiện.";
+        n.link = i == 0 ? "http://127.0.0.1/su-kien" : "";
+        n.isLoadDetail = true;
+        NewsVO::notifyData.push_back(n);
+    }
+    NewsView* news = NewsView::create(nullptr);
+    scene->addChild(news, 1000, 46322);
+    news->show(true);
+    save("services_notices.png");
+    news->removeFromParent();
+
+    PaymentVO::listEventReward = {{1, 3000}, {2, 5000}};
+    NewsVO::event_rewards = {{1, true}, {2, false}};
+    VoteView* vote = VoteView::create(nullptr);
+    scene->addChild(vote, 100);
+    vote->show();
+    save("services_event_rewards.png");
+    vote->removeFromParent();
+
+    GiftCodeView* code = GiftCodeView::create();
+    scene->addChild(code, 100);
+    code->getCodeBox()->setText("VIP2026");
+    save("services_gift_code.png");
+    code->removeFromParent();
+
+    UserVO::setDLogin(3);
+    thuongngayView* daily = thuongngayView::create();
+    scene->addChild(daily, 10001);
+    save("services_daily_gift.png");
 }
 
 }  // namespace
