@@ -30,7 +30,8 @@ constexpr const char* kFont = "fonts/UTMNeoSansIntelBold.ttf";
 constexpr float kRowHeight = 40;
 
 void setOpaque(eng::MenuItemSprite* button, bool opaque) {
-    if (button) button->setOpacity(opaque ? 255 : 0);
+    // The unselected look: the same picture, faint.
+    if (button) button->setOpacity(opaque ? 255 : 90);
 }
 
 // A number member as its decimal text ("" when absent).

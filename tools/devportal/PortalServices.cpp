@@ -132,6 +132,25 @@ void PortalServices::install(DevPortal& portal) {
     portal.addGet("/htgaJizucX", [this](const Request& q, Response& r) { payment(q, r); });
     portal.addGet("/paaxKloxhW", [this](const Request& q, Response& r) { cash(q, r); });
     portal.addPost("/mobile", [this](const Request& q, Response& r) { batch(q, r); });
+    portal.addGet("/api/top_hu_bai.php", [](const Request&, Response& r) {
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        Value history(rapidjson::kArrayType);
+        for (int i = 0; i < kJackpotWins; ++i) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("time", Value(("2026-12-2" + std::to_string(i % 10) + " 20:00").c_str(), al), al);
+            row.AddMember("dname", Value(("Cao thủ " + std::to_string(i + 1)).c_str(), al), al);
+            row.AddMember("bet", 1000 * (i % 3 + 1), al);
+            row.AddMember("money", static_cast<int64_t>(2500000000LL + i), al);
+            row.AddMember("totalMoney", static_cast<int64_t>(kJackpotTotal), al);
+            row.AddMember("game", Value(i % 2 ? "Poker" : "Lieng", al), al);
+            row.AddMember("idx", i + 1, al);
+            history.PushBack(row, al);
+        }
+        da.AddMember("history", history, al);
+        reply(r, 0, "", &da);
+    });
     portal.addGet("/kAqVEVyRuf", [this](const Request& q, Response& r) { notices(q, r); });
     portal.addGet("/static/banner.jpg", [](const Request&, Response& r) {
         const std::vector<char> png = LobbyPages::makePng(kBannerWidth, kBannerHeight);
@@ -400,6 +419,11 @@ void PortalServices::events(const httplib::Request& req, httplib::Response& res)
         const size_t q = req.target.find('?');
         const Params plain = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
         if (param(plain, "method") == "take_daily_gift") return dailyGift(plain, res);
+        if (param(plain, "method") == "hu_detail") {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (sessionAccount(plain, res) == nullptr) return;
+            return reply(res, 0, std::to_string(kJackpotTotal));
+        }
     }
     Params p;
     if (!checkSigned(req, res, p)) return;

@@ -48,6 +48,8 @@ public:
     static constexpr int kNotices = 5;           // notices 11..15; 13 links a page
     static constexpr int kBannerWidth = 600;     // "/static/banner.jpg", a real PNG
     static constexpr int kBannerHeight = 300;
+    static constexpr int64_t kJackpotTotal = 123456789;   // "hu_detail"
+    static constexpr int kJackpotWins = 9;                // "/api/top_hu_bai.php"
     static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
     static constexpr int kCardMailId = 2;                 // the mail that carries a card
     static constexpr const char* kMailPin = "MAILPIN01";

@@ -10,7 +10,9 @@
 #include "com/security/model/NewsVO.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/UserVO.h"
+#include "engine/base/FakeHttpTransport.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/HttpClient.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -20,15 +22,18 @@
 #include "engine/views/EditBox.h"
 #include "services/EmailDetailView.h"
 #include "services/EmailView.h"
+#include "services/Gift.h"
 #include "services/GiftCard.h"
 #include "services/GiftCodeView.h"
 #include "services/HistoryDetail.h"
 #include "services/HistoryView.h"
+#include "services/HuDetailView.h"
 #include "services/NewsView.h"
 #include "services/PaymentPopupView.h"
 #include "services/VendorPayment.h"
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
+#include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/ScreenShots.h"
 #include "support/TestDirector.h"
@@ -217,6 +222,32 @@ TEST_F(ServicesScreens, MailNoticesEventsAndDailyGift) {
     thuongngayView* daily = thuongngayView::create();
     scene->addChild(daily, 10001);
     save("services_daily_gift.png");
+}
+
+TEST_F(ServicesScreens, JackpotHistoryAndGiftPopup) {
+    auto transport = std::make_unique<eng::FakeHttpTransport>();
+    eng::FakeHttpTransport::Answer a;
+    std::string rows;
+    for (int i = 0; i < 11; ++i) {
+        if (!rows.empty()) rows += ",";
+        rows += R"({"time":"2026-12-2)" + std::to_string(i % 10) + R"( 20:00","dname":"Cao thủ )" +
+                std::to_string(i + 1) +
+                R"(","bet":1000,"money":2500000000,"totalMoney":123456789,"game":"Poker","idx":)" +
+                std::to_string(i) + "}";
+    }
+    a.body = R"({"ec":0,"da":{"history":[)" + rows + "]}}";
+    transport->scriptPrefix("http://", a);
+    eng::HttpClient::getInstance()->setTransport(std::move(transport));
+    HuDetailView* jackpot = HuDetailView::create();
+    scene->addChild(jackpot, 1000);
+    ASSERT_TRUE(testsupport::deliverAll(std::chrono::seconds(2), 1 / 60.f));
+    save("services_jackpot_history.png");
+    jackpot->removeFromParent();
+    eng::HttpClient::destroyInstance();
+
+    Gift* gift = Gift::create(Gift::kStartUp, 0);
+    scene->addChild(gift, 1000);
+    save("services_start_up_gift.png");
 }
 
 }  // namespace
