@@ -20,6 +20,8 @@ set(MODULE_PORTAL_PAYMENT_HOST "127.0.0.1:18080" CACHE STRING
     "Built-in host[:port] of the portal's payment service, until the remote configuration names one (\"pd\")")
 set(MODULE_PORTAL_SERVICES_HOST "127.0.0.1:18080" CACHE STRING
     "Built-in host[:port] of the portal's other services, until the remote configuration names one (\"md\")")
+set(MODULE_JACKPOT_HISTORY_HOST "127.0.0.1:18080" CACHE STRING
+    "host[:port] of the portal page that lists the jackpot wins (\"/api/top_hu_bai.php\")")
 set(MODULE_MOBILE_LANDING_HOST "127.0.0.1:18080" CACHE STRING
     "host[:port] of the portal's mobile landing endpoint that takes the batched host calls")
 set(MODULE_APPLICATION_KEY "dEvApPkEy2024x16" CACHE STRING
@@ -52,6 +54,7 @@ _module_setting_check(MODULE_BACKUP_CONFIG_HOST "^[A-Za-z0-9.:-]+$" "a host with
 _module_setting_check(MODULE_PORTAL_ACCOUNT_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 _module_setting_check(MODULE_PORTAL_PAYMENT_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 _module_setting_check(MODULE_PORTAL_SERVICES_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
+_module_setting_check(MODULE_JACKPOT_HISTORY_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 _module_setting_check(MODULE_MOBILE_LANDING_HOST "^[A-Za-z0-9.:-]+$" "a host with an optional port")
 foreach(_pair MODULE_CONFIG_KEY:16 MODULE_APPLICATION_KEY:16 MODULE_HOST_KEY:32 MODULE_PURCHASE_KEY:32
         MODULE_PUBLIC_KEY:392)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "com/security/model/HistoryVO.h"
 #include "engine/scene/Layer.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
 
 namespace eng {
 class Label;
-}
-struct st_History;
+class MenuItemSprite;
+class Scale9Sprite;
+}  // namespace eng
 
 // One exchange-history row: created time, prize and status; the detail button is kept for the
 // card rows (status 1).
@@ -19,6 +21,9 @@ public:
     const char* typeName() const override { return "HistoryItem"; }
 
     void setData(const st_History& row);
+    // Opens the card detail of this row.
+    void detailOnClick(eng::Ref* sender);
+    eng::MenuItemSprite* getDetailButton() const { return m_detail; }
 
     eng::Label* getCreatedLabel() const { return m_created; }
     eng::Label* getPrizeLabel() const { return m_prize; }
@@ -31,6 +36,8 @@ private:
     eng::Label* m_prize = nullptr;
     eng::Label* m_status = nullptr;
     bool m_hasDetail = false;
+    eng::MenuItemSprite* m_detail = nullptr;
+    st_History m_data;  // a copy: a later answer replaces HistoryVO::data whole
 };
 
 // The exchange-history list: one row per HistoryVO::data entry. While on screen it reloads
@@ -55,6 +62,8 @@ public:
     void closeOnClick(eng::Ref* sender);
 
     eng::TableView* getTable() const { return m_table; }
+    eng::Scale9Sprite* getPanel() const { return m_panel; }
+    bool onTouchBegan(eng::Touch* touch) override;
 
     eng::Size cellSizeForTable(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned idx) override;
@@ -62,5 +71,6 @@ public:
 
 private:
     eng::TableView* m_table = nullptr;
+    eng::Scale9Sprite* m_panel = nullptr;
     eng::Size m_cellSize;
 };

@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "com/security/model/PaymentVO.h"
 #include "engine/views/TableViewCell.h"
 
 class LabelUtil;
 
-// One row of a select box: a vendor or telco the server offers.
-struct st_Vendor {
-    int32_t id = 0;
-    std::string name;
-};
+// A row of a select box is an st_Vendor: a vendor or telco the server offers, a prize, an amount.
 
 // A select-box row: the name centred over a separator line.
 class SelectBoxItem : public eng::TableViewCell {

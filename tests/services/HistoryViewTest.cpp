@@ -16,6 +16,7 @@
 #include "services/VendorPayment.h"
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
+#include "support/DevAssets.h"
 #include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
@@ -35,6 +36,12 @@ class HistoryList : public testsupport::ModuleTest {
 protected:
     void SetUp() override {
         testsupport::ModuleTest::SetUp();
+        // The list is sized by its panel picture.
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            testsupport::loadDevAssets({"quorbellogin"});
+        }
         eng::Label::setDeterministicMetrics(true);
         testsupport::resetDirector();
         scene = eng::Scene::create();

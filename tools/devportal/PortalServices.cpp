@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "DevPortal.h"
+#include "LobbyPages.h"
 #include "com/security/model/ModuleSettings.h"
 
 namespace devportal {
@@ -131,6 +132,31 @@ void PortalServices::install(DevPortal& portal) {
     portal.addGet("/htgaJizucX", [this](const Request& q, Response& r) { payment(q, r); });
     portal.addGet("/paaxKloxhW", [this](const Request& q, Response& r) { cash(q, r); });
     portal.addPost("/mobile", [this](const Request& q, Response& r) { batch(q, r); });
+    portal.addGet("/api/top_hu_bai.php", [](const Request&, Response& r) {
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        Value history(rapidjson::kArrayType);
+        for (int i = 0; i < kJackpotWins; ++i) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("time", Value(("2026-12-2" + std::to_string(i % 10) + " 20:00").c_str(), al), al);
+            row.AddMember("dname", Value(("Cao thủ " + std::to_string(i + 1)).c_str(), al), al);
+            row.AddMember("bet", 1000 * (i % 3 + 1), al);
+            row.AddMember("money", static_cast<int64_t>(2500000000LL + i), al);
+            row.AddMember("totalMoney", static_cast<int64_t>(kJackpotTotal), al);
+            row.AddMember("game", Value(i % 2 ? "Poker" : "Lieng", al), al);
+            row.AddMember("idx", i + 1, al);
+            history.PushBack(row, al);
+        }
+        da.AddMember("history", history, al);
+        reply(r, 0, "", &da);
+    });
+    portal.addGet("/kAqVEVyRuf", [this](const Request& q, Response& r) { notices(q, r); });
+    portal.addGet("/static/banner.jpg", [](const Request&, Response& r) {
+        const std::vector<char> png = LobbyPages::makePng(kBannerWidth, kBannerHeight);
+        r.status = 200;
+        r.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
 }
 
 // ---- accounts ------------------------------------------------------------------------------
@@ -388,11 +414,33 @@ void PortalServices::account(const httplib::Request& req, httplib::Response& res
 }
 
 void PortalServices::events(const httplib::Request& req, httplib::Response& res) {
+    {
+        // Today's gift is a plain GET on the same path, without a signature.
+        const size_t q = req.target.find('?');
+        const Params plain = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+        if (param(plain, "method") == "take_daily_gift") return dailyGift(plain, res);
+        if (param(plain, "method") == "hu_detail") {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (sessionAccount(plain, res) == nullptr) return;
+            return reply(res, 0, std::to_string(kJackpotTotal));
+        }
+    }
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
     DevAccount* a = sessionAccount(p, res);
     if (a == nullptr) return;
+    if (param(p, "method") == "event_reward") {
+        int64_t action = 0;
+        if (!number(p, "action_id", action) || (action != 1 && action != 2))
+            return reply(res, -2, "Sự kiện không tồn tại.");
+        std::vector<int>& taken = m_eventsTaken[a->userId];
+        for (int t : taken)
+            if (t == action) return reply(res, -3, "Bạn đã nhận thưởng sự kiện này.");
+        taken.push_back(static_cast<int>(action));
+        a->gold += kEventGold;
+        return replyGold(res, 0, "Nhận thưởng thành công.", "cgold", a->gold);
+    }
     if (param(p, "method") != "use_giftcode") return replyUnknownMethod(res);
     if (param(p, "gcode") != kGiftCode) return reply(res, -2, "Mã quà tặng không đúng.");
     if (m_giftTaken[a->userId]) return reply(res, -3, "Mã quà tặng đã được dùng.");
@@ -405,11 +453,59 @@ void PortalServices::mail(const httplib::Request& req, httplib::Response& res) {
     Params p;
     if (!checkSigned(req, res, p)) return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (sessionAccount(p, res) == nullptr) return;
-    if (param(p, "method") != "get_news") return replyUnknownMethod(res);
-    Document da;
-    da.Parse(R"([{"id":1,"title":"Chào mừng","status":0},{"id":2,"title":"Quà tân thủ","status":-1}])");
-    reply(res, 0, "", &da);
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
+    const std::vector<int>& read = m_readMails[a->userId];
+    auto status = [&read](int id, int standing) {
+        for (int r : read)
+            if (r == id) return -1;
+        return standing;
+    };
+    const std::string method = param(p, "method");
+    if (method == "get_news") {
+        Document da;
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        const struct {
+            int id;
+            const char* title;
+            int standing;
+        } mails[] = {{1, "Chào mừng", 0}, {kCardMailId, "Quà tân thủ", -1}};
+        for (const auto& m : mails) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", m.id, al);
+            row.AddMember("title", Value(m.title, al), al);
+            row.AddMember("status", status(m.id, m.standing), al);
+            da.PushBack(row, al);
+        }
+        return reply(res, 0, "", &da);
+    }
+    if (method == "get_news_detail") {
+        int64_t id = 0;
+        if (!number(p, "new_id", id) || id < 1 || id > kCardMailId)
+            return reply(res, -2, "Thư không tồn tại.");
+        std::vector<int>& marks = m_readMails[a->userId];
+        if (status(static_cast<int>(id), 0) == 0) marks.push_back(static_cast<int>(id));
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        const bool card = id == kCardMailId;
+        da.AddMember("id", static_cast<int>(id), al);
+        da.AddMember("type", card ? 2 : 1, al);
+        da.AddMember("desc", Value(card ? "Thẻ cào tặng bạn, nạp ngay." : "Nội dung thư.", al), al);
+        da.AddMember("pin", Value(card ? kMailPin : "", al), al);
+        da.AddMember("seri", Value(card ? kMailSerial : "", al), al);
+        da.AddMember("vendor", card ? kMailVendor : 0, al);
+        da.AddMember("status", -1, al);
+        return reply(res, 0, "", &da);
+    }
+    replyUnknownMethod(res);
+}
+
+std::vector<int> PortalServices::readMails(int userId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_readMails.find(userId);
+    return it == m_readMails.end() ? std::vector<int>() : it->second;
 }
 
 void PortalServices::awards(const httplib::Request& req, httplib::Response& res) {
@@ -420,10 +516,30 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
     if (a == nullptr) return;
     const std::string method = param(p, "method");
     if (method == "history") {
+        Document standing;
+        standing.Parse(
+            R"({"id":1,"item_id":1,"vendor_id":1,"pin":"123456789012","serial":"SE0001","status":1,)"
+            R"("created_time":"2026-01-01 10:00","modified_time":"2026-01-01 10:05","expire":"2027-01-01"})");
         Document da;
-        da.Parse(
-            R"([{"id":1,"item_id":1,"vendor_id":1,"pin":"123456789012","serial":"SE0001","status":1,)"
-            R"("created_time":"2026-01-01 10:00","modified_time":"2026-01-01 10:05","expire":"2027-01-01"}])");
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        // Later exchanges first, each with the card it delivered.
+        const std::vector<int>& done = m_exchanges[a->userId];
+        for (size_t i = done.size(); i-- > 0;) {
+            const std::string n = std::to_string(i + 1);
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", static_cast<int>(i + 2), al);
+            row.AddMember("item_id", done[i], al);
+            row.AddMember("vendor_id", 1, al);
+            row.AddMember("pin", Value(("DEVPIN" + n).c_str(), al), al);
+            row.AddMember("serial", Value(("DEVSER" + n).c_str(), al), al);
+            row.AddMember("status", 1, al);
+            row.AddMember("created_time",
+                          Value(("2026-12-0" + std::to_string(i % 9 + 1) + " 09:00").c_str(), al), al);
+            da.PushBack(row, al);
+        }
+        Value copy(standing, al);
+        da.PushBack(copy, al);
         return reply(res, 0, "", &da);
     }
     if (method == "change_award") {
@@ -432,6 +548,7 @@ void PortalServices::awards(const httplib::Request& req, httplib::Response& res)
             return reply(res, -2, "Phần thưởng không tồn tại.");
         if (a->gold < kAwardGold) return reply(res, -3, "Không đủ vàng.");
         a->gold -= kAwardGold;
+        m_exchanges[a->userId].push_back(static_cast<int>(award));
         return replyGold(res, 0, "Đổi thưởng thành công.", "g", a->gold);
     }
     replyUnknownMethod(res);
@@ -457,7 +574,8 @@ void PortalServices::payment(const httplib::Request& req, httplib::Response& res
         return replyGold(res, 0, "Chuyển vàng thành công.", "g", a->gold);
     }
     if (method == "pay_card") {
-        if (param(p, "pin").empty() || param(p, "seri").empty()) return reply(res, -2, "Thẻ không hợp lệ.");
+        if (param(p, "pin").empty() || param(p, "seri").empty() || param(p, "pin") == kRefusedPin)
+            return reply(res, -2, "Thẻ không hợp lệ.");
         a->gold += kCardGold;
         // The card top-up counts 1 as success.
         return replyGold(res, 1, "Nạp thẻ thành công.", "g", a->gold);
@@ -496,6 +614,50 @@ void PortalServices::cash(const httplib::Request& req, httplib::Response& res) {
     da.AddMember("cgold", static_cast<int64_t>(a->gold), da.GetAllocator());
     da.AddMember("kgold", static_cast<int64_t>(a->safe), da.GetAllocator());
     reply(res, 0, "Thành công.", &da);
+}
+
+void PortalServices::dailyGift(const Params& p, httplib::Response& res) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DevAccount* a = sessionAccount(p, res);
+    if (a == nullptr) return;
+    if (m_dailyTaken[a->userId]) return reply(res, -3, "Hôm nay bạn đã nhận quà.");
+    m_dailyTaken[a->userId] = true;
+    a->gold += kDailyGold;
+    replyGold(res, 0, "Nhận quà hằng ngày thành công.", "cgold", a->gold);
+}
+
+void PortalServices::notices(const httplib::Request& req, httplib::Response& res) {
+    const size_t q = req.target.find('?');
+    const Params p = parseQuery(q == std::string::npos ? std::string() : req.target.substr(q + 1));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (sessionAccount(p, res) == nullptr) return;
+    const std::string method = param(p, "method");
+    if (method == "get_notify") {
+        Document da;
+        da.SetArray();
+        auto& al = da.GetAllocator();
+        for (int i = 0; i < kNotices; ++i) {
+            Value row(rapidjson::kObjectType);
+            row.AddMember("id", 11 + i, al);
+            row.AddMember("title", Value(("Thông báo số " + std::to_string(i + 1)).c_str(), al), al);
+            da.PushBack(row, al);
+        }
+        return reply(res, 0, "", &da);
+    }
+    if (method == "get_notify_detail") {
+        int64_t id = 0;
+        if (!number(p, "notify_id", id) || id < 11 || id >= 11 + kNotices)
+            return reply(res, -2, "Thông báo không tồn tại.");
+        Document da;
+        da.SetObject();
+        auto& al = da.GetAllocator();
+        da.AddMember("id", static_cast<int>(id), al);
+        da.AddMember("desc", Value(("Nội dung thông báo " + std::to_string(id) + ".").c_str(), al), al);
+        da.AddMember("link", Value(id == 13 ? "http://127.0.0.1/su-kien" : "", al), al);
+        da.AddMember("fid", Value(id == 13 ? "4242" : "-1", al), al);
+        return reply(res, 0, "", &da);
+    }
+    replyUnknownMethod(res);
 }
 
 void PortalServices::batch(const httplib::Request& req, httplib::Response& res) {

@@ -43,6 +43,18 @@ public:
     static constexpr int64_t kIapGold = 30000;   // gold of any in-app package
     static constexpr int kAwardId = 1;           // the one prize: costs kAwardGold
     static constexpr int64_t kAwardGold = 60000;
+    static constexpr int64_t kEventGold = 2000;  // each event reward (like 1, vote 2), once
+    static constexpr int64_t kDailyGold = 3000;  // today's login gift, once per account
+    static constexpr int kNotices = 5;           // notices 11..15; 13 links a page
+    static constexpr int kBannerWidth = 600;     // "/static/banner.jpg", a real PNG
+    static constexpr int kBannerHeight = 300;
+    static constexpr int64_t kJackpotTotal = 123456789;   // "hu_detail"
+    static constexpr int kJackpotWins = 9;                // "/api/top_hu_bai.php"
+    static constexpr const char* kRefusedPin = "000000";  // a card the portal refuses
+    static constexpr int kCardMailId = 2;                 // the mail that carries a card
+    static constexpr const char* kMailPin = "MAILPIN01";
+    static constexpr const char* kMailSerial = "MAILSER01";
+    static constexpr int kMailVendor = 1;
 
     // "" uses the build's application key.
     explicit PortalServices(std::string applicationKey = std::string());
@@ -60,6 +72,9 @@ public:
     void setCurrentGame(int userId, const std::string& gameKey);
     // Forgets every session token: later requests get -7.
     void expireSessions();
+
+    // The mails an account has read (opened their text).
+    std::vector<int> readMails(int userId) const;
 
     // Requests refused for their signature.
     int badSignatures() const;
@@ -83,6 +98,9 @@ private:
     void awards(const httplib::Request& req, httplib::Response& res);
     void payment(const httplib::Request& req, httplib::Response& res);
     void cash(const httplib::Request& req, httplib::Response& res);
+    // The plain GETs: today's gift (on the events path) and the notices ("/kAqVEVyRuf").
+    void dailyGift(const Params& p, httplib::Response& res);
+    void notices(const httplib::Request& req, httplib::Response& res);
     void batch(const httplib::Request& req, httplib::Response& res);
 
     // Under the lock.
@@ -98,6 +116,11 @@ private:
     mutable std::mutex m_mutex;
     std::vector<DevAccount> m_accounts;
     std::map<int, bool> m_giftTaken;
+    // Exchanges after the standing history row, per account: award id and the card's number.
+    std::map<int, std::vector<int>> m_exchanges;
+    std::map<int, std::vector<int>> m_readMails;
+    std::map<int, std::vector<int>> m_eventsTaken;
+    std::map<int, bool> m_dailyTaken;
     std::vector<std::string> m_batches;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;

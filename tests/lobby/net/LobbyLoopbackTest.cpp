@@ -10,6 +10,7 @@
 #include "PortalServices.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/SocketEV.h"
+#include "engine/test/SceneDump.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
@@ -21,6 +22,7 @@
 #include "lobby/TapMenu.h"
 #include "lobby/gate/GateFixture.h"
 #include "platform/NativeApp.h"
+#include "services/thuongngayView.h"
 #include "ui/WaitingScreen.h"
 
 namespace {
@@ -99,6 +101,8 @@ TEST_F(LobbyLoopbackTest, FromStartUpToTheJoinRequest) {
     ASSERT_TRUE(frameUntil([&] { return told.done; }));
     login->setDelegate(nullptr);
     ASSERT_FALSE(UserVO::getToken().empty());
+    // Today's gift is not taken: its ladder covers the lobby until the player claims it.
+    for (thuongngayView* gift : eng::findAllOfType<thuongngayView>(layer)) gift->removeFromParent();
 
     NewGameItem* tienLen = nullptr;
     for (eng::Node* child : layer->getIconPage()->getPage()->getMenu()->getChildren())
