@@ -6,7 +6,9 @@
 namespace devserver {
 
 GameTables::GameTables(TableOptions options)
-    : m_options(std::move(options)), m_doors(m_options.doorGame, m_options.door) {}
+    : m_options(std::move(options)),
+      m_doors(m_options.doorGame, m_options.door),
+      m_taiXiu(m_options.taiXiuRoom) {}
 
 namespace {
 
@@ -42,6 +44,11 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
 std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t command,
                                                     const std::vector<char>& payload) {
     std::vector<Output> out;
+    if (m_options.taiXiu && TaiXiuRoom::isCommand(command)) {
+        for (const TaiXiuRoom::Output& o : m_taiXiu.onClientFrame(connection, command, payload))
+            out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
+        return out;
+    }
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onFrame(connection, command, payload), out);
         return out;
@@ -77,6 +84,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 }
 
 void GameTables::onClosed(int connection) {
+    m_taiXiu.onClosed(connection);
     m_doors.onClosed(connection);
     m_tables.close(connection);
     m_tables.dropClosed();
@@ -85,6 +93,9 @@ void GameTables::onClosed(int connection) {
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
     std::vector<Output> out;
     addDoorFrames(m_doors.tick(seconds), out);
+    if (m_options.taiXiu)
+        for (const TaiXiuRoom::Output& o : m_taiXiu.tick(seconds))
+            out.push_back({o.connection, serverFrame(o.frame.command, o.frame.error, o.frame.payload)});
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

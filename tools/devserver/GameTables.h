@@ -6,6 +6,7 @@
 
 #include "DoorTables.h"
 #include "PlayerTables.h"
+#include "TaiXiuRoom.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -21,6 +22,9 @@ struct TableOptions {
     // "BauCua" or "XocXoc": a login seats the player at that house-banked door table.
     std::string doorGame;
     DoorRoomOptions door;
+    // Plays the Tai Xiu game for every connection that asks for it (8502).
+    bool taiXiu = false;
+    TaiXiuRoomOptions taiXiuRoom;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -49,6 +53,7 @@ public:
     // Every open table by its player's token.
     std::vector<std::pair<std::string, const TienLenRoom*>> rooms() const;
     const DoorRoom* doorTable(const std::string& token) const { return m_doors.table(token); }
+    const TaiXiuRoom& taiXiu() const { return m_taiXiu; }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -58,6 +63,7 @@ private:
     TableOptions m_options;
     PlayerTables<TienLenRoom> m_tables;
     DoorTables m_doors;
+    TaiXiuRoom m_taiXiu;
 };
 
 }  // namespace devserver

@@ -1,0 +1,67 @@
+#include "minigames/taixiu/TX_Chat.h"
+
+#include "com/security/network/CmdSendChatAll.h"
+#include "com/security/network/SocketEV.h"
+#include "com/security/network/SocketListener.h"
+#include "engine/widgets/Scale9Sprite.h"
+#include "minigames/taixiu/TX_SendNotifyChatFromServer.h"
+#include "ui/TextScroll.h"
+
+using namespace eng;
+
+TX_Chat* TX_Chat::create() {
+    return createRef<TX_Chat>();
+}
+
+bool TX_Chat::init() {
+    if (!Node::init()) return false;
+    m_background = Scale9Sprite::createWithSpriteFrameName("game/taixiu/bg_chat.png");
+    m_background->setAnchorPoint(Vec2(0, 0));
+    m_background->setPosition(90, -20);
+    addChild(m_background);
+    const Size bg = m_background->getContentSize();
+    setContentSize(bg);
+    m_lines = TextScroll::create(Size(bg.width - 20, bg.height - 125));
+    m_lines->setAnchorPoint(Vec2(0, 0));
+    m_lines->setPosition(105, 55);
+    addChild(m_lines, 1);
+    return true;
+}
+
+TX_Chat::~TX_Chat() {
+    if (SocketListener* d = SocketListener::getCurrent()) d->removeEventListener(this);
+}
+
+void TX_Chat::start() {
+    if (SocketListener* d = SocketListener::getCurrent()) d->addListener(this);
+}
+
+void TX_Chat::onPublicMessage(const std::string& name, const std::string& text, int userId) {
+    addChat(name, text, userId);
+}
+
+void TX_Chat::addChat(const std::string& name, const std::string& text, int userId) {
+    m_lines->addNewText(name, text, false, userId);
+}
+
+void TX_Chat::clearChat() {
+    m_lines->onReset();
+}
+
+void TX_Chat::editBoxReturn(const std::string& text) {
+    if (text.empty()) return;
+    SocketEV* socket = SocketEV::getInstance();
+    if (socket->isMiniGame()) {
+        CmdSendChatAll line(text);
+        line.putData();
+        socket->send(&line);
+    } else {
+        TX_SendNotifyChatFromServer line(text);
+        socket->send(&line);
+    }
+}
+
+void TX_Chat::onExit() {
+    Node::onExit();
+    clearChat();
+}
