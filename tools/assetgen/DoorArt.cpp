@@ -212,6 +212,11 @@ bool render(const std::string& name, int w, int h, Color3B colour, std::vector<u
         out = die(w, h, i);
         return true;
     }
+    // Tai Xiu dice are named by their value.
+    if (indexed(name, "game/taixiu/dice/", i) && i >= 1 && i <= 6) {
+        out = die(w, h, i - 1);
+        return true;
+    }
     if (indexed(name, "game/baucua/chip", i) && i >= 1) {
         out = chip(w, h, i - 1);
         return true;
