@@ -29,6 +29,7 @@
 #include "games/maubinh/SocketListenerMB.h"
 #include "games/poker/SocketListenerPoker.h"
 #include "games/sam/SocketListenerSAM.h"
+#include "games/table/TableBubbles.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "lobby/BetListLayout.h"
@@ -38,6 +39,10 @@
 #include "lobby/NewGameListContain.h"
 #include "lobby/Q47_GameItem.h"
 #include "lobby/RankLayout.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
+#include "minigames/MiniGameTableBubbles.h"
+#include "minigames/MiniPokerButton.h"
 #include "platform/FacebookInterface.h"
 #include "services/IapHelp.h"
 #include "services/NewsView.h"
@@ -222,6 +227,12 @@ void GameListLayer::showLogout() {
 
 void GameListLayer::onEnter() {
     Layer::onEnter();
+    // The floating mini-game buttons come back to the lobby, at the right edge.
+    TableBubbles::install(MiniGameTableBubbles::get());
+    MiniGameButton::getInstace()->addToParent(this);
+    MiniGameButton::getInstace()->setInGame(false);
+    MiniPokerButton::getInstace()->addToParent(this);
+    MiniPokerButton::getInstace()->setInGame(false);
     if (m_betListNode && m_betListNode->getParent()) sendEmpty(CommandIds::kLobbyChatHistory);
 
     // Why the player left the last table, told once.
@@ -382,6 +393,7 @@ void GameListLayer::onDelayRequestEmailApi(float) {
 }
 
 void GameListLayer::autoReconnect() {
+    MiniGameButtonListGame::getInstace()->setVisible(true);
     if (singleGameMode()) UserVO::currentGameId = "Poker";
     if (!UserVO::currentGameId.empty()) {
         connectToGame(UserVO::currentGameId);

@@ -3,6 +3,9 @@
 #include "engine/scene/Director.h"
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
+#include "minigames/MiniPokerButton.h"
 
 namespace {
 
@@ -24,4 +27,14 @@ void LobbyScreenPort::connectToGame(const std::string& gameKey) {
 
 void LobbyScreenPort::showLogout() {
     if (GameListLayer* lobby = runningLobby()) lobby->showLogout();
+}
+
+void LobbyScreenPort::setMiniGameButtonsInGame(bool inGame) {
+    MiniGameButton::getInstace()->setInGame(inGame);
+    MiniPokerButton::getInstace()->setInGame(inGame);
+}
+
+void LobbyScreenPort::updateTaiXiuOverView(int phase, int time, signed char result) {
+    MiniGameButton::getInstace()->updateTaiXiuOverView(phase, time, result);
+    MiniGameButtonListGame::getInstace()->updateTaiXiuOverView1(phase, time, result);
 }

@@ -12,4 +12,6 @@ public:
     void setLobbyQuitGame(bool quit) override;
     void connectToGame(const std::string& gameKey) override;
     void showLogout() override;
+    void setMiniGameButtonsInGame(bool inGame) override;
+    void updateTaiXiuOverView(int phase, int time, signed char result) override;
 };

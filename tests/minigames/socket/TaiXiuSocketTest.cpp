@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "TaiXiuRoom.h"
+#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/TaiXiuVO.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/MessageBuffer.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "minigames/MiniGameButton.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/taixiu/TX_Dices.h"
 #include "minigames/taixiu/TX_EditBox.h"
@@ -98,7 +100,13 @@ protected:
 };
 
 TEST_F(TaiXiuSocketTest, AGameFromTheLobbyBetsBothSidesSeesTheDiceAndThePayout) {
-    MiniGameController::getInstance()->connectToServer("TaiXiu");
+    // The lobby's bubble opens Tai Xiu on a connection of its own.
+    ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(
+        R"({"info": {"MiniGame": {"TaiXiu": {"GameList": 1, "Time": [30, 15]}}}})"));
+    MiniGameButton* bubble = MiniGameButton::getInstace();
+    bubble->addToParent(eng::Director::getInstance()->getRunningScene());
+    bubble->setInGame(false);
+    tap(bubble);
     ASSERT_TRUE(stepUntil([&] { return window() && !window()->getGameNumberLabel()->getString().empty(); }));
     TX_GameView* v = window();
     EXPECT_EQ(UserVO::getGold(), kGold);

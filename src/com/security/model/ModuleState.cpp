@@ -42,8 +42,11 @@
 #include "lobby/GameListLayer.h"
 #include "lobby/LoadingLayer.h"
 #include "lobby/LobbyConnection.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/MiniPokerButton.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -194,6 +197,9 @@ void ModuleState::resetForTests() {
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
     MiniGameController::destroyInstance();
+    MiniGameButton::destroyInstance();
+    MiniGameButtonListGame::destroyInstance();
+    MiniPokerButton::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class TaiXiuButton;
+
+// The floating Tai Xiu bubble over the lobby and the tables: dragged by the finger, it comes to
+// rest at the nearer side; a tap opens the Tai Xiu window, over the table's connection at a
+// table or on a connection of its own from the lobby. One instance for the process.
+class MiniGameButton : public eng::Layer {
+public:
+    static constexpr int kZOrder = 10000;
+    static constexpr int kTouchPriority = -7200;
+    static constexpr float kTapDistance = 50;
+
+    static MiniGameButton* getInstace();
+    // Frees the instance (tests).
+    static void destroyInstance();
+    const char* typeName() const override { return "MiniGameButton"; }
+
+    // Leaves its parent and joins `node` over everything.
+    void addToParent(eng::Node* node);
+    void setInGame(bool atTable);
+    void showContent();
+    void onConnectServer();
+    // The Tai Xiu overview of 8507, and of the window when betting opens.
+    void updateTaiXiuOverView(int turnType, int seconds, signed char result);
+
+    void onEnter() override;
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
+    TaiXiuButton* getContent() const { return m_content; }
+
+private:
+    bool init() override;
+    // `p` kept inside the visible area.
+    eng::Vec2 clamp(const eng::Vec2& p) const;
+
+    TaiXiuButton* m_content = nullptr;
+    static MiniGameButton* s_instance;
+};
