@@ -14,7 +14,9 @@
 #include "engine/test/SceneDump.h"
 #include "minigames/MiniGameButton.h"
 #include "minigames/MiniGameButtonListGame.h"
+#include "minigames/MiniGameController.h"
 #include "minigames/MiniPokerButton.h"
+#include "minigames/MiniPokerGameList.h"
 #include "minigames/TaiXiuButton.h"
 #include "minigames/TaixiuButtonGameList.h"
 #include "minigames/taixiu/TX_GameView.h"
@@ -276,6 +278,73 @@ TEST_F(FloatingButtonsTest, TheGameListTwinOpensOnATapAndIgnoresDrags) {
     frame();
     EXPECT_EQ(port.count("tip:TaiXiu is closed here"), 1u);
     EXPECT_EQ(twin->getContent()->getWord(true)->getOpacity(), 255);
+}
+
+}  // namespace
+
+namespace {
+
+class MiniPokerEntryTest : public FloatingButtonsTest {
+protected:
+    void SetUp() override {
+        FloatingButtonsTest::SetUp();
+        entry = MiniPokerGameList::getInstace();
+        entry->addToParent(lobby);
+        frame();
+    }
+    void press(const eng::Vec2& move) {
+        const eng::Vec2 at = entry->getPosition() + eng::Vec2(40, 40);
+        director()->touchBegan(4, at);
+        frame();
+        director()->touchEnded(4, at + move);
+        frame();
+    }
+    MiniPokerGameList* entry = nullptr;
+};
+
+TEST_F(MiniPokerEntryTest, FromTheLobbyATapAsksForTheMiniPokerConnection) {
+    struct Row {
+        const char* name;
+        std::string places;
+        std::vector<std::string> address;
+        std::vector<std::string> events;
+    };
+    const std::vector<Row> rows = {
+        {"closed", R"({"Poker": 1})", {"127.0.0.1", "9"}, {"tip:Minipoker is closed here"}},
+        {"open, bad address", R"({"GameList": 1})", {"127.0.0.1", "x"}, {"tip:[t_m44]"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        port.events.clear();
+        apply(R"({"info": {"MiniGame": {"Minipoker": )" + r.places + "}}}");
+        port.servers["Minipoker"] = r.address;
+        press({0, 0});
+        EXPECT_EQ(port.events, r.events);
+        EXPECT_EQ(entry->getIcon()->getOpacity(), 255);
+    }
+    // Open with an address: the connection goes to the Mini Poker server.
+    apply(R"({"info": {"MiniGame": {"Minipoker": {"GameList": 1}}}})");
+    port.servers["Minipoker"] = {"127.0.0.1", "9"};
+    press({10, 0});
+    EXPECT_EQ(MiniGameController::getInstance()->getGameId(), "Minipoker");
+    EXPECT_EQ(SocketEV::getInstance()->getGameId(), "Minipoker");
+}
+
+TEST_F(MiniPokerEntryTest, ADragLeavesItDimmedAndOpensNothing) {
+    apply(R"({"info": {"MiniGame": {"Minipoker": {"Poker": 1}}}})");
+    press({50, 0});
+    EXPECT_TRUE(port.events.empty());
+    EXPECT_EQ(entry->getIcon()->getOpacity(), MiniPokerGameList::kDimmed);
+}
+
+TEST_F(MiniPokerEntryTest, TheSuitsFallAndComeBackEveryCycle) {
+    entry->setEffect();
+    const eng::Sprite* first = entry->getSuits()[0];  // (191, 57): falls to 7 in 0.5 s after 2 s
+    director()->advance(2.6f);
+    EXPECT_NEAR(first->getPositionY(), 7, 0.5);
+    director()->advance(1.2f);  // jumped back at 3.6 s
+    EXPECT_NEAR(first->getPositionY(), 57, 0.5);
+    EXPECT_NEAR(entry->getLever()->getPositionY(), 57, 0.5);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/MiniPokerButton.h"
+#include "minigames/MiniPokerGameList.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -200,6 +201,7 @@ void ModuleState::resetForTests() {
     MiniGameButton::destroyInstance();
     MiniGameButtonListGame::destroyInstance();
     MiniPokerButton::destroyInstance();
+    MiniPokerGameList::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
