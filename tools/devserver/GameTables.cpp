@@ -27,6 +27,7 @@ void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std:
 
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
+    if (m_options.taiXiu) m_taiXiu.onLogin(connection, token);
     if (m_doors.serves()) {
         addDoorFrames(m_doors.onLogin(connection, token), out);
         return out;

@@ -270,8 +270,29 @@ std::vector<TaiXiuRoom::Output> TaiXiuRoom::tick(double seconds) {
     return out;
 }
 
+void TaiXiuRoom::onLogin(int connection, const std::string& token) {
+    if (token.empty()) return;
+    for (auto it = m_players.begin(); it != m_players.end(); ++it) {
+        if (it->first == connection || !it->second.away || it->second.token != token) continue;
+        Player back = it->second;
+        back.away = false;
+        back.registered = false;
+        m_players.erase(it);
+        m_players[connection] = back;
+        return;
+    }
+    player(connection).token = token;
+}
+
 void TaiXiuRoom::onClosed(int connection) {
-    m_players.erase(connection);
+    auto it = m_players.find(connection);
+    if (it == m_players.end()) return;
+    if (it->second.token.empty()) {
+        m_players.erase(it);
+        return;
+    }
+    it->second.registered = false;
+    it->second.away = true;
 }
 
 }  // namespace devserver

@@ -53,6 +53,10 @@ public:
     static bool isCommand(int16_t command) { return command >= kTxTurn && command <= kTxChatHistory; }
     std::vector<Output> onClientFrame(int connection, int16_t command, const std::vector<char>& payload);
     std::vector<Output> tick(double seconds);
+    // A logged-in connection: a player of this token who lost the connection gets it back,
+    // with the gold, the bets of the running game and the history.
+    void onLogin(int connection, const std::string& token);
+    // A logged-in player's state stays for a later login; an anonymous one goes.
     void onClosed(int connection);
 
     Phase phase() const { return m_phase; }
@@ -65,6 +69,8 @@ public:
 private:
     struct Player {
         bool registered = false;
+        bool away = false;  // the connection closed; kept for the token's next login
+        std::string token;
         int64_t gold = 0;
         int64_t bets[2] = {0, 0};
         std::vector<std::vector<char>> historyRows;  // newest first, as 8505 rows

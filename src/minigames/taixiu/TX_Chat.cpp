@@ -3,6 +3,7 @@
 #include "com/security/network/CmdSendChatAll.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
+#include "engine/views/EditBox.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "minigames/taixiu/TX_SendNotifyChatFromServer.h"
 #include "ui/TextScroll.h"
@@ -25,6 +26,24 @@ bool TX_Chat::init() {
     m_lines->setAnchorPoint(Vec2(0, 0));
     m_lines->setPosition(105, 55);
     addChild(m_lines, 1);
+
+    Scale9Sprite* normal = Scale9Sprite::createWithSpriteFrameName("game/taixiu/boxChat.png");
+    Scale9Sprite* pressed = Scale9Sprite::createWithSpriteFrameName("game/taixiu/boxChat.png");
+    pressed->setColor(Color3B(200, 200, 200));
+    m_field = EditBox::create(Size(322, 60), normal, pressed);
+    m_field->setAnchorPoint(Vec2(0, 0));
+    m_field->setPosition(105, -5);
+    m_field->setTouchPriority(kFieldPriority);
+    m_field->setPlaceHolder("           ");
+    m_field->setFont("fonts/UTMNeoSansIntel.ttf", 25);
+    m_field->setPlaceholderFont("fonts/UTMNeoSansIntel.ttf", 25);
+    m_field->setPlaceholderFontColor(Color3B(166, 166, 166));
+    m_field->setFontColor(Color3B(0, 0, 0));
+    m_field->setMaxLength(300);
+    m_field->setInputFlag(EditBox::INITIAL_CAPS_SENTENCE);
+    m_field->setReturnType(EditBox::KeyboardReturnType::DONE);
+    m_field->setDelegate(this);
+    addChild(m_field, 2);
     return true;
 }
 
@@ -59,6 +78,12 @@ void TX_Chat::editBoxReturn(const std::string& text) {
         TX_SendNotifyChatFromServer line(text);
         socket->send(&line);
     }
+}
+
+void TX_Chat::editBoxReturn(EditBox* box) {
+    editBoxReturn(box->getText());
+    // The line shows when the server sends it back.
+    box->setText("");
 }
 
 void TX_Chat::onExit() {

@@ -9,15 +9,22 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/TaiXiuVO.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/network/CPacket.h"
 #include "com/security/network/MessageBuffer.h"
 #include "com/security/network/SocketEV.h"
+#include "com/security/network/SocketListener.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "games/table/TableBubbles.h"
+#include "games/tlmn/SocketListenerTLMN.h"
+#include "games/tlmn/TLMNView.h"
 #include "minigames/MiniGameButton.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/MiniGameTableBubbles.h"
+#include "minigames/taixiu/TX_Chat.h"
 #include "minigames/taixiu/TX_Dices.h"
 #include "minigames/taixiu/TX_EditBox.h"
 #include "minigames/taixiu/TX_GameView.h"
@@ -29,6 +36,8 @@
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
 #include "ui/NumberLabelUtil.h"
+#include "ui/SocketSend.h"
+#include "ui/TextScroll.h"
 
 namespace {
 
@@ -93,6 +102,27 @@ protected:
             if (on) out.push_back(f.command);
         }
         return out;
+    }
+
+    // The bubble over the running scene, as the lobby places it.
+    static MiniGameButton* lobbyBubble() {
+        MiniGameButton* bubble = MiniGameButton::getInstace();
+        bubble->addToParent(eng::Director::getInstance()->getRunningScene());
+        bubble->setInGame(false);
+        return bubble;
+    }
+    static void chatLine(TX_Chat* chat, const std::string& text) {
+        chat->getField()->beginEditing();
+        chat->getField()->typeText(text);
+        chat->getField()->pressReturn();
+    }
+    static bool chatShows(TX_Chat* chat, const std::string& text) {
+        for (eng::Label* l : chat->getLines()->getLines())
+            if (l->getString().find(text) != std::string::npos) return true;
+        return false;
+    }
+    static void applyConfig(const std::string& json) {
+        ASSERT_TRUE(ConfigLoader::getInstance()->applyRemoteConfig(json));
     }
 
     testsupport::RecordingScreenPort port;
@@ -179,6 +209,107 @@ TEST_F(TaiXiuSocketTest, AGameFromTheLobbyBetsBothSidesSeesTheDiceAndThePayout) 
     EXPECT_EQ(sentAfter(devserver::kTxUnregister), (std::vector<int>{8504, 1000}));
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(port.count("dialog:c_m1015"), 0u);
+}
+
+TEST_F(TaiXiuSocketTest, AConnectionLostMidRoundIsRejoinedFromTheBubbleWithTheBetKept) {
+    applyConfig(R"({"off_chattx": 1, "auto_chattx": 1,
+                    "info": {"MiniGame": {"TaiXiu": {"GameList": 1, "Time": [30, 15]}}}})");
+    MiniGameButton* bubble = lobbyBubble();
+    tap(bubble);
+    ASSERT_TRUE(stepUntil([&] { return window() && !window()->getGameNumberLabel()->getString().empty(); }));
+    TX_GameView* v = window();
+
+    // In mini-game mode a chat line is lobby chat, shown when the server sends it back.
+    ASSERT_NE(v->getChat(), nullptr);
+    chatLine(v->getChat(), "xin chao");
+    EXPECT_TRUE(v->getChat()->getField()->getText().empty());
+    ASSERT_TRUE(server->waitForCommand(8400));
+    ASSERT_TRUE(stepUntil([&] { return chatShows(window()->getChat(), "xin chao"); }));
+
+    TX_EditBox* tai = v->getBox(0);
+    tap(tai->getOpenButton());
+    tap(tai->getKeyBoard()->getChip(2));
+    tap(tai->getKeyBoard()->getChip(1));
+    tap(tai->getOkButton());
+    ASSERT_TRUE(stepUntil([&] { return v->getOwnLabel(0)->getNumber() == 15000; }));
+    server->advanceTables(10);
+
+    // The server goes away mid-round: the window closes with the lost-connection message.
+    server->run("drop");
+    ASSERT_TRUE(stepUntil([&] { return window() == nullptr; }));
+    EXPECT_EQ(port.count("dialog:[c_m1015]") + port.count("dialog:c_m1015"), 1u);
+
+    // The bubble connects again; the running game shows the bet made before the loss.
+    tap(bubble);
+    ASSERT_TRUE(stepUntil([&] { return window() && window()->getOwnLabel(0)->getNumber() == 15000; }));
+    EXPECT_EQ(server->connectionsAccepted(), 2);
+    EXPECT_EQ(UserVO::getGold(), kGold - 15000);
+    server->advanceTables(20.5);
+    ASSERT_TRUE(stepUntil([&] { return window()->isCanKeo() && TaiXiuVO::gameResult.gameNumber > 0; }));
+    EXPECT_EQ(TaiXiuVO::gameResult.side, 0);
+    EXPECT_EQ(TaiXiuVO::gameResult.bet, 15000);
+    tap(window()->getCloseButton());
+    ASSERT_TRUE(server->waitForCommand(1000));
+}
+
+TEST_F(TaiXiuSocketTest, AGameOverATienLenTablesConnection) {
+    applyConfig(R"({"off_chattx": 1, "auto_chattx": 1,
+                    "info": {"MiniGame": {"TaiXiu": {"TienLenDL": 1, "Time": [30, 15]}}}})");
+    // The lobby installs the real bubbles before any table is built.
+    TableBubbles::install(MiniGameTableBubbles::get());
+    eng::Director::getInstance()->pushScene(eng::Scene::create());
+    SocketEV* socket = SocketEV::getInstance();
+    socket->setGameId("TienLenDL");
+    socket->setListener(new SocketListener(), new SocketListenerTLMN());
+    socket->connect("127.0.0.1", server->port());
+    // Logged in once the player information is asked for.
+    ASSERT_TRUE(stepUntil([&] { return server->countReceived(1001) > 0; }));
+    CPacket join(8);
+    join.commandId = 2102;
+    join.buffer.putByte(0);
+    join.pack();
+    SocketSend::send(join);
+    auto table = [] {
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
+    };
+    ASSERT_TRUE(stepUntil([&] { return table() != nullptr; }));
+
+    // The table placed the bubble at its left edge; a tap opens the window over the table.
+    MiniGameButton* bubble = MiniGameButton::getInstace();
+    ASSERT_EQ(bubble->getParent(), table());
+    EXPECT_FLOAT_EQ(bubble->getPositionX(), bubble->getContentSize().width / 2);
+    tap(bubble);
+    ASSERT_TRUE(stepUntil([&] { return window() && !window()->getGameNumberLabel()->getString().empty(); }));
+    TX_GameView* v = window();
+    EXPECT_EQ(v->getParent(), eng::Director::getInstance()->getRunningScene());
+    EXPECT_EQ(v->getZOrder(), 100);
+
+    TX_EditBox* xiu = v->getBox(1);
+    tap(xiu->getOpenButton());
+    tap(xiu->getNumberButton());
+    keys(xiu->getKeyBoard(), {1, 9, 9, 9, 9});
+    tap(xiu->getOkButton());
+    ASSERT_TRUE(stepUntil([&] { return v->getOwnLabel(1)->getNumber() == 20000; }));
+    EXPECT_EQ(bets(), (std::vector<std::pair<int32_t, int>>{{20000, 1}}));
+
+    // At a table a chat line is the Tai Xiu chat.
+    chatLine(v->getChat(), "chao ban");
+    ASSERT_TRUE(server->waitForCommand(devserver::kTxChat));
+    ASSERT_TRUE(stepUntil([&] { return chatShows(v->getChat(), "chao ban"); }));
+
+    server->advanceTables(30.5);
+    ASSERT_TRUE(stepUntil([&] { return v->isCanKeo(); }));
+    EXPECT_EQ(TaiXiuVO::gameResult.side, 1);
+
+    // Closing gives up the game's updates only: the table and its connection stay.
+    tap(v->getCloseButton());
+    ASSERT_TRUE(server->waitForCommand(devserver::kTxUnregister));
+    ASSERT_TRUE(stepUntil([&] { return window() == nullptr; }));
+    EXPECT_EQ(server->countReceived(1000), 0u);
+    EXPECT_TRUE(SocketEV::getInstance()->isConnecting());
+    EXPECT_NE(table(), nullptr);
+    EXPECT_EQ(port.count("dialog:[c_m1015]"), 0u);
 }
 
 }  // namespace
