@@ -7,6 +7,7 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ScreenPort.h"
 #include "com/security/model/TaiXiuVO.h"
+#include "com/security/network/ApiEmail.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -17,10 +18,12 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "games/table/CountDownEffectTX.h"
+#include "lobby/RankIngame.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/taixiu/TX_Chat.h"
 #include "minigames/taixiu/TX_Dices.h"
 #include "minigames/taixiu/TX_EditBox.h"
+#include "minigames/taixiu/TX_HelpPopup.h"
 #include "minigames/taixiu/TX_HistoryPopup.h"
 #include "minigames/taixiu/TX_Roads.h"
 #include "minigames/taixiu/TX_Thongke2.h"
@@ -38,6 +41,8 @@ constexpr const char* kFont = "fonts/UTMNeoSansIntelBold.ttf";
 constexpr int kBlinkTag = 9001;
 constexpr int kTipZ = 10004;
 constexpr int kStatisticsTag = 5151;
+constexpr int kPopupZ = 1000;
+constexpr int kRankZ = 999999;
 
 std::string text(const char* key) {
     return ConfigLoader::getInstance()->CFS(key);
@@ -168,9 +173,14 @@ bool TX_GameView::init() {
     m_statsBtn = button("game/taixiu/icon_thongKe.png", this,
                         static_cast<SEL_MenuHandler>(&TX_GameView::onStatisticsBtn));
     m_statsBtn->setPosition(bs.width - 85, 20);
-    m_rulesBtn = button("game/taixiu/btn-huongDan.png", nullptr, nullptr);
+    m_rulesBtn =
+        button("game/taixiu/btn-huongDan.png", this, static_cast<SEL_MenuHandler>(&TX_GameView::onRulesBtn));
     m_rulesBtn->setPosition(220, bs.height - 10);
-    for (MenuItemSprite* b : {m_closeBtn, m_historyBtn, m_statsBtn, m_rulesBtn}) m_menu->addChild(b);
+    m_rankBtn =
+        button("game/taixiu/icon_top.png", this, static_cast<SEL_MenuHandler>(&TX_GameView::onRankBtn));
+    m_rankBtn->setPosition(140, bs.height - 10);
+    for (MenuItemSprite* b : {m_closeBtn, m_historyBtn, m_statsBtn, m_rulesBtn, m_rankBtn})
+        m_menu->addChild(b);
 
     const RemoteConfig& config = ConfigLoader::getInstance()->getRemoteConfig();
     if (config.off_chattx) {
@@ -201,6 +211,20 @@ bool TX_GameView::init() {
         m_board->setPositionY(m_board->getPositionY() - (1 - r) * 720 / 2 + 20);
     }
     return true;
+}
+
+void TX_GameView::onRulesBtn(Ref*) {
+    if (TX_HelpPopup* rules = TX_HelpPopup::create("taixiu_thele.png", 1)) {
+        rules->setTouchPriority(kTouchPriority - 1000);
+        addChild(rules, kPopupZ);
+    }
+}
+
+void TX_GameView::onRankBtn(Ref*) {
+    if (RankIngame* rank = RankIngame::create()) {
+        rank->setPosition(0, 0);
+        addChild(rank, kRankZ);
+    }
 }
 
 bool TX_GameView::onTouchBegan(Touch*) {
@@ -475,5 +499,7 @@ void TX_GameView::HidebgChat() {
 
 void TX_GameView::onExit() {
     BaseMiniGameView::onExit();
+    // Bets may have brought mail (payouts, notices): the list is asked for again.
+    ApiEmail::create()->getEmailNotify();
     m_isShow = false;
 }

@@ -70,6 +70,8 @@ public:
 
     void onHistoryBtn(eng::Ref* sender);
     void onStatisticsBtn(eng::Ref* sender);
+    void onRulesBtn(eng::Ref* sender);
+    void onRankBtn(eng::Ref* sender);
     void showbgChat(eng::Ref* sender);
     void HidebgChat();
 
@@ -87,6 +89,8 @@ public:
     eng::MenuItemSprite* getCloseButton() const { return m_closeBtn; }
     eng::MenuItemSprite* getHistoryButton() const { return m_historyBtn; }
     eng::MenuItemSprite* getStatisticsButton() const { return m_statsBtn; }
+    eng::MenuItemSprite* getRulesButton() const { return m_rulesBtn; }
+    eng::MenuItemSprite* getRankButton() const { return m_rankBtn; }
     TX_HistoryPopup* getHistoryPopup() const { return m_historyPopup; }
     TX_Thongke2* getStatistics() const;
     TX_Chat* getChat() const { return m_chat; }
@@ -131,6 +135,7 @@ private:
     eng::MenuItemSprite* m_historyBtn = nullptr;
     eng::MenuItemSprite* m_statsBtn = nullptr;
     eng::MenuItemSprite* m_rulesBtn = nullptr;
+    eng::MenuItemSprite* m_rankBtn = nullptr;
     eng::MenuItemSprite* m_chatArrow = nullptr;
     TX_HistoryPopup* m_historyPopup = nullptr;
     TX_Chat* m_chat = nullptr;

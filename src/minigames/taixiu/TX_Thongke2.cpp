@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "com/security/model/SoundManager.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -11,6 +12,7 @@
 #include "minigames/taixiu/TX_GameView.h"
 #include "minigames/taixiu/TX_HistoryItemTK.h"
 #include "minigames/taixiu/TX_Roads.h"
+#include "minigames/taixiu/TX_ThongKeHis.h"
 
 using namespace eng;
 
@@ -69,6 +71,14 @@ bool TX_Thongke2::init(TX_GameView* view) {
                                this, static_cast<SEL_MenuHandler>(&TX_Thongke2::onClose));
     close->setPosition(ps.width - 30, ps.height - 10);
     m_menu->addChild(close);
+    Sprite* prev = Sprite::create("game/taixiu/prevEnable.png");
+    prev->setPosition(170, ps.height / 2 - 20);
+    m_panel->addChild(prev, 4);
+    m_next =
+        MenuItemSprite::create(Sprite::create("game/taixiu/next.png"), Sprite::create("game/taixiu/next.png"),
+                               this, static_cast<SEL_MenuHandler>(&TX_Thongke2::onNext));
+    m_next->setPosition(ps.width - 170, ps.height / 2 - 30);
+    m_menu->addChild(m_next);
     const float r = (16.0f / 9.0f) / (visible.width / visible.height);
     if (r < 1) m_panel->setScale(r);
     drawTableTop();
@@ -116,6 +126,24 @@ void TX_Thongke2::reload() {
     m_bottom.clear();
     drawTableTop();
     drawTableBot();
+    if (m_isChartsShown) m_charts->reloadHisTX();
+}
+
+void TX_Thongke2::onNext(Ref*) {
+    if (m_isChartsShown) return;
+    SoundManager::playButtonClick();
+    m_charts = TX_ThongKeHis::create(m_view);
+    if (!m_charts) return;
+    m_charts->setStatistics(this);
+    addChild(m_charts, 100);
+    m_isChartsShown = true;
+    m_next->setEnabled(false);
+}
+
+void TX_Thongke2::isShowTK2() {
+    m_isChartsShown = false;
+    m_charts = nullptr;
+    m_next->setEnabled(true);
 }
 
 void TX_Thongke2::setTouchPriority(int priority) {
