@@ -7,6 +7,7 @@
 #include "minigames/taixiu/TX_EditBox.h"
 #include "minigames/taixiu/TX_GameView.h"
 #include "minigames/taixiu/TX_KeyBoard.h"
+#include "minigames/taixiu/TX_Thongke2.h"
 #include "support/DevAssets.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
@@ -91,6 +92,9 @@ TEST_F(TaiXiuScreensTest, BettingBalancingResultAndStatistics) {
     view->onStatisticsBtn(nullptr);
     frame();
     save("taixiu_statistics.png");
+    view->getStatistics()->onNext(nullptr);
+    frame();
+    save("taixiu_charts.png");
 }
 
 }  // namespace
