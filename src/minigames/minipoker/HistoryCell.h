@@ -13,6 +13,7 @@ class TLMNCard;
 // One row of the Mini Poker spin history: four texts and the row's cards.
 class HistoryCell : public eng::Node {
 public:
+    using eng::Node::update;
     static constexpr int kCards = 5;
     static HistoryCell* create();
     bool init() override;

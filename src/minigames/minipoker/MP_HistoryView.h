@@ -10,6 +10,7 @@ class HistoryCell;
 // The player's Mini Poker spins, five to a page.
 class MP_HistoryView : public MP_Popup {
 public:
+    using MP_Popup::init;
     // The page buttons stop at 29.
     static constexpr int kMaxPages = 29;
 

@@ -10,6 +10,7 @@ class RankCell;
 // The ranking of big Mini Poker wins, five to a page.
 class MP_RankView : public MP_Popup {
 public:
+    using MP_Popup::init;
     static MP_RankView* create(std::vector<st_MP_Rank> rows);
     const char* typeName() const override { return "MP_RankView"; }
     void selectPage(int page) override;

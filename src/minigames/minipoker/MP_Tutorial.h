@@ -13,6 +13,7 @@ class Label;
 // bet level.
 class MP_Tutorial : public MP_Popup {
 public:
+    using MP_Popup::init;
     static MP_Tutorial* create(std::vector<st_MP_Config> rows);
     const char* typeName() const override { return "MP_Tutorial"; }
 

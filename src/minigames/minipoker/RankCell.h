@@ -13,6 +13,7 @@ class TLMNCard;
 // One row of the Mini Poker ranking: four texts and the row's cards.
 class RankCell : public eng::Node {
 public:
+    using eng::Node::update;
     static constexpr int kCards = 5;
     static RankCell* create();
     bool init() override;

@@ -18,6 +18,7 @@ class TX_KeyBoard;
 // number button switches to the pad, confirm hands the amount to the delegate, cancel drops it.
 class TX_EditBox : public eng::Node {
 public:
+    using eng::Node::init;
     static constexpr int kTai = 1;
     static constexpr int kXiu = 2;
 

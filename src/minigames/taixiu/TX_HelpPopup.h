@@ -16,6 +16,7 @@ class AsyncData;
 // scrolls a tall picture up and down, style 2 a wide one sideways.
 class TX_HelpPopup : public eng::LayerColor {
 public:
+    using eng::LayerColor::init;
     static constexpr int kScrollPriority = -23000;
     static constexpr int kLoadingTag = 111;
     static constexpr int kLoadingIconTag = 112;

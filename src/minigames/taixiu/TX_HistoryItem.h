@@ -12,6 +12,7 @@ class Label;
 // One row of the bet history: game, date and time, side, result, dice, bet, refund, win.
 class TX_HistoryItem : public eng::Node {
 public:
+    using eng::Node::init;
     enum Column { kGame, kDate, kTime, kSide, kResult, kDice, kBet, kRefund, kWin, kColumns };
 
     static TX_HistoryItem* create(const eng::Size& cellSize);

@@ -10,6 +10,7 @@ class Sprite;
 // One result bead: a Tai or Xiu picture with the dice sum on it.
 class TX_HistoryItemTK : public eng::Node {
 public:
+    using eng::Node::init;
     static TX_HistoryItemTK* create(int value);
     bool init(int value);
     const char* typeName() const override { return "TX_HistoryItemTK"; }

@@ -15,6 +15,7 @@ class TX_EditBox;
 // checked against the gold the player can bet; one that passes it is taken back with a toast.
 class TX_KeyBoard : public eng::Node {
 public:
+    using eng::Node::init;
     static constexpr int kChips = 8;
     static constexpr int kKeys = 12;
     static constexpr int kDeleteKey = 11;

@@ -19,6 +19,7 @@ class TX_Thongke2;
 // with its check box.
 class TX_ThongKeHis : public eng::Layer {
 public:
+    using eng::Layer::init;
     enum Series { kSum = 0, kDie1, kDie2, kDie3, kSeries };
     static constexpr size_t kGames = 20;
     static constexpr int kMarkTag = 212;

@@ -18,6 +18,7 @@ class TX_ThongKeHis;
 // in reading order, each with its Tai and Xiu counts.
 class TX_Thongke2 : public eng::Layer {
 public:
+    using eng::Layer::init;
     static TX_Thongke2* create(TX_GameView* view);
     bool init(TX_GameView* view);
     const char* typeName() const override { return "TX_Thongke2"; }
