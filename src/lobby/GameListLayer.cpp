@@ -39,6 +39,7 @@
 #include "lobby/Q47_GameItem.h"
 #include "lobby/RankLayout.h"
 #include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
 #include "minigames/minipoker/MiniPokerButton.h"
 #include "platform/FacebookInterface.h"
 #include "services/IapHelp.h"
@@ -391,6 +392,7 @@ void GameListLayer::onDelayRequestEmailApi(float) {
 }
 
 void GameListLayer::autoReconnect() {
+    MiniGameButtonListGame::getInstace()->setVisible(true);
     if (singleGameMode()) UserVO::currentGameId = "Poker";
     if (!UserVO::currentGameId.empty()) {
         connectToGame(UserVO::currentGameId);

@@ -4,6 +4,7 @@
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
 #include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
 #include "minigames/minipoker/MiniPokerButton.h"
 
 namespace {
@@ -31,4 +32,9 @@ void LobbyScreenPort::showLogout() {
 void LobbyScreenPort::setMiniGameButtonsInGame(bool inGame) {
     MiniGameButton::getInstace()->setInGame(inGame);
     MiniPokerButton::getInstace()->setInGame(inGame);
+}
+
+void LobbyScreenPort::updateTaiXiuOverView(int phase, int time, signed char result) {
+    MiniGameButton::getInstace()->updateTaiXiuOverView(phase, time, result);
+    MiniGameButtonListGame::getInstace()->updateTaiXiuOverView1(phase, time, result);
 }

@@ -13,4 +13,5 @@ public:
     void connectToGame(const std::string& gameKey) override;
     void showLogout() override;
     void setMiniGameButtonsInGame(bool inGame) override;
+    void updateTaiXiuOverView(int phase, int time, signed char result) override;
 };

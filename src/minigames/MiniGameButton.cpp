@@ -1,36 +1,54 @@
 #include "minigames/MiniGameButton.h"
 
+#include <algorithm>
+
+#include "com/security/model/ConfigLoader.h"
+#include "com/security/model/ScreenPort.h"
+#include "com/security/model/UserVO.h"
+#include "com/security/network/SocketEV.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/MiniGamePlace.h"
+#include "minigames/TaiXiuButton.h"
+#include "minigames/taixiu/TX_GameView.h"
 
 using namespace eng;
 
-namespace {
-MiniGameButton* s_instance = nullptr;
-}  // namespace
+MiniGameButton* MiniGameButton::s_instance = nullptr;
 
 MiniGameButton* MiniGameButton::getInstace() {
     if (!s_instance) {
         s_instance = new MiniGameButton();
-        s_instance->init();
+        if (!s_instance->init()) {
+            delete s_instance;
+            s_instance = nullptr;
+        }
     }
     return s_instance;
 }
 
 void MiniGameButton::destroyInstance() {
     if (!s_instance) return;
-    MiniGameButton* bubble = s_instance;
+    s_instance->removeFromParent();
+    s_instance->release();
     s_instance = nullptr;
-    bubble->removeFromParent();
-    bubble->release();
 }
 
 bool MiniGameButton::init() {
     if (!Layer::init()) return false;
-    setContentSize(Size());
-    setAnchorPoint(Vec2(0.5f, 0.5f));
+    m_content = TaiXiuButton::create();
+    addChild(m_content);
+    setContentSize(m_content->getContentSize());
     setIgnoreAnchorPointForPosition(false);
-    setInGame(false);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setTouchEnabled(true);
+    setTouchPriority(kTouchPriority);
+    const Size win = Director::getInstance()->getWinSize();
+    setPosition(win.width - getContentSize().width / 2, 295);
     return true;
 }
 
@@ -39,18 +57,95 @@ void MiniGameButton::describe(std::string& out) const {
     out += m_inGame ? " table" : " lobby";
 }
 
-void MiniGameButton::addToParent(Node* parent) {
-    if (!parent) return;
+void MiniGameButton::addToParent(Node* node) {
+    if (!node) return;
     // Kept alive across the move: the old screen may hold the only other reference.
     RefPtr<MiniGameButton> keep(this);
-    removeFromParent();
+    removeFromParentAndCleanup(false);
     setScale(kScale);
-    parent->addChild(this, kZOrder);
+    node->addChild(this, kZOrder);
 }
 
-void MiniGameButton::setInGame(bool inGame) {
-    m_inGame = inGame;
-    const Size window = Director::getInstance()->getWinSize();
-    const float half = getContentSize().width / 2;
-    setPosition(inGame ? half : window.width - half, window.height - kFromTop);
+void MiniGameButton::setInGame(bool atTable) {
+    m_inGame = atTable;
+    m_content->setInGame(atTable);
+    const Size win = Director::getInstance()->getWinSize();
+    const float w = getContentSize().width;
+    setPosition(atTable ? w / 2 : win.width - w / 2, win.height - kFromTop);
+}
+
+void MiniGameButton::onEnter() {
+    Layer::onEnter();
+    m_content->activeTick();
+}
+
+Vec2 MiniGameButton::clamp(const Vec2& p) const {
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Size s = getContentSize();
+    return Vec2(std::min(std::max(p.x, origin.x + s.width / 2), origin.x + visible.width - s.width / 2),
+                std::min(std::max(p.y, origin.y + s.height / 2), origin.y + visible.height - s.width / 2));
+}
+
+bool MiniGameButton::onTouchBegan(Touch* touch) {
+    const Vec2 p = convertTouchToNodeSpace(touch);
+    const Size s = getContentSize();
+    if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) return false;
+    stopAllActions();
+    return true;
+}
+
+void MiniGameButton::onTouchMoved(Touch* touch) {
+    Node* parent = getParent();
+    const Vec2 at = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    setPosition(clamp(at));
+}
+
+void MiniGameButton::onTouchEnded(Touch* touch) {
+    const Vec2 moved = touch->getLocation() - touch->getStartLocation();
+    if (moved.x * moved.x + moved.y * moved.y < kTapDistance * kTapDistance) showContent();
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const float w = getContentSize().width;
+    const float x = touch->getLocation().x <= origin.x + visible.width / 2 ? origin.x + w / 2
+                                                                           : origin.x + visible.width - w / 2;
+    const Vec2 rest = clamp(Vec2(x, getPositionY()));
+    runAction(EaseSineInOut::create(MoveTo::create(0.2f, rest)));
+}
+
+void MiniGameButton::showContent() {
+    ScreenPort* services = ScreenPort::get();
+    if (UserVO::getToken().empty()) {
+        services->showMessageDialog(services->text("c_m45"));
+        return;
+    }
+    SocketEV* socket = SocketEV::getInstance();
+    ConfigLoader* config = ConfigLoader::getInstance();
+    if (socket->isConnecting()) {
+        if (!config->isGameEnabled("TaiXiu", socket->getGameId())) {
+            services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
+            return;
+        }
+        if (TX_GameView* view = TX_GameView::create())
+            if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(view, 100);
+        return;
+    }
+    if (config->isGameEnabled("TaiXiu", "GameList"))
+        onConnectServer();
+    else
+        services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
+}
+
+void MiniGameButton::onConnectServer() {
+    MiniGameController::getInstance()->connectToServer(static_cast<Ref*>(nullptr));
+}
+
+void MiniGameButton::updateTaiXiuOverView(int turnType, int seconds, signed char result) {
+    if (!ConfigLoader::getInstance()->isGameEnabled("TaiXiu", MiniGamePlace::current())) return;
+    m_content->setTime(seconds, turnType);
+    if (turnType != 2) return;
+    if (result == 0)
+        m_content->showResult(true);
+    else if (result == 1)
+        m_content->showResult(false);
 }

@@ -65,7 +65,7 @@ std::vector<char> mpHistory() {
 
 std::vector<char> betConfig() {
     Body b(8723);
-    b.shortv(0x0102);  // only the low byte counts: 2 rows
+    b.shortv(2);
     b.shortv(5).byte(0).byte(4).byte(8).byte(12).byte(16).byte(10);
     b.shortv(3).longv(-1).longv(-1).longv(-1);
     b.shortv(3).longv(100).longv(1000).longv(10000);
@@ -127,8 +127,19 @@ TEST(MiniGamePackets, OutOfRangeCountsAreRefused) {
         {"8720 cards", parser<MP_ReceiveRollResult>(),
          Body(8720).intv(1).byte(1).longv(1).byte(0).shortv(9).byte(1)},
         {"8721 rows", parser<MP_ReceiveHistory>(), Body(8721).shortv(-3)},
-        {"8723 negative card count", parser<MP_ReceiveBetConfig>(),
+        {"8723 card count past the end", parser<MP_ReceiveBetConfig>(),
          Body(8723).shortv(1).shortv(0x00FF).byte(1).shortv(0).shortv(0)},
+        {"8723 negative card count", parser<MP_ReceiveBetConfig>(),
+         Body(8723).shortv(1).shortv(-1).byte(1).shortv(0).shortv(0)},
+        // A high byte is part of the count, not noise: 258 rows promised, two sent.
+        {"8723 row count above 255", parser<MP_ReceiveBetConfig>(),
+         [] {
+             auto b = betConfig();
+             b[4] = 0x01;
+             return b;
+         }()},
+        {"8723 prizes past the end", parser<MP_ReceiveBetConfig>(),
+         Body(8723).shortv(1).shortv(0).byte(1).shortv(2).longv(5)},
         {"8725 cards", parser<MP_ReceiveRank>(),
          Body(8725).shortv(1).intv(0).intv(0).longv(0).str("").shortv(40).str("n").byte(1)},
     };
@@ -250,7 +261,18 @@ TEST(MiniGamePackets, MiniPokerHistoryRow) {
     EXPECT_EQ(p.rows[0].cards.size(), 5u);
 }
 
-TEST(MiniGamePackets, BetConfigUsesTheLowByteOfEachCount) {
+TEST(MiniGamePackets, BetConfigCountsAboveTheLowByteAreReadWhole) {
+    Body b(8723);
+    b.shortv(260);
+    for (int i = 0; i < 260; ++i) b.shortv(0).byte(i % 11).shortv(0).shortv(0);
+    const std::vector<char> body = b;
+    MP_ReceiveBetConfig p(body.data(), static_cast<int>(body.size()));
+    ASSERT_TRUE(p.readData());
+    ASSERT_EQ(p.rows.size(), 260u);
+    EXPECT_EQ(p.rows[259].type, 259 % 11);
+}
+
+TEST(MiniGamePackets, BetConfigReadsEveryRow) {
     auto body = betConfig();
     MP_ReceiveBetConfig p(body.data(), static_cast<int>(body.size()));
     ASSERT_TRUE(p.readData());

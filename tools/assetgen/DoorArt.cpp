@@ -193,6 +193,16 @@ const std::map<std::string, std::string>& words() {
     return kWords;
 }
 
+// A border of `t` pixels around a transparent middle: frames laid over what shows through them.
+Pixels ring(int w, int h, Color3B colour, int t) {
+    Pixels px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < t || y < t || x >= w - t || y >= h - t)
+                put(px, w, h, x, y, Color4B(colour.r, colour.g, colour.b, 255));
+    return px;
+}
+
 bool indexed(const std::string& name, const std::string& prefix, int& index) {
     if (name.compare(0, prefix.size(), prefix) != 0 || name.size() < prefix.size() + 5) return false;
     const std::string rest = name.substr(prefix.size());
@@ -210,6 +220,15 @@ bool render(const std::string& name, int w, int h, Color3B colour, std::vector<u
     int i = 0;
     if ((indexed(name, "game/baucua/r", i) || indexed(name, "game/baucua/ls", i)) && i < 6) {
         out = die(w, h, i);
+        return true;
+    }
+    if (name == "game/minipoker/bg_chequanbai.png") {
+        out = ring(w, h, colour, 8);
+        return true;
+    }
+    // Tai Xiu dice are named by their value.
+    if (indexed(name, "game/taixiu/dice/", i) && i >= 1 && i <= 6) {
+        out = die(w, h, i - 1);
         return true;
     }
     if (indexed(name, "game/baucua/chip", i) && i >= 1) {

@@ -24,7 +24,8 @@ GameTables::GameTables(TableOptions options)
       m_lieng(m_options.game == "Lieng", m_options.bets, m_options.lieng),
       m_bacay(m_options.game == "BaCay", m_options.bets, m_options.bacay),
       m_poker(m_options.bets, m_options.poker),
-      m_sam(m_options.game, m_options.bets, samOptions(m_options)) {}
+      m_sam(m_options.game, m_options.bets, samOptions(m_options)),
+      m_taiXiu(m_options.taiXiuRoom) {}
 
 namespace {
 
@@ -49,6 +50,7 @@ void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std:
 
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
+    if (m_options.taiXiu) m_taiXiu.onLogin(connection, token);
     if (m_doors.serves()) {
         addFrames(m_doors.onLogin(connection, token), out);
         return out;
@@ -83,6 +85,10 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
 std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t command,
                                                     const std::vector<char>& payload) {
     std::vector<Output> out;
+    if (m_options.taiXiu && TaiXiuRoom::isCommand(command)) {
+        addFrames(m_taiXiu.onClientFrame(connection, command, payload), out);
+        return out;
+    }
     if (m_doors.serves()) {
         addFrames(m_doors.onFrame(connection, command, payload), out);
         return out;
@@ -138,6 +144,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
 }
 
 void GameTables::onClosed(int connection) {
+    m_taiXiu.onClosed(connection);
     m_doors.onClosed(connection);
     m_maubinh.onClosed(connection);
     m_lieng.onClosed(connection);
@@ -156,6 +163,7 @@ std::vector<GameTables::Output> GameTables::tick(double seconds) {
     addFrames(m_bacay.tick(seconds), out);
     addFrames(m_poker.tick(seconds), out);
     addFrames(m_sam.tick(seconds), out);
+    if (m_options.taiXiu) addFrames(m_taiXiu.tick(seconds), out);
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
     m_tables.dropClosed();
     return out;

@@ -11,6 +11,7 @@
 #include "PlayerTables.h"
 #include "PokerTables.h"
 #include "SamTables.h"
+#include "TaiXiuRoom.h"
 #include "TienLenRoom.h"
 
 namespace devserver {
@@ -36,6 +37,9 @@ struct TableOptions {
     PokerRoomOptions poker;
     // The Sam tables' own values (declaration round, a declaring bot); the rest comes from room.
     SamRoomOptions sam;
+    // Plays the Tai Xiu game for every connection that asks for it (8502).
+    bool taiXiu = false;
+    TaiXiuRoomOptions taiXiuRoom;
 };
 
 // The tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
@@ -69,6 +73,7 @@ public:
     const BaCayRoom* bacayTable(const std::string& token) const { return m_bacay.table(token); }
     const PokerRoom* pokerTable(const std::string& token) const { return m_poker.table(token); }
     std::vector<std::pair<std::string, const SamRoom*>> samRooms() const { return m_sam.rooms(); }
+    const TaiXiuRoom& taiXiu() const { return m_taiXiu; }
 
 private:
     using Table = PlayerTables<TienLenRoom>::Table;
@@ -83,6 +88,7 @@ private:
     BaCayTables m_bacay;
     PokerTables m_poker;
     SamTables m_sam;
+    TaiXiuRoom m_taiXiu;
 };
 
 }  // namespace devserver

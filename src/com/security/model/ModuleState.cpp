@@ -44,9 +44,11 @@
 #include "lobby/LoadingLayer.h"
 #include "lobby/LobbyConnection.h"
 #include "minigames/MiniGameButton.h"
+#include "minigames/MiniGameButtonListGame.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/minipoker/MiniPokerButton.h"
+#include "minigames/MiniPokerGameList.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -204,11 +206,13 @@ void ModuleState::resetForTests() {
     SocketListenerPoker::resetSceneFactory();
     PokerData::pokerGold = 0;
     MiniGameController::destroyInstance();
+    MiniGameButton::destroyInstance();
+    MiniGameButtonListGame::destroyInstance();
+    MiniPokerButton::destroyInstance();
+    MiniPokerGameList::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
-    MiniGameButton::destroyInstance();
-    MiniPokerButton::destroyInstance();
     WaitingScreen::stopWaitingScreen();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();

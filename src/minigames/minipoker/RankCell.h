@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "minigames/minipoker/MPRecords.h"
+
+namespace eng {
+class Label;
+}
+class TLMNCard;
+
+// One row of the Mini Poker ranking: four texts and the row's cards.
+class RankCell : public eng::Node {
+public:
+    using eng::Node::update;
+    static constexpr int kCards = 5;
+    static RankCell* create();
+    bool init() override;
+    const char* typeName() const override { return "RankCell"; }
+
+    void update(const st_MP_Rank& row);
+    eng::Label* getLabel(int i) const { return m_labels[static_cast<size_t>(i)]; }
+    TLMNCard* getCard(int i) const { return m_cards[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<eng::Label*> m_labels;
+    std::vector<TLMNCard*> m_cards;
+};
