@@ -212,14 +212,21 @@ protected:
         EXPECT_EQ(framesOf(3019).back(), (std::vector<uint8_t>{0, 3, 0, 0, 0, 200}));
         // The bots call and check; the flop comes and Bot2 bets into Me.
         ASSERT_TRUE(stepUntil([] { return myTurn() && button(6)->isVisible(); }));
-        EXPECT_TRUE(view()->getCommunityCard(2)->isVisible());
+        // The flop is dealt onto the board on the table's clock, possibly after the turn shows.
+        EXPECT_TRUE(stepUntil([] { return view()->getCommunityCard(2)->isVisible(); }));
     }
 
     // Raise to 600 with the slider; Bot1 folds, Bot2 calls; then check it down to the showdown.
     void raiseAndCheckDown() {
         const size_t actions = server->countReceived(3019);
-        press(button(6));
-        PokerBetRuler* ruler = view()->getActionBar()->getRuler();
+        // The bots' frames may still be redrawing the action bar when the raise button first
+        // shows: press again while it is our turn and the slider has not come up.
+        PokerBetRuler* ruler = nullptr;
+        for (int tries = 0; tries < 5 && !ruler; ++tries) {
+            ASSERT_TRUE(stepUntil([] { return myTurn() && button(6)->isVisible(); }));
+            press(button(6));
+            ruler = view()->getActionBar()->getRuler();
+        }
         ASSERT_NE(ruler, nullptr);
         EXPECT_EQ(ruler->getRange().bottom, 400);
         press(ruler->getButton(PokerBetRuler::PLUS));
@@ -291,7 +298,8 @@ TEST_F(PokerSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     EXPECT_TRUE(server->waitForCommand(3107));
     EXPECT_EQ(view()->getSeat(0)->getHoleCard(0)->getId(), card("A", 0));
     EXPECT_EQ(view()->getCommunityCard(0)->getId(), card("Q", 2));
-    EXPECT_TRUE(view()->getCommunityCard(2)->isFaceUp());
+    // The restored flop turns face up on the table's clock; the frames may still be coming in.
+    EXPECT_TRUE(stepUntil([] { return view()->getCommunityCard(2)->isFaceUp(); }));
     EXPECT_FALSE(view()->getCommunityCard(3)->isVisible());
 
     ASSERT_NO_FATAL_FAILURE(raiseAndCheckDown());

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,9 +203,10 @@ TEST_F(TableJoinSocketTest, JoinChatNewPlayersAndLeave) {
     EXPECT_TRUE(seat(1)->getOwnerIcon()->isVisible());
     EXPECT_EQ(seat(2), nullptr);
 
-    // Lan's avatar comes from the dev portal and replaces the default picture.
-    Node* defaultPicture = seat(1)->getAvatar();
-    ASSERT_TRUE(stepUntil([&] { return seat(1)->getAvatar() != defaultPicture; }));
+    // Lan's avatar comes from the dev portal and replaces the default picture (a downloaded
+    // picture sits at 1.07; it may already have come while the join was being checked).
+    const auto downloaded = [&] { return std::abs(seat(1)->getAvatar()->getScale() - 1.07f) < 1e-4f; };
+    ASSERT_TRUE(stepUntil(downloaded));
     // (A seat drawn again before the first answer asks again; the picture is the same.)
     EXPECT_GE(portal.countRequests("/avatar/ok.png"), 1u);
 
