@@ -134,12 +134,11 @@ void thuongngayView::onNhanQuaResponse(eng::HttpClient*, eng::HttpResponse* resp
     if (answer.daNumber("cgold", gold)) UserVO::setGold(gold);
     UserVO::setDreceive(true);
     ScreenPort::get()->goldChanged();
-    m_self.reset(this);
-    DialogUtil::showMessageDialog(answer.msg, this, menu_selector(thuongngayView::onShowPopupSukien));
+    // Out of the scene since the claim: the dialog keeps the popup until it is gone.
+    DialogUtil::showMessageDialog(answer.msg, this, menu_selector(thuongngayView::onShowPopupSukien), 0, true);
 }
 
 void thuongngayView::onShowPopupSukien(eng::Ref*) {
-    const eng::RefPtr<thuongngayView> done = std::move(m_self);
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     if (running == nullptr) return;
     const RemoteConfig& config = ConfigLoader::getInstance()->getRemoteConfig();

@@ -47,6 +47,4 @@ private:
     std::vector<thuongngayitem*> m_days;
     eng::MenuItemSprite* m_confirm = nullptr;
     eng::Scale9Sprite* m_panel = nullptr;
-    // Held from a successful claim until its dialog is confirmed: the popup has left the scene.
-    eng::RefPtr<thuongngayView> m_self;
 };

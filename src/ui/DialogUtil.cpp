@@ -79,10 +79,12 @@ void DialogUtil::schedule(DialogUtil* dialog) {
                                                       Scheduler::kRepeatForever, 0, false);
 }
 
-void DialogUtil::showMessageDialog(const std::string& text, Ref* target, SEL_MenuHandler onOk, int tag) {
+void DialogUtil::showMessageDialog(const std::string& text, Ref* target, SEL_MenuHandler onOk, int tag,
+                                   bool holdTarget) {
     DialogUtil* dialog = createRef<DialogUtil>();
     dialog->m_text = text;
     dialog->m_target.reset(target);
+    if (holdTarget) dialog->m_heldTarget.reset(target);
     dialog->m_okSelector = onOk;
     dialog->m_kind = MESSAGE;
     dialog->m_tag = tag;

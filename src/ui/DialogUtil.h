@@ -26,9 +26,10 @@ public:
     static constexpr int kTouchPriority = -100000;
     static constexpr int kMenuTouchPriority = -100001;
 
-    // Shown at the next scheduler tick. Target and selector may be null.
+    // Shown at the next scheduler tick. Target and selector may be null. The dialog does not keep
+    // its target alive unless `holdTarget` (for a target nothing else holds until the OK).
     static void showMessageDialog(const std::string& text, eng::Ref* target = nullptr,
-                                  eng::SEL_MenuHandler onOk = nullptr, int tag = 0);
+                                  eng::SEL_MenuHandler onOk = nullptr, int tag = 0, bool holdTarget = false);
     // Cancel on the left, OK on the right.
     static void showConfirmDialog(const std::string& text, eng::Ref* target, eng::SEL_MenuHandler onOk,
                                   eng::SEL_MenuHandler onCancel, int tag = 0);
@@ -63,6 +64,7 @@ protected:
 
     std::string m_text;
     eng::WeakRef<eng::Ref> m_target;
+    eng::RefPtr<eng::Ref> m_heldTarget;  // released with the dialog, OK or not
     eng::SEL_MenuHandler m_okSelector = nullptr;
     eng::SEL_MenuHandler m_cancelSelector = nullptr;
     int m_kind = MESSAGE;
