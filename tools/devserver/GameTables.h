@@ -6,12 +6,13 @@
 
 #include "BaCayTables.h"
 #include "DoorTables.h"
-#include "MauBinhTables.h"
 #include "LiengTables.h"
+#include "MauBinhTables.h"
 #include "PlayerTables.h"
 #include "PokerTables.h"
 #include "SamTables.h"
 #include "TienLenRoom.h"
+#include "TienLenTables.h"
 
 namespace devserver {
 
@@ -71,12 +72,8 @@ public:
     std::vector<std::pair<std::string, const SamRoom*>> samRooms() const { return m_sam.rooms(); }
 
 private:
-    using Table = PlayerTables<TienLenRoom>::Table;
-
-    void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
-
     TableOptions m_options;
-    PlayerTables<TienLenRoom> m_tables;
+    TienLenTables m_tables;
     DoorTables m_doors;
     MauBinhTables m_maubinh;
     LiengTables m_lieng;
