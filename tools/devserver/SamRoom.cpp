@@ -314,13 +314,7 @@ int SamRoom::nextActive(int from) const {
 }
 
 int64_t SamRoom::transfer(int from, int to, int64_t amount) {
-    Seat& payer = m_seats[static_cast<size_t>(from)];
-    Seat& payee = m_seats[static_cast<size_t>(to)];
-    int64_t moved = std::clamp<int64_t>(amount, 0, std::max<int64_t>(payer.player.gold, 0));
-    moved = std::min(moved, kMax - std::max<int64_t>(payee.player.gold, 0));
-    payer.player.gold -= moved;
-    payee.player.gold += moved;
-    return moved;
+    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void SamRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
