@@ -254,33 +254,8 @@ std::vector<RoomFrame> BaCayRoom::onClientFrame(int16_t command, const std::vect
         default:
             break;
     }
-    while (m_phase != Phase::Closed && m_due == 0) fire(out);
+    runDue(out);
     return out;
-}
-
-std::vector<RoomFrame> BaCayRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            m_elapsed += left;
-            break;
-        }
-        left -= m_due;
-        m_elapsed += m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void BaCayRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
 }
 
 void BaCayRoom::fire(std::vector<RoomFrame>& out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
+#include "TimedRoom.h"
 
 namespace devserver {
 
@@ -38,7 +39,7 @@ struct BaCayRoomOptions {
 // a seeded deck, the bets within the rules' caps, the chicken pot, side bets between the client
 // and the other seats, the deal, the show, the scores and the settlement. It knows no socket:
 // frames from the client go in, the frames for the client come out, tick() runs the clock.
-class BaCayRoom {
+class BaCayRoom : public TimedRoom<BaCayRoom> {
 public:
     static constexpr int kChairs = 6;
     enum class Phase { Waiting, Contest, Betting, Cards, Results, Closed };
@@ -47,13 +48,10 @@ public:
 
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
-    void clientLost();
     // The whole table (3900) and the room info during a hand; nothing outside one.
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
-    bool clientConnected() const { return m_connected; }
     int myChair() const { return 0; }
     int bankerChair() const { return m_banker; }
     int64_t gold(int chair) const;
@@ -68,6 +66,8 @@ public:
     const std::string& lastRefusal() const { return m_refusal; }
 
 private:
+    friend class TimedRoom<BaCayRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;  // 0 empty, 1 seated, 3 playing this hand
@@ -106,14 +106,11 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_banker = 1;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     bool m_botsActed = false;
     int m_hands = 0;
     int64_t m_pot = 0;
-    double m_due = -1;
     double m_phaseSeconds = 0;
-    double m_elapsed = 0;
     std::string m_refusal;
 };
 

@@ -1,70 +1,19 @@
 #include "BaCayTables.h"
 
-#include "com/security/network/MessageBuffer.h"
-
 namespace devserver {
 
 BaCayTables::BaCayTables(bool serves, std::vector<int64_t> bets, BaCayRoomOptions options)
-    : m_serves(serves), m_bets(std::move(bets)), m_options(std::move(options)) {}
-
-void BaCayTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const {
-    if (t.connection == 0) return;
-    for (const RoomFrame& f : frames) out.push_back({t.connection, f});
-}
+    : RoomTables(std::move(options)), m_serves(serves), m_bets(std::move(bets)) {}
 
 std::vector<BaCayTables::Output> BaCayTables::onLogin(int connection, const std::string& token) {
-    std::vector<Output> out;
-    if (!m_serves) return out;
-    m_tables.seat(connection, token);
-    Table* t = m_tables.find(token);
-    if (!t) return out;
-    const BaCayRoom::Phase phase = t->room.phase();
-    if (phase == BaCayRoom::Phase::Waiting || phase == BaCayRoom::Phase::Closed) return out;
-    t->connection = connection;
-    emit(*t, t->room.reconnect(), out);
-    return out;
+    if (!m_serves) return {};
+    return RoomTables::onLogin(connection, token);
 }
 
 std::vector<BaCayTables::Output> BaCayTables::onFrame(int connection, int16_t command,
                                                       const std::vector<char>& payload) {
-    std::vector<Output> out;
-    if (!m_serves) return out;
-    const std::string* token = m_tables.player(connection);
-    if (!token) return out;
-    Table* current = m_tables.find(*token);
-    if (command == kJoinTable) {
-        MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
-        const int level = b.getByte();
-        const bool busy = current && current->room.phase() != BaCayRoom::Phase::Waiting;
-        if (b.failed() || level >= static_cast<int>(m_bets.size()) || busy) {
-            out.push_back({connection, RoomPackets::refusal(kJoinTable)});
-            return out;
-        }
-        BaCayRoomOptions o = m_options;
-        o.bet = m_bets[static_cast<size_t>(level)];
-        o.tableIndex = m_tables.opened();
-        o.seed = m_options.seed + static_cast<uint32_t>(m_tables.opened());
-        Table& t = m_tables.open(*token, BaCayRoom(o), connection);
-        emit(t, t.room.join(), out);
-        return out;
-    }
-    Table* t = m_tables.playing(connection);
-    if (!t || command < 3000 || command > 3999) return out;
-    emit(*t, t->room.onClientFrame(command, payload), out);
-    m_tables.dropClosed();
-    return out;
-}
-
-void BaCayTables::onClosed(int connection) {
-    m_tables.close(connection);
-    m_tables.dropClosed();
-}
-
-std::vector<BaCayTables::Output> BaCayTables::tick(double seconds) {
-    std::vector<Output> out;
-    for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
-    m_tables.dropClosed();
-    return out;
+    if (!m_serves) return {};
+    return joinOrPlay(connection, command, payload, m_bets);
 }
 
 }  // namespace devserver

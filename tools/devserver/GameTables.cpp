@@ -1,7 +1,6 @@
 #include "GameTables.h"
 
 #include "Scenario.h"
-#include "com/security/network/MessageBuffer.h"
 
 namespace devserver {
 
@@ -15,10 +14,17 @@ SamRoomOptions samOptions(const TableOptions& o) {
     return sam;
 }
 
+TienLenRoomOptions tienLenOptions(const TableOptions& o) {
+    TienLenRoomOptions room = o.room;
+    room.game = o.game;
+    return room;
+}
+
 }  // namespace
 
 GameTables::GameTables(TableOptions options)
     : m_options(std::move(options)),
+      m_tables(m_options.bets, tienLenOptions(m_options)),
       m_doors(m_options.doorGame, m_options.door),
       m_maubinh(m_options.maubinh),
       m_lieng(m_options.game == "Lieng", m_options.bets, m_options.lieng),
@@ -41,12 +47,6 @@ bool servesMauBinh(const TableOptions& options) {
 }
 
 }  // namespace
-
-void GameTables::emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const {
-    if (t.connection == 0) return;
-    for (const RoomFrame& f : frames)
-        out.push_back({t.connection, serverFrame(f.command, f.error, f.payload)});
-}
 
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
@@ -72,13 +72,7 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         addFrames(m_sam.onLogin(connection, token), out);
         return out;
     }
-    m_tables.seat(connection, token);
-    Table* t = m_tables.find(token);
-    if (!t) return out;
-    const TienLenRoom::Phase phase = t->room.phase();
-    if (phase != TienLenRoom::Phase::Playing && phase != TienLenRoom::Phase::Results) return out;
-    t->connection = connection;
-    emit(*t, t->room.reconnect(), out);
+    addFrames(m_tables.onLogin(connection, token), out);
     return out;
 }
 
@@ -113,33 +107,7 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
         addFrames(m_sam.onFrame(connection, command, payload), out);
         return out;
     }
-    const std::string* token = m_tables.player(connection);
-    if (!token) return out;  // tables seat logged-in players only
-    Table* current = m_tables.find(*token);
-
-    if (command == kJoinTable) {
-        MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
-        const int level = b.getByte();
-        const bool busy = current && current->room.phase() != TienLenRoom::Phase::Waiting;
-        if (b.failed() || level >= static_cast<int>(m_options.bets.size()) || busy) {
-            const RoomFrame no = RoomPackets::refusal(kJoinTable);
-            out.push_back({connection, serverFrame(no.command, no.error, no.payload)});
-            return out;
-        }
-        TienLenRoomOptions o = m_options.room;
-        o.game = m_options.game;
-        o.bet = m_options.bets[static_cast<size_t>(level)];
-        o.tableIndex = m_tables.opened();
-        o.seed = m_options.room.seed + static_cast<uint32_t>(m_tables.opened());
-        Table& t = m_tables.open(*token, TienLenRoom(o), connection);
-        emit(t, t.room.join(), out);
-        return out;
-    }
-    Table* t = m_tables.playing(connection);
-    if (!t) return out;
-    if (command < 3000 || command > 3999) return out;  // lobby commands stay with the scenario
-    emit(*t, t->room.onClientFrame(command, payload), out);
-    m_tables.dropClosed();
+    addFrames(m_tables.onFrame(connection, command, payload), out);
     return out;
 }
 
@@ -151,8 +119,7 @@ void GameTables::onClosed(int connection) {
     m_bacay.onClosed(connection);
     m_poker.onClosed(connection);
     m_sam.onClosed(connection);
-    m_tables.close(connection);
-    m_tables.dropClosed();
+    m_tables.onClosed(connection);
 }
 
 std::vector<GameTables::Output> GameTables::tick(double seconds) {
@@ -164,19 +131,16 @@ std::vector<GameTables::Output> GameTables::tick(double seconds) {
     addFrames(m_poker.tick(seconds), out);
     addFrames(m_sam.tick(seconds), out);
     if (m_options.taiXiu) addFrames(m_taiXiu.tick(seconds), out);
-    for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
-    m_tables.dropClosed();
+    addFrames(m_tables.tick(seconds), out);
     return out;
 }
 
 const TienLenRoom* GameTables::table(const std::string& token) const {
-    return m_tables.room(token);
+    return m_tables.table(token);
 }
 
 std::vector<std::pair<std::string, const TienLenRoom*>> GameTables::rooms() const {
-    std::vector<std::pair<std::string, const TienLenRoom*>> out;
-    for (const auto& entry : m_tables.tables()) out.emplace_back(entry.first, &entry.second.room);
-    return out;
+    return m_tables.rooms();
 }
 
 }  // namespace devserver

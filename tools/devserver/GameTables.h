@@ -6,13 +6,14 @@
 
 #include "BaCayTables.h"
 #include "DoorTables.h"
-#include "MauBinhTables.h"
 #include "LiengTables.h"
+#include "MauBinhTables.h"
 #include "PlayerTables.h"
 #include "PokerTables.h"
 #include "SamTables.h"
 #include "TaiXiuRoom.h"
 #include "TienLenRoom.h"
+#include "TienLenTables.h"
 
 namespace devserver {
 
@@ -76,12 +77,8 @@ public:
     const TaiXiuRoom& taiXiu() const { return m_taiXiu; }
 
 private:
-    using Table = PlayerTables<TienLenRoom>::Table;
-
-    void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
-
     TableOptions m_options;
-    PlayerTables<TienLenRoom> m_tables;
+    TienLenTables m_tables;
     DoorTables m_doors;
     MauBinhTables m_maubinh;
     LiengTables m_lieng;

@@ -275,44 +275,15 @@ std::vector<RoomFrame> LiengRoom::onClientFrame(int16_t command, const std::vect
     return out;
 }
 
-std::vector<RoomFrame> LiengRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            m_turnElapsed += left;
-            break;
-        }
-        left -= m_due;
-        m_turnElapsed += m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void LiengRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
-}
-
 std::vector<RoomFrame> LiengRoom::reconnect() {
     if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
     m_connected = true;
     std::vector<RoomFrame> out{restoreFrame()};
     if (m_phase == Phase::Playing && m_turn >= 0) {
-        const int left = std::max(1, m_options.turnSeconds - static_cast<int>(m_turnElapsed));
+        const int left = std::max(1, m_options.turnSeconds - static_cast<int>(m_elapsed));
         out.push_back(turnFrame(m_turn, left));
     }
     return out;
-}
-
-void LiengRoom::runDue(std::vector<RoomFrame>& out) {
-    while (m_phase != Phase::Closed && m_due == 0) fire(out);
 }
 
 void LiengRoom::fire(std::vector<RoomFrame>& out) {
@@ -374,7 +345,7 @@ void LiengRoom::startHand(std::vector<RoomFrame>& out) {
 
 void LiengRoom::beginTurn(int chair, std::vector<RoomFrame>& out) {
     m_turn = chair;
-    m_turnElapsed = 0;
+    m_elapsed = 0;
     out.push_back(turnFrame(chair, m_options.turnSeconds));
     const bool bot = m_seats[static_cast<size_t>(chair)].bot;
     m_due = bot ? m_options.botSeconds : m_options.turnSeconds;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
+#include "TimedRoom.h"
 
 namespace devserver {
 
@@ -48,7 +49,7 @@ struct LiengTableState {
 // ante, turns of fold, follow and raise until every player still in has matched the highest
 // stake, the showdown and the settlement. It knows no socket: frames from the client go in,
 // the frames for the client come out, and tick() runs the timers.
-class LiengRoom {
+class LiengRoom : public TimedRoom<LiengRoom> {
 public:
     static constexpr int kChairs = 6;
     enum class Phase { Waiting, Playing, Results, Closed };
@@ -60,9 +61,8 @@ public:
     // Seats the client: the join success, then the auto-start count-down.
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
-    // Between hands the table closes; during a hand the client's turns time out (a fold).
-    void clientLost();
+    // A lost client folds at its turns during a hand (clientLost()).
+
     // The table state (3900) and the turn, during a hand; nothing outside one.
     std::vector<RoomFrame> reconnect();
 
@@ -74,6 +74,8 @@ public:
     static std::pair<int, int> strength(const std::vector<LiengDevCard>& hand);
 
 private:
+    friend class TimedRoom<LiengRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;  // 0 empty, 1 seated, 3 playing this hand
@@ -99,7 +101,6 @@ private:
     void showdown(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
     void fire(std::vector<RoomFrame>& out);
-    void runDue(std::vector<RoomFrame>& out);
     void refuse(const std::string& why, int noticeKind, std::vector<RoomFrame>& out);
 
     RoomFrame joinFrame() const;
@@ -111,15 +112,12 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     int m_turn = -1;
     int m_first = 0;  // who acts first this hand
     int64_t m_level = 0;
     int64_t m_pot = 0;
     int m_winner = -1;
-    double m_due = -1;
-    double m_turnElapsed = 0;
     std::string m_refusal;
 };
 

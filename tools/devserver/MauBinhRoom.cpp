@@ -432,31 +432,6 @@ void MauBinhRoom::fire(std::vector<RoomFrame>& out) {
     }
 }
 
-std::vector<RoomFrame> MauBinhRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            m_elapsed += left;
-            break;
-        }
-        left -= m_due;
-        m_elapsed += m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void MauBinhRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
-}
-
 std::vector<RoomFrame> MauBinhRoom::reconnect() {
     if (m_phase != Phase::Arranging && m_phase != Phase::Forcing && m_phase != Phase::Results) return {};
     m_connected = true;

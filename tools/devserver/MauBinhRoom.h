@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
+#include "TimedRoom.h"
 
 namespace devserver {
 
@@ -29,7 +30,7 @@ struct MauBinhRoomOptions {
 // thirteen each, a clock to arrange, the chi-by-chi comparison with the client's own Mau Binh
 // logic, scoops, special and invalid hands, and the settlement. It knows no socket: frames from
 // the client go in, the frames for the client come out, and tick() runs the timers.
-class MauBinhRoom {
+class MauBinhRoom : public TimedRoom<MauBinhRoom> {
 public:
     enum class Phase { Waiting, Arranging, Forcing, Results, Closed };
 
@@ -37,9 +38,8 @@ public:
 
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
-    // Between hands the table closes; during a hand it goes on without the client.
-    void clientLost();
+    // During a hand the table goes on without a lost client (clientLost()).
+
     // The table's state (3900) for a new connection of the same player during a hand.
     std::vector<RoomFrame> reconnect();
 
@@ -60,6 +60,8 @@ public:
     static bool readArrangement(const std::vector<char>& payload, std::vector<int>& ids);
 
 private:
+    friend class TimedRoom<MauBinhRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;  // 0 empty, 1 seated, 3 playing
@@ -82,11 +84,8 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     int m_hands = 0;
-    double m_due = -1;
-    double m_elapsed = 0;
     std::string m_refusal;
     std::array<int64_t, kChairs> m_changes{};
 };

@@ -677,33 +677,6 @@ void PokerRoom::fire(std::vector<RoomFrame>& out) {
     }
 }
 
-void PokerRoom::runDue(std::vector<RoomFrame>& out) {
-    while (m_phase != Phase::Closed && m_due == 0) fire(out);
-}
-
-std::vector<RoomFrame> PokerRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            break;
-        }
-        left -= m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void PokerRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
-}
-
 std::vector<RoomFrame> PokerRoom::reconnect() {
     if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
     m_connected = true;

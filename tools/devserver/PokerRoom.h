@@ -8,6 +8,7 @@
 
 #include "PokerHandRank.h"
 #include "RoomPackets.h"
+#include "TimedRoom.h"
 
 namespace devserver {
 
@@ -34,9 +35,9 @@ struct PokerRoomOptions {
 // One Poker table on the server's side: the client's chair and bot chairs, a seeded deck, the
 // blinds, the betting rounds (check, call, bet, raise, fold, all in), side pots, the showdown
 // judged here, buying chips and automatic top-up, and a restore for a returning client. Bot 1
-// folds to any raise; the other bots call and bet an unopened flop. It knows no socket: frames from the client go in,
-// frames for the client come out, and tick() runs the timers.
-class PokerRoom {
+// folds to any raise; the other bots call and bet an unopened flop. It knows no socket: frames from the
+// client go in, frames for the client come out, and tick() runs the timers.
+class PokerRoom : public TimedRoom<PokerRoom> {
 public:
     enum class Phase { Waiting, Playing, Results, Closed };
     static constexpr int kChairs = 5;
@@ -45,8 +46,6 @@ public:
 
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
-    void clientLost();
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
@@ -62,6 +61,8 @@ public:
     const std::string& lastRefusal() const { return m_refusal; }
 
 private:
+    friend class TimedRoom<PokerRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;  // 0 empty, 1 seated, 3 in the hand
@@ -94,7 +95,6 @@ private:
     void endResults(std::vector<RoomFrame>& out);
     void botMove(std::vector<RoomFrame>& out);
     void fire(std::vector<RoomFrame>& out);
-    void runDue(std::vector<RoomFrame>& out);
     RoomFrame joinFrame() const;
     void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
 
@@ -103,7 +103,6 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     int m_hands = 0;
     int m_dealer = -1;
@@ -116,7 +115,6 @@ private:
     std::vector<int> m_deck;
     std::vector<int> m_board;
     int m_preselect = -1;
-    double m_due = -1;
     std::string m_refusal;
 };
 

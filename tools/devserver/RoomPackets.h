@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,16 @@ struct RoomPlayer {
     int32_t avatarId = 0;
 
     bool empty() const { return (userId & 0xFF) == 0xFF; }
+
+    // Moves up to `amount` of this player's gold to `payee`: no more than this player has, nor
+    // than `payee` can still hold. Returns what moved.
+    int64_t pay(RoomPlayer& payee, int64_t amount) {
+        int64_t moved = std::clamp<int64_t>(amount, 0, std::max<int64_t>(gold, 0));
+        moved = std::min(moved, std::numeric_limits<int64_t>::max() - std::max<int64_t>(payee.gold, 0));
+        gold -= moved;
+        payee.gold += moved;
+        return moved;
+    }
 };
 
 constexpr int kChairs = 4;

@@ -195,31 +195,6 @@ std::vector<RoomFrame> SamRoom::onClientFrame(int16_t command, const std::vector
     return out;
 }
 
-std::vector<RoomFrame> SamRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            m_elapsed += left;
-            break;
-        }
-        left -= m_due;
-        m_elapsed += m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void SamRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
-}
-
 std::vector<RoomFrame> SamRoom::reconnect() {
     if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
     m_connected = true;
@@ -235,10 +210,6 @@ std::vector<RoomFrame> SamRoom::reconnect() {
 void SamRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
     m_refusal = why;
     out.push_back(RoomPackets::refusal(command));
-}
-
-void SamRoom::runDue(std::vector<RoomFrame>& out) {
-    while (m_phase != Phase::Closed && m_due == 0) fire(out);
 }
 
 void SamRoom::fire(std::vector<RoomFrame>& out) {
@@ -343,13 +314,7 @@ int SamRoom::nextActive(int from) const {
 }
 
 int64_t SamRoom::transfer(int from, int to, int64_t amount) {
-    Seat& payer = m_seats[static_cast<size_t>(from)];
-    Seat& payee = m_seats[static_cast<size_t>(to)];
-    int64_t moved = std::clamp<int64_t>(amount, 0, std::max<int64_t>(payer.player.gold, 0));
-    moved = std::min(moved, kMax - std::max<int64_t>(payee.player.gold, 0));
-    payer.player.gold -= moved;
-    payee.player.gold += moved;
-    return moved;
+    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void SamRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {

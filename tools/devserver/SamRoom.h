@@ -8,6 +8,7 @@
 
 #include "RoomPackets.h"
 #include "TienLenRoom.h"
+#include "TimedRoom.h"
 #include "games/rules/CardId.h"
 
 namespace devserver {
@@ -33,7 +34,7 @@ struct SamRoomOptions : TienLenRoomOptions {
 // bot chairs, a seeded deck of ten cards a hand, the declaration round with its time-out, plays
 // checked with the client's own Sam rules, a four of a kind cutting 2s, the Sam result or the
 // penalties at the end, and the restore after a reconnect. It knows no socket.
-class SamRoom {
+class SamRoom : public TimedRoom<SamRoom> {
 public:
     using Phase = TienLenRoom::Phase;
     static constexpr int kHandSize = 10;
@@ -42,8 +43,6 @@ public:
 
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
-    void clientLost();
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
@@ -58,6 +57,8 @@ public:
     const std::string& lastRefusal() const { return m_refusal; }
 
 private:
+    friend class TimedRoom<SamRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;
@@ -80,7 +81,6 @@ private:
     void finishHand(int winner, bool blocked, std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
     int64_t transfer(int from, int to, int64_t amount);
-    void runDue(std::vector<RoomFrame>& out);
     void fire(std::vector<RoomFrame>& out);
     void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
 
@@ -89,7 +89,6 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     bool m_declaring = false;
     bool m_declineSent = false;
@@ -99,8 +98,6 @@ private:
     int m_turn = -1;
     int m_lastPlayer = -1;
     cardrules::CardSet m_lastPlay;
-    double m_due = -1;
-    double m_elapsed = 0;  // in the current turn or declaration round
     std::string m_refusal;
 };
 

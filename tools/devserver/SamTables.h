@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "PlayerTables.h"
+#include "RoomTables.h"
 #include "SamRoom.h"
 
 namespace devserver {
@@ -12,32 +11,18 @@ namespace devserver {
 // The Sam tables of a dev game server: a join at a bet level (2102) opens one for the logged-in
 // player, the table frames of that player's connection go to it, and a login of the same player
 // during a hand restores it. Used on the server's thread only.
-class SamTables {
+class SamTables : public RoomTables<SamRoom, SamRoomOptions> {
 public:
-    struct Output {
-        int connection = 0;
-        RoomFrame frame;
-    };
-
     // Serves only when `game` is "Samloc"; bets are the join's levels.
     SamTables(const std::string& game, std::vector<int64_t> bets, SamRoomOptions options);
 
     bool serves() const { return m_serves; }
     std::vector<Output> onLogin(int connection, const std::string& token);
     std::vector<Output> onFrame(int connection, int16_t command, const std::vector<char>& payload);
-    void onClosed(int connection);
-    std::vector<Output> tick(double seconds);
-
-    std::vector<std::pair<std::string, const SamRoom*>> rooms() const;
 
 private:
-    using Table = PlayerTables<SamRoom>::Table;
-    void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
-
     bool m_serves = false;
     std::vector<int64_t> m_bets;
-    SamRoomOptions m_options;
-    PlayerTables<SamRoom> m_tables;
 };
 
 }  // namespace devserver

@@ -90,7 +90,7 @@ TableSnapshot TienLenRoom::snapshot() const {
     t.myCards = m_seats[static_cast<size_t>(m_myChair)].cards;
     t.lastPlay = m_lastPlay;
     t.turnChair = m_turn < 0 ? kNotPlaying : m_turn;
-    t.turnSeconds = std::max(0, static_cast<int>(std::ceil(m_options.turnSeconds - m_turnElapsed)));
+    t.turnSeconds = std::max(0, static_cast<int>(std::ceil(m_options.turnSeconds - m_elapsed)));
     return t;
 }
 
@@ -166,31 +166,6 @@ std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::ve
     return out;
 }
 
-std::vector<RoomFrame> TienLenRoom::tick(double seconds) {
-    std::vector<RoomFrame> out;
-    double left = std::max(0.0, seconds);
-    while (m_phase != Phase::Closed && m_due >= 0) {
-        if (m_due > left) {
-            m_due -= left;
-            m_turnElapsed += left;
-            break;
-        }
-        left -= m_due;
-        m_turnElapsed += m_due;
-        m_due = 0;
-        fire(out);
-    }
-    return out;
-}
-
-void TienLenRoom::clientLost() {
-    m_connected = false;
-    if (m_phase == Phase::Waiting) {
-        m_phase = Phase::Closed;
-        m_due = -1;
-    }
-}
-
 std::vector<RoomFrame> TienLenRoom::reconnect() {
     if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
     m_connected = true;
@@ -200,10 +175,6 @@ std::vector<RoomFrame> TienLenRoom::reconnect() {
 void TienLenRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
     m_refusal = why;
     out.push_back(RoomPackets::refusal(command));
-}
-
-void TienLenRoom::runDue(std::vector<RoomFrame>& out) {
-    while (m_phase != Phase::Closed && m_due == 0) fire(out);
 }
 
 void TienLenRoom::fire(std::vector<RoomFrame>& out) {
@@ -270,7 +241,7 @@ void TienLenRoom::beginTurn(int chair, bool newRound, std::vector<RoomFrame>& ou
         for (Seat& s : m_seats) s.passed = false;
     }
     m_turn = chair;
-    m_turnElapsed = 0;
+    m_elapsed = 0;
     out.push_back(RoomPackets::turn(chair, m_options.turnSeconds, newRound));
     m_due = m_seats[static_cast<size_t>(chair)].bot ? m_options.botSeconds : m_options.turnSeconds;
 }
@@ -293,13 +264,7 @@ int TienLenRoom::nextWithCards(int from) const {
 }
 
 int64_t TienLenRoom::transfer(int from, int to, int64_t amount) {
-    Seat& payer = m_seats[static_cast<size_t>(from)];
-    Seat& payee = m_seats[static_cast<size_t>(to)];
-    int64_t moved = std::clamp<int64_t>(amount, 0, std::max<int64_t>(payer.player.gold, 0));
-    moved = std::min(moved, kMax - std::max<int64_t>(payee.player.gold, 0));
-    payer.player.gold -= moved;
-    payee.player.gold += moved;
-    return moved;
+    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void TienLenRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {

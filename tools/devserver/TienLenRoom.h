@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
+#include "TimedRoom.h"
 #include "games/rules/CardId.h"
 
 namespace devserver {
@@ -33,7 +34,7 @@ struct TienLenRoomOptions {
 // turns, the check of every play with the client's own rules, chops and the settlement. It knows
 // no socket: frames from the client go in, the frames for the client come out, and tick() runs
 // the timers (auto-start, turn time-outs, bot moves, the pause after the results).
-class TienLenRoom {
+class TienLenRoom : public TimedRoom<TienLenRoom> {
 public:
     enum class Phase { Waiting, Playing, Results, Closed };
 
@@ -42,17 +43,12 @@ public:
     // Seats the client: the join success, then the auto-start count-down.
     std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
-    std::vector<RoomFrame> tick(double seconds);
 
-    // The client's connection is gone. Between hands the table closes; during a hand the
-    // client's turns time out until it comes back or the hand ends, which closes the table.
-    void clientLost();
     // A new connection of the same player during the hand: the table state (3900); nothing
     // outside a hand.
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
-    bool clientConnected() const { return m_connected; }
     int myChair() const { return m_myChair; }
     int turnChair() const { return m_turn; }
     const cardrules::CardSet& cards(int chair) const;
@@ -63,6 +59,8 @@ public:
     const std::string& lastRefusal() const { return m_refusal; }
 
 private:
+    friend class TimedRoom<TienLenRoom>;
+
     struct Seat {
         RoomPlayer player;
         int status = 0;  // 0 empty, 1 seated, 2 seated after a hand, 3 playing this hand
@@ -89,8 +87,6 @@ private:
     void endHand(std::vector<RoomFrame>& out);
     // Moves up to `amount` from one chair's gold to another's; returns what moved.
     int64_t transfer(int from, int to, int64_t amount);
-    // Fires the events that are due now (bots that answer at once).
-    void runDue(std::vector<RoomFrame>& out);
     void fire(std::vector<RoomFrame>& out);
     void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
 
@@ -99,7 +95,6 @@ private:
     std::array<Seat, kChairs> m_seats;
     int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_connected = true;
     bool m_leaveAfterHand = false;
     int m_hands = 0;
     int m_nextLeader = -1;  // the last hand's winner
@@ -107,8 +102,6 @@ private:
     int m_lastPlayer = -1;
     cardrules::CardSet m_lastPlay;
     int m_finished = 0;
-    double m_due = -1;  // seconds to the phase's next event; -1 none
-    double m_turnElapsed = 0;
     std::string m_refusal;
 };
 
