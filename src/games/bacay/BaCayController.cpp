@@ -21,18 +21,6 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-void sendEmpty(int16_t command, int capacity) {
-    CPacket packet(capacity);
-    packet.commandId = command;
-    packet.controllerId = 1;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
-
 BaCayController::BaCayController(BaCayGameView* view) : BaseController(view) {}
 
 BaCayGameView* BaCayController::getBaCayView() const {

@@ -68,6 +68,8 @@ Scene* BaCayGameView::scene() {
     return scene;
 }
 
+BaCayGameView::BaCayGameView() : WatchedGameView("BaCayGameView") {}
+
 BaCayGameView::~BaCayGameView() {
     if (m_countDown) m_countDown->stop();
 }
@@ -202,17 +204,6 @@ bool BaCayGameView::init() {
         m_background->setScale(f);
     }
     return true;
-}
-
-void BaCayGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void BaCayGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
 }
 
 void BaCayGameView::onDisconnect() {

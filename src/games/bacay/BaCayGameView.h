@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "com/security/model/BackgroundController.h"
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/bacay/st_BaCayDeckInfo.h"
 #include "games/bacay/st_BaCayGameResult.h"
 #include "games/bacay/st_BaCayRoomInfo.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/WatchedGameView.h"
 
 namespace eng {
 class Layer;
@@ -34,13 +33,10 @@ struct st_PlayerFull;
 // The Ba Cay table screen: six seats round the table, the chicken pot in the middle, the stage
 // titles, the bet ruler, the side-bet overlay, the squeeze layer, the start button and the table
 // bar. It creates the controller and plays the controller's calls with fixed timings.
-class BaCayGameView : public BaseGameView,
-                      public DisconnectDetectorDelegate,
-                      public BackgroundControllerDelegate {
+class BaCayGameView : public WatchedGameView, public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
     static constexpr int kChairs = 6;
-    static constexpr int kWaitTime = 20;
     static constexpr int kChickenWinTag = 23423;
     static constexpr int kBetExtraResultTag = 346457;
     static constexpr int kContestReloadTag = 3674823;
@@ -49,15 +45,13 @@ public:
 
     static BaCayGameView* create();
     static eng::Scene* scene();
+    BaCayGameView();
     ~BaCayGameView() override;
     bool init() override;
     const char* typeName() const override { return "BaCayGameView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void keyBackClicked() override;
     void onGamePause() override {}
     void onGameResume() override {}
-    int getWaitTime() override { return kWaitTime; }
     void onDisconnect() override;
 
     BaCayController* getController() const;

@@ -50,12 +50,7 @@ void SocketListenerBaCay::registerCommands() {
     });
     route<BaCayCmdRInfoTableReconnect>(ids::kTableReconnect, [](BaCayCmdRInfoTableReconnect& p) {
         TableGate::open(gameController, sceneFactory, BaCayGameView::kViewTag, false);
-        BaCayController* c = controller();
-        if (!c) return;
-        if (p.errorCode != 0)
-            c->requestReqQuit();
-        else
-            c->infoTableReconnect(p);
+        restoreOrLeave(p);
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->notiUserJoinRoom(p); });
@@ -109,14 +104,10 @@ void SocketListenerBaCay::registerCommands() {
 void SocketListenerBaCay::onReceived(CPacket* packet) {
     if (!packet || isLobbyOnly(packet->commandId)) return;
     const int16_t command = packet->commandId;
-    const bool opens = command == TableCommandIds::kJoinRoomSuccess || command == TableCommandIds::kReconnect;
-    if (opens) m_inRoom = true;
+    if (opensTable(command)) m_inRoom = true;
     if (!m_inRoom) {
         if (command >= 3300 && command <= 3399) m_earlyGameCommand = true;
         return;
     }
-    if (!opens && !controller()) return;
-    // The room commands every table shares (chat, emoticons, history, jackpot).
-    if (!opens && controller()->onRoomCommand(*packet)) return;
-    deliverOwn(*packet);
+    receiveTable(*packet);
 }

@@ -13,18 +13,6 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-void sendEmpty(int16_t command) {
-    CPacket packet(16);
-    packet.commandId = command;
-    packet.controllerId = 1;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
-
 LiengController::LiengController(LiengGameView* view) : BaseController(view) {}
 
 LiengGameView* LiengController::getLiengView() const {

@@ -66,7 +66,7 @@ Scene* LiengGameView::scene() {
     return scene;
 }
 
-LiengGameView::LiengGameView() = default;
+LiengGameView::LiengGameView() : WatchedGameView("LiengGameView") {}
 
 LiengGameView::~LiengGameView() {
     if (m_countDown) m_countDown->stop();
@@ -182,22 +182,6 @@ bool LiengGameView::init() {
 
     setBaseController(new LiengController(this));
     return true;
-}
-
-void LiengGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void LiengGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void LiengGameView::onDisconnect() {
-    ENG_LOGI("LiengGameView: connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
 }
 
 LiengController* LiengGameView::getController() const {

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/lieng/LiengCardLogic.h"
 #include "games/lieng/LiengResult.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/WatchedGameView.h"
 #include "games/table/st_PlayerFull.h"
 
 namespace eng {
@@ -28,11 +27,10 @@ class StartButton;
 // The Lieng table: six seats around the pot, the local player's fold, follow, raise and raise
 // x20 buttons, the start button, the status images and the count-down, and the deal, betting and
 // showdown the server drives. Chairs outside 0 to 5 change nothing.
-class LiengGameView : public BaseGameView, public DisconnectDetectorDelegate {
+class LiengGameView : public WatchedGameView {
 public:
     static constexpr int kViewTag = 113;
     static constexpr int kChairs = 6;
-    static constexpr int kWaitTime = 20;
     static constexpr int kStatusImages = 5;
     // The action buttons in the order of the turn's flags.
     enum Button { FOLD = 0, RAISE = 1, RAISE_X20 = 2, FOLLOW = 3 };
@@ -46,12 +44,8 @@ public:
     ~LiengGameView() override;
     bool init() override;
     const char* typeName() const override { return "LiengGameView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     LiengController* getController() const;
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
     void onGamePause() {}
     void onGameResume() {}
 

@@ -40,13 +40,7 @@ void SocketListenerLieng::registerCommands() {
             if (LiengController* c = controller()) c->joinRoomSuccess(p);
     });
     route<LiengCmdRInfoTableReconnect>(ids::kTableReconnect, [](LiengCmdRInfoTableReconnect& p) {
-        if (!TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, false)) return;
-        LiengController* c = controller();
-        if (!c) return;
-        if (p.errorCode != 0)
-            c->requestReqQuit();
-        else
-            c->infoTableReconnect(p);
+        if (TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, false)) restoreOrLeave(p);
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->notiUserJoinRoom(p); });
@@ -79,10 +73,5 @@ void SocketListenerLieng::registerCommands() {
 
 void SocketListenerLieng::onReceived(CPacket* packet) {
     if (!packet || packet->commandId == 2007) return;
-    const int16_t command = packet->commandId;
-    const bool opens = command == TableCommandIds::kJoinRoomSuccess || command == TableCommandIds::kReconnect;
-    if (!opens && !controller()) return;
-    // The room commands every table shares (chat, emoticons, history, jackpot).
-    if (!opens && controller()->onRoomCommand(*packet)) return;
-    deliverOwn(*packet);
+    receiveTable(*packet);
 }

@@ -18,18 +18,6 @@
 #include "games/table/MBCmdSReady.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-void sendEmpty(int16_t command) {
-    CPacket packet(16);
-    packet.commandId = command;
-    packet.controllerId = 1;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
-
 BinhController::BinhController(BinhGameView* view) : BaseController(view) {}
 
 BinhGameView* BinhController::getBinhView() const {

@@ -47,7 +47,7 @@ Scene* BinhGameView::scene() {
     return scene;
 }
 
-BinhGameView::BinhGameView() = default;
+BinhGameView::BinhGameView() : WatchedGameView("BinhGameView") {}
 
 BinhGameView::~BinhGameView() {
     if (m_countDown) m_countDown->stop();
@@ -121,22 +121,6 @@ bool BinhGameView::init() {
     }
     m_stt[2]->setPosition(win.width / 2 - 40, m_swap->getPositionY() + 500);
     return true;
-}
-
-void BinhGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void BinhGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void BinhGameView::onDisconnect() {
-    ENG_LOGI("BinhGameView: connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
 }
 
 BinhController* BinhGameView::getController() const {

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/WatchedGameView.h"
 #include "games/table/st_PlayerFull.h"
 
 namespace eng {
@@ -24,11 +23,10 @@ class StartButton;
 
 // The Mau Binh table: four seats round the table, the local player's arranging buttons, the start
 // button, the status pictures, the count-down and the comparison the server drives chi by chi.
-class BinhGameView : public BaseGameView, public DisconnectDetectorDelegate {
+class BinhGameView : public WatchedGameView {
 public:
     static constexpr int kViewTag = 11;
     static constexpr int kChairs = 4;
-    static constexpr int kWaitTime = 20;
     static constexpr int kStatusImages = 5;
 
     static BinhGameView* create();
@@ -39,13 +37,9 @@ public:
     ~BinhGameView() override;
     bool init() override;
     const char* typeName() const override { return "BinhGameView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void keyBackClicked() override;
 
     BinhController* getController() const;
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
     void onGamePause() {}
     void onGameResume() {}
 

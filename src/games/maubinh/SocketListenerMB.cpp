@@ -73,12 +73,7 @@ void SocketListenerMB::registerCommands() {
     });
     route<MBCmdRInfoTableReconnect>(ids::kTableReconnect, [](MBCmdRInfoTableReconnect& p) {
         TableGate::open(gameController, sceneFactory, BinhGameView::kViewTag, false, &controllerOfView);
-        BinhController* c = controller();
-        if (!c) return;
-        if (p.errorCode != 0)
-            c->requestReqQuit();
-        else
-            c->infoTableReconnect(p);
+        restoreOrLeave(p);
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->notiUserJoinRoom(p); });
@@ -110,12 +105,7 @@ void SocketListenerMB::registerCommands() {
 void SocketListenerMB::onReceived(CPacket* packet) {
     if (!packet) return;
     const int16_t command = packet->commandId;
-    if (command == 2007) return;
-    const bool opens = command == TableCommandIds::kJoinRoomSuccess || command == TableCommandIds::kReconnect;
-    if (!opens && !controller()) return;
-    // The room history is no business of this table.
-    if (command == TableCommandIds::kRoomHistoryChat) return;
-    // Chat, emoticons and the jackpot every table shares.
-    if (!opens && controller()->onRoomCommand(*packet)) return;
-    deliverOwn(*packet);
+    // The room history is no business of this table; chat, emoticons and the jackpot are.
+    if (command == 2007 || command == TableCommandIds::kRoomHistoryChat) return;
+    receiveTable(*packet);
 }

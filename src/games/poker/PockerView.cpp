@@ -70,7 +70,7 @@ Scene* PockerView::scene() {
     return scene;
 }
 
-PockerView::PockerView() = default;
+PockerView::PockerView() : WatchedGameView("PockerView") {}
 
 PockerView::~PockerView() {
     if (m_countDown) m_countDown->stop();
@@ -180,22 +180,6 @@ bool PockerView::init() {
         m_table->addChild(rim, -1);
     }
     return true;
-}
-
-void PockerView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void PockerView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void PockerView::onDisconnect() {
-    ENG_LOGI("PockerView: connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
 }
 
 PokerController* PockerView::getController() const {

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/poker/PokerPot.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/WatchedGameView.h"
 #include "games/table/st_PlayerFull.h"
 
 namespace eng {
@@ -39,11 +38,10 @@ class PokerDescriptionWin;
 // beside each seat, the dealer button, the hand banner, the count-down, the action bar and the
 // table bar. It owns the controller's view side: dealing, betting, gathering the bets into the
 // pot, the board, the per-pot payout, buying chips, and restoring a running hand.
-class PockerView : public BaseGameView, public DisconnectDetectorDelegate {
+class PockerView : public WatchedGameView {
 public:
     static constexpr int kViewTag = 153;
     static constexpr int kChairs = 5;
-    static constexpr int kWaitTime = 20;
     static constexpr int kPopupZOrder = 10;
 
     // A top-up offer of the server, kept for the get-money button.
@@ -63,12 +61,8 @@ public:
     ~PockerView() override;
     bool init() override;
     const char* typeName() const override { return "PockerView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     PokerController* getController() const;
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
     void onGameResume() {}
     void onGamePause() {}
 

@@ -23,17 +23,6 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-void sendEmpty(int16_t command) {
-    CPacket packet(16);
-    packet.commandId = command;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
-
 PokerController::PokerController(PockerView* view) : BaseController(view) {}
 
 PockerView* PokerController::getPokerView() const {

@@ -44,14 +44,7 @@ void SocketListenerPoker::registerCommands() {
     });
     route<CmdReceivePokerTableReconnect>(ids::kTableReconnect, [](CmdReceivePokerTableReconnect& p) {
         TableGate::open(gameController, sceneFactory, PockerView::kViewTag, false);
-        PokerController* c = controller();
-        if (!c) return;
-        // The server could not restore the table: leave it at once.
-        if (p.errorCode != 0) {
-            c->requestReqQuit();
-            return;
-        }
-        c->infoTableReconnect(p);
+        restoreOrLeave(p);
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->notiUserJoinRoom(p); });
@@ -95,10 +88,5 @@ void SocketListenerPoker::registerCommands() {
 
 void SocketListenerPoker::onReceived(CPacket* packet) {
     if (!packet || isLobbyOnly(packet->commandId)) return;
-    const int16_t command = packet->commandId;
-    const bool opens = command == TableCommandIds::kJoinRoomSuccess || command == TableCommandIds::kReconnect;
-    if (!opens && !controller()) return;
-    // The room commands every table shares (chat, emoticons, history, jackpot).
-    if (!opens && controller()->onRoomCommand(*packet)) return;
-    deliverOwn(*packet);
+    receiveTable(*packet);
 }

@@ -10,45 +10,20 @@
 #include "games/tlmn/TLMNCmdRChopMoney.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-void sendEmpty(int16_t command) {
-    CPacket packet(16);
-    packet.commandId = command;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
-
 SAMController::SAMController(SAMView* view) : TLMNController(view) {}
 
 SAMView* SAMController::getSAMView() const {
     return dynamic_cast<SAMView*>(getTLMNView());
 }
 
-void SAMController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
-    SAMView* view = getSAMView();
-    if (!view) return;
-    setPlayers(join.players);
-    const std::vector<int> statuses = perChair(join.statuses, 0);
-    view->setPlayer(join.myChair);
-    view->setTableInfo(join.roomBet, join.tableIndex, 0);
-    view->setPlayersStatus(statuses);
-    bool playing = false;
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
-        if (record.isEmpty()) continue;
-        view->addPlayer(record, chair);
-        if (statuses[static_cast<size_t>(chair)] == TLMNView::PLAYING) playing = true;
-        if (record.userId == join.ownerUserId) view->setOwner(chair);
-    }
-    view->showStt(playing ? TLMNView::STT_RUNNING : TLMNView::STT_WAITING);
-    if (isChair(join.myChair) && statuses[static_cast<size_t>(join.myChair)] == TLMNView::VIEWER)
-        sendViewInfo();
-    m_roomByte = join.roomByte;
-    view->initHu(join.roomBet);
-    onJoinRoomSuccess();
+// Sam's join leaves the table's info byte clear.
+int SAMController::joinTableByte(const CmdReceiveJoinRoomSuccess&) const {
+    return 0;
+}
+
+// Only a watcher asks for the hand in play.
+bool SAMController::joinWatches(int myChair, const std::vector<int>& statuses) const {
+    return isChair(myChair) && statuses[static_cast<size_t>(myChair)] == TLMNView::VIEWER;
 }
 
 void SAMController::tableInfoReconnect(const SAMCmdRReconnect& table) {
@@ -66,28 +41,22 @@ void SAMController::tableInfoReconnect(const SAMCmdRReconnect& table) {
         const st_PlayerFull& record = m_players[c];
         if (record.isEmpty()) continue;
         view->addPlayer(record, chair);
-        const int cards = std::clamp(c < table.cardsInHand.size() ? table.cardsInHand[c] : 0, 0, handSize());
+        const int cards = cardsIn(table.cardsInHand, chair);
         view->pushHandCard(cards, chair);
         played += handSize() - cards;
         if (statuses[c] == TLMNView::PLAYING) playing = true;
     }
     view->setGameRunning(playing);
-    std::vector<int> last = table.lastCards;
-    if (last.size() > static_cast<size_t>(handSize())) last.resize(static_cast<size_t>(handSize()));
-    const int backs = played - static_cast<int>(last.size());
-    if (backs > 0) view->pushPileCards(backs);
-    view->pushLastCards(last);
+    const bool noLastPlay = pushPile(view, played, table.lastCards);
     view->setUpSit();
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(table.passed.size()); ++chair)
         if (table.passed[static_cast<size_t>(chair)]) view->passTurn(chair);
-    std::vector<int> mine = table.myCards;
-    if (mine.size() > static_cast<size_t>(handSize())) mine.resize(static_cast<size_t>(handSize()));
-    view->notifyUndateMyCard(mine);
+    view->notifyUndateMyCard(clipHand(table.myCards));
     view->setTableInfo(table.bet, table.tableIndex, 0);
     view->setUpSit();
     m_roomByte = table.tableByte;
     view->setGameRunning(true);
-    if (isChair(table.turnChair)) view->changeTurn(table.turnChair, table.turnSeconds, last.empty());
+    if (isChair(table.turnChair)) view->changeTurn(table.turnChair, table.turnSeconds, noLastPlay);
     if (table.declarePrompt != 0) view->showSamButton(table.declarePrompt - 1);
     view->hideStt();
     view->initHu(table.bet);

@@ -11,7 +11,7 @@ class SAMView;
 class TLMNCmdRChopMoney;
 
 // The Sam table's commands. Sam speaks most of Tien Len's commands with the same bytes, so the
-// Tien Len controller handles those; this adds the declaration, Sam's join and restore, the
+// Tien Len controller handles those; this adds the declaration, Sam's reading of a join, its restore, the
 // ten-card hands and Sam's reading of a money move.
 class SAMController : public TLMNController {
 public:
@@ -22,7 +22,6 @@ public:
     SAMView* getSAMView() const;
     int getTableByte() const { return m_roomByte; }
 
-    void joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join);
     void tableInfoReconnect(const SAMCmdRReconnect& table);
     // Chair B is credited amount A, then chair A is debited amount B.
     void moveMoney(const TLMNCmdRChopMoney& move);
@@ -38,4 +37,6 @@ public:
 
 protected:
     int handSize() const override { return kSamHandSize; }
+    int joinTableByte(const CmdReceiveJoinRoomSuccess& join) const override;
+    bool joinWatches(int myChair, const std::vector<int>& statuses) const override;
 };

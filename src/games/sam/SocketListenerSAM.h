@@ -3,14 +3,14 @@
 #include <string>
 
 #include "games/table/TableGate.h"
-#include "games/table/TableListener.h"
+#include "games/tlmn/TurnTableListener.h"
 
 class SAMController;
 
 // The per-game listener of a Sam table ("Samloc"). Until a join (3005) or a restore (3900) opens
 // the table through the frame's gate, every other table command is dropped; afterwards each
 // command is read and handed to the table's controller.
-class SocketListenerSAM : public TableListener<SocketListenerSAM> {
+class SocketListenerSAM : public TurnTableListener<SocketListenerSAM> {
 public:
     static constexpr const char* kGameKey = "Samloc";
 

@@ -20,13 +20,6 @@ namespace {
 
 constexpr const char* kWho = "BaseController";
 
-void sendEmpty(int16_t command) {
-    CPacket packet(1000);
-    packet.commandId = command;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
 // Reads a room packet over the delivered body; an unreadable one is dropped with one log line.
 template <typename Packet>
 bool readRoom(const CPacket& delivered, Packet& out) {
@@ -49,7 +42,7 @@ BaseGameView* BaseController::getView() const {
 }
 
 void BaseController::onJoinRoomSuccess() {
-    sendEmpty(TableCommandIds::kRoomHistoryChat);
+    sendEmpty(TableCommandIds::kRoomHistoryChat, 1000);
     if (BaseGameView* view = getView()) view->onJoinRoom();
 }
 
@@ -118,7 +111,7 @@ bool BaseController::onRoomCommand(CPacket& packet) {
 
 void BaseController::requestLeave(bool handRunning) {
     if (!handRunning) {
-        sendEmpty(TableCommandIds::kLeaveRoom);
+        sendEmpty(TableCommandIds::kLeaveRoom, 1000);
         return;
     }
     m_leaveAfterHand = !m_leaveAfterHand;
@@ -129,10 +122,17 @@ void BaseController::requestLeave(bool handRunning) {
 void BaseController::onHandEnded() {
     if (!m_leaveAfterHand) return;
     m_leaveAfterHand = false;
-    sendEmpty(TableCommandIds::kLeaveRoom);
+    sendEmpty(TableCommandIds::kLeaveRoom, 1000);
 }
 
 void BaseController::setLeaveTips(const std::string& onKey, const std::string& offKey) {
     m_leaveOnTip = onKey;
     m_leaveOffTip = offKey;
+}
+
+void BaseController::sendEmpty(int16_t command, int capacity) {
+    CPacket packet(capacity);
+    packet.commandId = command;
+    packet.pack();
+    SocketSend::send(packet);
 }

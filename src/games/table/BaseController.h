@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -50,6 +51,10 @@ public:
     bool isLeaveAfterHand() const { return m_leaveAfterHand; }
     // Message keys of the two tips (Tien Len and Sam use their own).
     void setLeaveTips(const std::string& onKey, const std::string& offKey);
+
+protected:
+    // Sends a request that is only its header.
+    static void sendEmpty(int16_t command, int capacity = 16);
 
 private:
     eng::WeakRef<BaseGameView> m_view;

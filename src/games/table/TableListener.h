@@ -67,6 +67,34 @@ protected:
         });
     }
 
+    // A join (3005) or a restore (3900) opens the table; they are let through before it exists.
+    static bool opensTable(int16_t command) {
+        return command == TableCommandIds::kJoinRoomSuccess || command == TableCommandIds::kReconnect;
+    }
+
+    // The seated tables: until a join or a restore has made the controller every other command
+    // is dropped; then the room commands every table shares (chat, emoticons, history, jackpot)
+    // go to the controller, the rest to this table's own commands (lobby commands reach this
+    // listener too and are the lobby dispatcher's).
+    void receiveTable(CPacket& packet) {
+        const bool opens = opensTable(packet.commandId);
+        if (!opens && !Game::controller()) return;
+        if (!opens && Game::controller()->onRoomCommand(packet)) return;
+        deliverOwn(packet);
+    }
+
+    // Hands a table restore to the open table; one the server could not make (an error code)
+    // leaves the table at once.
+    template <class Restore>
+    static void restoreOrLeave(Restore& table) {
+        auto* controller = Game::controller();
+        if (!controller) return;
+        if (table.errorCode != 0)
+            controller->requestReqQuit();
+        else
+            controller->infoTableReconnect(table);
+    }
+
     // Commands of other families are no business of this table.
     void deliverOwn(CPacket& packet) {
         if (m_router.has(static_cast<uint16_t>(packet.commandId))) m_router.deliver(packet);

@@ -1,6 +1,7 @@
 #include "games/tlmn/TLMNController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/table/CmdReceiveJoinRoomSuccess.h"
 #include "games/table/CmdReceiveNewUserJoin.h"
@@ -16,17 +17,6 @@
 #include "games/tlmn/TLMNCommandIds.h"
 #include "games/tlmn/TLMNView.h"
 #include "ui/SocketSend.h"
-
-namespace {
-
-void sendEmpty(int16_t command) {
-    CPacket packet(16);
-    packet.commandId = command;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
-}  // namespace
 
 TLMNController::TLMNController(TLMNView* view) : BaseController(view) {
     setLeaveTips("c_m2502_2", "c_m2502_1");
@@ -56,13 +46,39 @@ std::vector<int> TLMNController::perChair(const std::vector<int>& list, int fill
     return out;
 }
 
+int TLMNController::cardsIn(const std::vector<int>& counts, int chair) const {
+    const size_t c = static_cast<size_t>(chair);
+    return std::clamp(c < counts.size() ? counts[c] : 0, 0, handSize());
+}
+
+std::vector<int> TLMNController::clipHand(std::vector<int> ids) const {
+    if (ids.size() > static_cast<size_t>(handSize())) ids.resize(static_cast<size_t>(handSize()));
+    return ids;
+}
+
+bool TLMNController::pushPile(TLMNView* view, int played, std::vector<int> last) const {
+    last = clipHand(std::move(last));
+    const int backs = played - static_cast<int>(last.size());
+    if (backs > 0) view->pushPileCards(backs);
+    view->pushLastCards(last);
+    return last.empty();
+}
+
+int TLMNController::joinTableByte(const CmdReceiveJoinRoomSuccess& join) const {
+    return join.roomByte2;
+}
+
+bool TLMNController::joinWatches(int myChair, const std::vector<int>& statuses) const {
+    return !isChair(myChair) || statuses[static_cast<size_t>(myChair)] != TLMNView::PLAYING;
+}
+
 void TLMNController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     TLMNView* view = getTLMNView();
     if (!view) return;
     setPlayers(join.players);
     const std::vector<int> statuses = perChair(join.statuses, 0);
     view->setPlayer(join.myChair);
-    view->setTableInfo(join.roomBet, join.tableIndex, join.roomByte2);
+    view->setTableInfo(join.roomBet, join.tableIndex, joinTableByte(join));
     view->setPlayersStatus(statuses);
     bool playing = false;
     for (int chair = 0; chair < kChairs; ++chair) {
@@ -73,8 +89,7 @@ void TLMNController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
         if (record.userId == join.ownerUserId) view->setOwner(chair);
     }
     view->showStt(playing ? TLMNView::STT_RUNNING : TLMNView::STT_WAITING);
-    if (!isChair(join.myChair) || statuses[static_cast<size_t>(join.myChair)] != TLMNView::PLAYING)
-        sendViewInfo();
+    if (joinWatches(join.myChair, statuses)) sendViewInfo();
     m_roomByte = join.roomByte;
     view->initHu(join.roomBet);
     onJoinRoomSuccess();
@@ -103,17 +118,13 @@ void TLMNController::notifyViewInfo(const TLMNCmdRViewInfo& info) {
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(info.playing.size()); ++chair) {
         if (!info.playing[static_cast<size_t>(chair)]) continue;
         const size_t c = static_cast<size_t>(chair);
-        const int cards = std::clamp(c < info.cardsInHand.size() ? info.cardsInHand[c] : 0, 0, handSize());
+        const int cards = cardsIn(info.cardsInHand, chair);
         view->pushHandCard(cards, chair);
         roundCards += handSize() - cards;
         const int rank = c < info.ranks.size() ? info.ranks[c] : -1;
         if (rank != -1) view->showRank(rank, chair);
     }
-    std::vector<int> last(info.lastCards.begin(), info.lastCards.end());
-    if (last.size() > static_cast<size_t>(handSize())) last.resize(static_cast<size_t>(handSize()));
-    const int backs = roundCards - static_cast<int>(last.size());
-    if (backs > 0) view->pushPileCards(backs);
-    view->pushLastCards(last);
+    pushPile(view, roundCards, std::vector<int>(info.lastCards.begin(), info.lastCards.end()));
 }
 
 void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
@@ -133,28 +144,22 @@ void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
         const bool inHand = statuses[c] == TLMNView::PLAYING;
         if (inHand) playing = true;
         view->addPlayer(record, chair);
-        const int cards = std::clamp(c < table.cardsInHand.size() ? table.cardsInHand[c] : 0, 0, handSize());
+        const int cards = cardsIn(table.cardsInHand, chair);
         view->pushHandCard(cards, chair);
         // Only a chair dealt into this hand put cards on the pile.
         if (inHand) roundCards += handSize() - cards;
     }
     view->setGameRunning(playing);
-    std::vector<int> last = table.lastCards;
-    if (last.size() > static_cast<size_t>(handSize())) last.resize(static_cast<size_t>(handSize()));
-    const int backs = roundCards - static_cast<int>(last.size());
-    if (backs > 0) view->pushPileCards(backs);
-    view->pushLastCards(last);
+    const bool noLastPlay = pushPile(view, roundCards, table.lastCards);
     view->setUpSit();
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(table.passed.size()); ++chair)
         if (table.passed[static_cast<size_t>(chair)]) view->passTurn(chair);
-    std::vector<int> mine = table.myCards;
-    if (mine.size() > static_cast<size_t>(handSize())) mine.resize(static_cast<size_t>(handSize()));
-    view->notifyUndateMyCard(mine);
+    view->notifyUndateMyCard(clipHand(table.myCards));
     view->setTableInfo(table.bet, table.tableIndex, table.winLoseFlag);
     m_roomByte = table.roomByte;
     view->hideStt();
     view->setGameRunning(true);
-    if (isChair(table.turnChair)) view->changeTurn(table.turnChair, table.turnSeconds, last.empty());
+    if (isChair(table.turnChair)) view->changeTurn(table.turnChair, table.turnSeconds, noLastPlay);
     view->initHu(table.bet);
     onJoinRoomSuccess();
 }
@@ -219,9 +224,7 @@ void TLMNController::suddenWin(int chair, int kind) {
 void TLMNController::myCards(const std::vector<int>& ids) {
     TLMNView* view = getTLMNView();
     if (!view) return;
-    std::vector<int> mine = ids;
-    if (mine.size() > static_cast<size_t>(handSize())) mine.resize(static_cast<size_t>(handSize()));
-    view->notifyUndateMyCard(mine);
+    view->notifyUndateMyCard(clipHand(ids));
 }
 
 void TLMNController::playCard(const std::vector<int>& ids, int chair) {

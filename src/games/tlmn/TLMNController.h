@@ -72,6 +72,18 @@ protected:
     void setPlayers(const std::vector<st_PlayerFull>& players);
     // The first four entries of a per-chair list, padded with `fill`.
     static std::vector<int> perChair(const std::vector<int>& list, int fill);
+    // The cards `counts` gives `chair`, kept within a hand.
+    int cardsIn(const std::vector<int>& counts, int chair) const;
+    // At most a hand's worth of `ids`, in order.
+    std::vector<int> clipHand(std::vector<int> ids) const;
+    // Lays the pile of a hand in play: `played` cards left the hands, the last play (`last`) lies
+    // face up on the backs of the rest. True when nothing lies face up.
+    bool pushPile(TLMNView* view, int played, std::vector<int> last) const;
+
+    // What a join sets the table's info byte to.
+    virtual int joinTableByte(const CmdReceiveJoinRoomSuccess& join) const;
+    // Whether a join asks the server for the hand in play, given each chair's status.
+    virtual bool joinWatches(int myChair, const std::vector<int>& statuses) const;
 
     std::array<st_PlayerFull, kChairs> m_players;
     int m_roomByte = 0;

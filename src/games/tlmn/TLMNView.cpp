@@ -46,7 +46,7 @@ Scene* TLMNView::scene() {
     return scene;
 }
 
-TLMNView::TLMNView() = default;
+TLMNView::TLMNView() : WatchedGameView("TLMNView") {}
 
 TLMNView::~TLMNView() {
     if (m_countDown) m_countDown->stop();
@@ -104,22 +104,6 @@ bool TLMNView::init() {
         m_table->addChild(rim, -1);
     }
     return true;
-}
-
-void TLMNView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void TLMNView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void TLMNView::onDisconnect() {
-    ENG_LOGI("TLMNView: connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
 }
 
 TLMNController* TLMNView::createController() {

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/WatchedGameView.h"
 #include "games/table/st_PlayerFull.h"
 
 namespace eng {
@@ -24,11 +23,10 @@ class TLMNThrowsCard;
 // The Tien Len table: up to four seats by location around the table, the pile, the start button,
 // the table bar with the quit button, the auto-start count-down and the status texts. It turns
 // the controller's calls into seats, deals, turns, plays, passes and results.
-class TLMNView : public BaseGameView, public DisconnectDetectorDelegate {
+class TLMNView : public WatchedGameView {
 public:
     static constexpr int kViewTag = 1;
     static constexpr int kChairs = 4;
-    static constexpr int kWaitTime = 20;
     // Seat status codes of a Tien Len chair.
     enum Status { EMPTY = 0, SEATED = 1, AFTER_HAND = 2, PLAYING = 3, VIEWER = 4, LEFT_IN_HAND = 13 };
     // Status texts: waiting for the next hand, a hand is running, the count-down.
@@ -45,17 +43,12 @@ public:
     ~TLMNView() override;
     bool init() override;
     const char* typeName() const override { return "TLMNView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     TLMNController* getController() const;
     StartButton* getStartButton() const;
     TLMNThrowsCard* getThrowsCard() const { return m_pile; }
     eng::Sprite* getTableBackground() const { return m_table; }
     CountDownEffect* getCountDown() const { return m_countDown.get(); }
-
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
 
     // What the controller tells the table. A chair outside 0 to 3 changes nothing.
     virtual void setPlayer(int chair);
