@@ -35,6 +35,7 @@
 #include "games/tlmn/TLMNThrowsCard.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/SocketSend.h"
 #include "ui/toolkit/ToolkitFixture.h"
@@ -44,33 +45,15 @@ using cardrules::CardSet;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int16_t kJoinAtBet = 2102;
 constexpr int kDeclareSeconds = 5;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 // Logs in to the dev game server over loopback, joins a Sam table at the first bet level and plays
 // a whole seeded hand with touches on the prompt, the hand's cards and its buttons.
-class SAMSocketTest : public testsupport::ModuleTest {
+class SAMSocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame3"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame3"});
 
         devserver::TableOptions options;
         options.game = "Samloc";
@@ -83,46 +66,14 @@ protected:
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
-        server.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
-    }
+    devserver::DevServer& devServer() override { return server; }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
+    void connect() { TableSocketTest::connect("Samloc", new SocketListenerSAM()); }
 
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("Samloc");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerSAM());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server.port());
-    }
-
-    static SAMView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<SAMView*>(running->getChildByTag(SAMView::kViewTag)) : nullptr;
-    }
+    static SAMView* view() { return runningView<SAMView>(); }
     devserver::TableState room() const { return server.tableState("dev-token"); }
 
     using ClientPayload = std::vector<uint8_t>;
-    std::vector<ClientPayload> framesOf(int16_t command) const {
-        std::vector<ClientPayload> out;
-        for (const auto& f : server.received())
-            if (f.command == command) out.push_back(std::vector<uint8_t>(f.payload.begin(), f.payload.end()));
-        return out;
-    }
     // A touch on the part of a card that the card to its right leaves uncovered.
     static void tapCard(TLMNHand* hand, int index) {
         settle(0.3f);
@@ -248,11 +199,7 @@ protected:
     void loginAndJoin() {
         connect();
         ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        CPacket join(8);
-        join.commandId = kJoinAtBet;
-        join.buffer.putByte(0);
-        join.pack();
-        SocketSend::send(join);
+        sendJoin();
         ASSERT_TRUE(stepUntil([] {
             return view() != nullptr && view()->getMyHand() != nullptr &&
                    view()->getCountDown()->getParent() != nullptr;
@@ -268,7 +215,6 @@ protected:
     }
 
     devserver::DevServer server;
-    Lobby lobby;
     size_t results = 0;
     int plays = 0;
     int passesMade = 0;
