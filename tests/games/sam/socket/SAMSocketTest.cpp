@@ -31,6 +31,7 @@
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/socket/SheddingSocketTest.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
 #include "support/FrameWait.h"
@@ -41,7 +42,6 @@
 #include "ui/toolkit/ToolkitFixture.h"
 
 using namespace eng;
-using cardrules::CardSet;
 
 namespace {
 
@@ -49,68 +49,19 @@ constexpr int kDeclareSeconds = 5;
 
 // Logs in to the dev game server over loopback, joins a Sam table at the first bet level and plays
 // a whole seeded hand with touches on the prompt, the hand's cards and its buttons.
-class SAMSocketTest : public testsupport::TableSocketTest {
+class SAMSocketTest : public table_test::SheddingSocketTest<SAMView, SocketListenerSAM> {
 protected:
+    SAMSocketTest() : SheddingSocketTest("Samloc") {}
+
     void SetUp() override {
         ModuleTest::SetUp();
         openLobby({"quorbelingame0", "quorbelingame3"});
 
-        devserver::TableOptions options;
-        options.game = "Samloc";
-        options.room.seed = 10;
-        options.room.bots = 3;
-        options.room.botSeconds = 0;
-        options.room.autoStartSeconds = 2;
-        options.room.resultSeconds = 3;
+        devserver::TableOptions options = tableOptions();
         options.sam.declareSeconds = kDeclareSeconds;
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    devserver::DevServer& devServer() override { return server; }
-
-    void connect() { TableSocketTest::connect("Samloc", new SocketListenerSAM()); }
-
-    static SAMView* view() { return runningView<SAMView>(); }
-    devserver::TableState room() const { return server.tableState("dev-token"); }
-
-    using ClientPayload = std::vector<uint8_t>;
-    // A touch on the part of a card that the card to its right leaves uncovered.
-    static void tapCard(TLMNHand* hand, int index) {
-        settle(0.3f);
-        TLMNCard* card = hand->getCards()[static_cast<size_t>(index)].get();
-        Vec2 at = hand->convertToWorldSpace(card->getPosition());
-        if (index + 1 < static_cast<int>(hand->getCards().size()))
-            at.x -= card->getContentSize().width / 2 - 15;
-        at.y += card->getContentSize().height / 2 - 20;
-        Director::getInstance()->tap(at);
-        settle();
-    }
-    static void press(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        settle();
-    }
-    static void pressOnce(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        Director::getInstance()->stepFrame(kFrame);
-    }
-    static std::set<int> asSet(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-    static bool onPile(const CardSet& ids) {
-        std::set<int> shown;
-        for (Node* child : view()->getThrowsCard()->getChildren())
-            if (auto* card = dynamic_cast<TLMNCard*>(child)) shown.insert(card->getId());
-        return std::all_of(ids.begin(), ids.end(), [&](int id) { return shown.count(id) > 0; });
-    }
-
-    void select(TLMNHand* hand, const CardSet& play) {
-        tapCard(hand, hand->getCardIndexById(play[0]));
-        for (int id : play)
-            if (!hand->isSelected(hand->getCardIndexById(id))) tapCard(hand, hand->getCardIndexById(id));
-        for (int id : hand->getSelectedIds())
-            if (std::find(play.begin(), play.end(), id) == play.end())
-                tapCard(hand, hand->getCardIndexById(id));
-        ASSERT_EQ(asSet(hand->getSelectedIds()), asSet(play));
-    }
-
     // Once, on a lead: two cards of different numbers, the higher tapped first so that nothing
     // completes them. The client refuses them with a toast and sends nothing.
     void refuseOnce(TLMNHand* hand) {
@@ -137,29 +88,7 @@ protected:
             }
     }
 
-    bool playToResults(int dropAfterPlays = -1) {
-        for (int guard = 0; guard < 200; ++guard) {
-            const bool ok = stepUntil([&] {
-                SAMView* v = view();
-                if (server.countReceived(3400) > results) return true;
-                const devserver::TableState table = room();
-                return v && v->getMyHand() && table.turnChair == table.myChair &&
-                       v->getTurnChair() == v->getMyChair() && v->getMyHand()->getPlayButton()->isVisible() &&
-                       v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
-                       asSet(v->getMyHand()->getCardIds()) == asSet(table.myCards);
-            });
-            if (!ok) return false;
-            if (server.countReceived(3400) > results) {
-                ++results;
-                return true;
-            }
-            if (plays == dropAfterPlays) return true;
-            myTurn();
-        }
-        return false;
-    }
-
-    void myTurn() {
+    void myTurn() override {
         SAMView* v = view();
         TLMNHand* hand = v->getMyHand();
         const CardSet mine = hand->getCardIds();
@@ -197,28 +126,8 @@ protected:
 
     // Joins, lets the hand start and waits for the declare prompt over the dealt hand.
     void loginAndJoin() {
-        connect();
-        ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        sendJoin();
-        ASSERT_TRUE(stepUntil([] {
-            return view() != nullptr && view()->getMyHand() != nullptr &&
-                   view()->getCountDown()->getParent() != nullptr;
-        }));
-        EXPECT_EQ(view()->getPlayerNum(), 4);
-        server.advanceTables(2);
-        ASSERT_TRUE(stepUntil([] {
-            return view()->getMyHand()->getCards().size() == 10 &&
-                   view()->getMyHand()->getSortButton()->isVisible() &&
-                   view()->getDeclareLayer()->isVisible();
-        }));
-        EXPECT_TRUE(view()->isGameRunning());
+        joinAndDeal(10, [] { return view()->getDeclareLayer()->isVisible(); });
     }
-
-    devserver::DevServer server;
-    size_t results = 0;
-    int plays = 0;
-    int passesMade = 0;
-    bool refused = false;
 };
 
 TEST_F(SAMSocketTest, DeclaresAndPlaysAWholeSeededHandAndLeaves) {

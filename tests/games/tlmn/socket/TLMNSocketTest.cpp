@@ -24,6 +24,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/socket/SheddingSocketTest.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
@@ -38,105 +39,24 @@
 #include "ui/toolkit/ToolkitFixture.h"
 
 using namespace eng;
-using cardrules::CardSet;
 
 namespace {
 
 // Logs in to the dev game server over loopback, joins a Tien Len table at the first bet level
 // and plays a whole seeded hand with touches on the hand's cards and buttons.
-class TLMNSocketTest : public testsupport::TableSocketTest {
+class TLMNSocketTest : public table_test::SheddingSocketTest<TLMNView, SocketListenerTLMN> {
 protected:
+    TLMNSocketTest() : SheddingSocketTest("TienLenDL") {}
+
     void SetUp() override {
         ModuleTest::SetUp();
         openLobby({"quorbelingame0", "quorbelingame3"});
 
-        devserver::TableOptions options;
-        options.game = "TienLenDL";
-        options.room.seed = 10;
-        options.room.bots = 3;
-        options.room.botSeconds = 0;
-        options.room.autoStartSeconds = 2;
-        options.room.resultSeconds = 3;
+        devserver::TableOptions options = tableOptions();
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    devserver::DevServer& devServer() override { return server; }
-
-    void connect() { TableSocketTest::connect("TienLenDL", new SocketListenerTLMN()); }
-
-    static TLMNView* view() { return runningView<TLMNView>(); }
-    devserver::TableState room() const { return server.tableState("dev-token"); }
-
-    using ClientPayload = std::vector<uint8_t>;
-    // A touch on a card where no card to its right covers it.
-    static void tapCard(TLMNHand* hand, int index) {
-        // Cards slide to their places after every change of the hand.
-        settle(0.3f);
-        TLMNCard* card = hand->getCards()[static_cast<size_t>(index)].get();
-        Vec2 at = hand->convertToWorldSpace(card->getPosition());
-        // Its top left: the sort button covers the bottom of the first card.
-        if (index + 1 < static_cast<int>(hand->getCards().size()))
-            at.x -= card->getContentSize().width / 2 - 15;
-        at.y += card->getContentSize().height / 2 - 20;
-        Director::getInstance()->tap(at);
-        settle();
-    }
-    static void press(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        settle();
-    }
-    // The button's frame only: what the server answers is then taken one frame at a time.
-    static void pressOnce(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        Director::getInstance()->stepFrame(kFrame);
-    }
-    static std::set<int> asSet(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-    static bool onPile(const CardSet& ids) {
-        std::set<int> shown;
-        for (Node* child : view()->getThrowsCard()->getChildren())
-            if (auto* card = dynamic_cast<TLMNCard*>(child)) shown.insert(card->getId());
-        return std::all_of(ids.begin(), ids.end(), [&](int id) { return shown.count(id) > 0; });
-    }
-
-    // Selects exactly `play` with touches: the first card, then what the suggestion left out,
-    // then off again what it added beyond the play.
-    void select(TLMNHand* hand, const CardSet& play) {
-        tapCard(hand, hand->getCardIndexById(play[0]));
-        if (hand->getSelectedIds().size() > 1) ++suggestions;
-        for (int id : play)
-            if (!hand->isSelected(hand->getCardIndexById(id))) tapCard(hand, hand->getCardIndexById(id));
-        for (int id : hand->getSelectedIds())
-            if (std::find(play.begin(), play.end(), id) == play.end())
-                tapCard(hand, hand->getCardIndexById(id));
-        ASSERT_EQ(asSet(hand->getSelectedIds()), asSet(play));
-    }
-
-    // Plays my turns with touches until the results come; true when they came.
-    bool playToResults(int dropAfterPlays = -1) {
-        for (int guard = 0; guard < 200; ++guard) {
-            const bool ok = stepUntil([&] {
-                TLMNView* v = view();
-                if (server.countReceived(3400) > results) return true;
-                // My turn on the server, and the screen has caught up with it: frames come one
-                // per frame, so an earlier turn of mine may still be on show.
-                const devserver::TableState table = room();
-                return v && v->getMyHand() && table.turnChair == table.myChair &&
-                       v->getTurnChair() == v->getMyChair() && v->getMyHand()->getPlayButton()->isVisible() &&
-                       v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
-                       asSet(v->getMyHand()->getCardIds()) == asSet(table.myCards);
-            });
-            if (!ok) return false;
-            if (server.countReceived(3400) > results) {
-                ++results;
-                return true;
-            }
-            if (plays == dropAfterPlays) return true;
-            myTurn();
-        }
-        return false;
-    }
-
-    void myTurn() {
+    void myTurn() override {
         TLMNView* v = view();
         TLMNHand* hand = v->getMyHand();
         const CardSet mine = hand->getCardIds();
@@ -196,29 +116,7 @@ protected:
         ++plays;
     }
 
-    void loginAndJoin() {
-        connect();
-        ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        sendJoin();
-        ASSERT_TRUE(stepUntil([] {
-            return view() != nullptr && view()->getMyHand() != nullptr &&
-                   view()->getCountDown()->getParent() != nullptr;
-        }));
-        EXPECT_EQ(view()->getPlayerNum(), 4);
-        server.advanceTables(2);
-        ASSERT_TRUE(stepUntil([] {
-            return view()->getMyHand()->getCards().size() == 13 &&
-                   view()->getMyHand()->getSortButton()->isVisible();
-        }));
-        EXPECT_TRUE(view()->isGameRunning());
-    }
-
-    devserver::DevServer server;
-    size_t results = 0;
-    int plays = 0;
-    int passesMade = 0;
-    int suggestions = 0;
-    bool refused = false;
+    void loginAndJoin() { joinAndDeal(13); }
 };
 
 TEST_F(TLMNSocketTest, PlaysAWholeSeededHandAndLeaves) {
