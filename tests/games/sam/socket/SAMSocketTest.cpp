@@ -173,22 +173,8 @@ TEST_F(SAMSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     // The round ends when its time runs out on the server.
     server.advanceTables(kDeclareSeconds);
     ASSERT_TRUE(playToResults(1));
-    server.run("drop");
-    ASSERT_TRUE(stepUntil([] { return view() == nullptr; }));
-    EXPECT_EQ(SocketListenerSAM::gameController, nullptr);
-
-    connect();
-    ASSERT_TRUE(stepUntil([] {
-        return view() != nullptr && view()->getMyHand() != nullptr &&
-               !view()->getMyHand()->getCards().empty();
-    }));
-    SAMView* v = view();
-    EXPECT_TRUE(v->isGameRunning());
-    EXPECT_EQ(asSet(v->getMyHand()->getCardIds()), asSet(room().myCards));
-    EXPECT_EQ(v->getThrowsCard()->getLastCardIds(), room().lastPlay);
-    EXPECT_EQ(v->getTurnChair(), room().turnChair);
-    EXPECT_FALSE(v->getDeclareLayer()->isVisible());
-    EXPECT_TRUE(server.waitForCommand(3002, 2)) << "each join ends by asking for the chat history";
+    ASSERT_NO_FATAL_FAILURE(dropAndRejoin());
+    EXPECT_FALSE(view()->getDeclareLayer()->isVisible());
     ASSERT_TRUE(playToResults());
     EXPECT_EQ(server.countReceived(3400), 1u);
 }

@@ -136,6 +136,25 @@ protected:
         EXPECT_TRUE(view()->isGameRunning());
     }
 
+    // The server drops the connection mid-hand; a new one restores the table as the server has it.
+    void dropAndRejoin() {
+        server.run("drop");
+        ASSERT_TRUE(stepUntil([] { return view() == nullptr; }));
+        EXPECT_EQ(Listener::gameController, nullptr);
+
+        connect();
+        ASSERT_TRUE(stepUntil([] {
+            return view() != nullptr && view()->getMyHand() != nullptr &&
+                   !view()->getMyHand()->getCards().empty();
+        }));
+        View* v = view();
+        EXPECT_TRUE(v->isGameRunning());
+        EXPECT_EQ(asSet(v->getMyHand()->getCardIds()), asSet(room().myCards));
+        EXPECT_EQ(v->getThrowsCard()->getLastCardIds(), room().lastPlay);
+        EXPECT_EQ(v->getTurnChair(), room().turnChair);
+        EXPECT_TRUE(server.waitForCommand(3002, 2)) << "each join ends by asking for the chat history";
+    }
+
     const char* const game;
     devserver::DevServer server;
     size_t results = 0;

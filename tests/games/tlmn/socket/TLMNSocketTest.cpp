@@ -150,21 +150,7 @@ TEST_F(TLMNSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     ASSERT_NO_FATAL_FAILURE(loginAndJoin());
     ASSERT_TRUE(playToResults(1));
     ASSERT_EQ(plays, 1);
-    server.run("drop");
-    ASSERT_TRUE(stepUntil([] { return view() == nullptr; }));
-    EXPECT_EQ(SocketListenerTLMN::gameController, nullptr);
-
-    connect();
-    ASSERT_TRUE(stepUntil([] {
-        return view() != nullptr && view()->getMyHand() != nullptr &&
-               !view()->getMyHand()->getCards().empty();
-    }));
-    TLMNView* v = view();
-    EXPECT_TRUE(v->isGameRunning());
-    EXPECT_EQ(asSet(v->getMyHand()->getCardIds()), asSet(room().myCards));
-    EXPECT_EQ(v->getThrowsCard()->getLastCardIds(), room().lastPlay);
-    EXPECT_EQ(v->getTurnChair(), room().turnChair);
-    EXPECT_TRUE(server.waitForCommand(3002, 2)) << "each join ends by asking for the chat history";
+    ASSERT_NO_FATAL_FAILURE(dropAndRejoin());
     ASSERT_TRUE(playToResults());
     EXPECT_EQ(server.countReceived(3400), 1u);
 }
