@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "lobby/LoginDelegate.h"
+#include "lobby/LoginLogic.h"
 #include "lobby/RegisterLogicDelegate.h"
 #include "support/LogCapture.h"
 #include "support/ModuleTest.h"
@@ -39,6 +41,19 @@ struct Recorder : LoginDelegate, RegisterLogicDelegate {
         calls.push_back(std::string("onRegisterResponse:") + (ok ? "true:" : "false:") + token);
     }
 };
+
+// A password login through LoginLogic, `deliver` answering the requests it sends; true when the
+// portal let the player in.
+inline bool passwordLogin(const std::string& user, const std::string& password,
+                          const std::function<bool()>& deliver) {
+    Recorder recorder;
+    eng::RefPtr<LoginLogic> logic = LoginLogic::create();
+    logic->setDelegate(&recorder);
+    logic->login(user, password);
+    const bool delivered = deliver();
+    logic->setDelegate(nullptr);
+    return delivered && !recorder.calls.empty() && recorder.calls[0].rfind("onLoginSuccess", 0) == 0;
+}
 
 // A running scene, a settings file of its own, a signed-out player on a device the host named,
 // no message table (a key shows as itself) and a captured log. Tests pick the HTTP transport.

@@ -26,13 +26,6 @@ public:
         frame();
         return view;
     }
-    void answer(const std::string& body, bool fail = false) {
-        fake->reset();
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix("http://", a);
-    }
 };
 
 TEST_F(EventRewards, SectionsFollowEr) {

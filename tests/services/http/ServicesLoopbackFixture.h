@@ -65,13 +65,7 @@ public:
     static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(3), portaltest::kFrame); }
 
     bool login(const std::string& user, const std::string& password) {
-        logintest::Recorder recorder;
-        eng::RefPtr<LoginLogic> logic = LoginLogic::create();
-        logic->setDelegate(&recorder);
-        logic->login(user, password);
-        const bool delivered = deliverAll();
-        logic->setDelegate(nullptr);
-        return delivered && !recorder.calls.empty() && recorder.calls[0].rfind("onLoginSuccess", 0) == 0;
+        return logintest::passwordLogin(user, password, deliverAll);
     }
 
     // Connects the lobby dispatcher to the dev game server.

@@ -87,13 +87,6 @@ TEST(JackpotHistory, AnswersAreReadWithTypeChecks) {
 
 class Jackpot : public PaymentTest {
 public:
-    void answer(const std::string& body, bool fail = false) {
-        fake->reset();
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix("http://", a);
-    }
     HuDetailView* open() {
         HuDetailView* view = HuDetailView::create();
         view->setTouchPriority(-7202);

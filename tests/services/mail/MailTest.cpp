@@ -24,13 +24,6 @@ public:
         frame();
         return box;
     }
-    void answer(const std::string& body, bool fail = false) {
-        fake->reset();
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix("http://", a);
-    }
     static EmailDetailView* detailOf(EmailView* box) {
         const auto found = eng::findAllOfType<EmailDetailView>(box);
         return found.empty() ? nullptr : found[0];

@@ -31,13 +31,6 @@ public:
         a.body = body;
         fake->scriptPrefix("http://" + ApiPortal::domain + "/kAqVEVyRuf?method=get_notify_detail", a);
     }
-    void answer(const std::string& body, bool fail = false) {
-        fake->reset();
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix("http://", a);
-    }
     static st_newsdata notice(int id, const std::string& desc = "") {
         st_newsdata n;
         n.id = id;

@@ -47,6 +47,14 @@ public:
         a.body = body;
         fake->scriptPrefix("http://", a);
     }
+    // The portal's only answer from now on, for every address: `body`, or a failed request.
+    void answer(const std::string& body, bool fail = false) {
+        fake->reset();
+        Answer a;
+        a.body = body;
+        a.fail = fail;
+        fake->scriptPrefix("http://", a);
+    }
     std::vector<std::string> hostCalls;
 };
 

@@ -33,6 +33,7 @@
 #include "services/VendorPayment.h"
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
+#include "support/AssetSceneTest.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/ScreenShots.h"
@@ -43,25 +44,11 @@ namespace {
 
 // The lobby background in a fresh director, with the message table and the loading sheets, and
 // a payment catalogue as a login answer leaves it.
-class ServicesScene : public testsupport::ModuleTest {
+class ServicesScene : public testsupport::AssetSceneTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        testsupport::resetDirector();
-        EncryptContent content;  // fills the folder and sheet lists
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setResourceRoot(std::string(TEST_BINARY_DIR) + "/assets/");
-        files->setSearchPaths(EncryptContent::folderRes);
-        files->setResourcePassword(ModuleSettings::kResourcePassword);
-        eng::TextureCache::setProtectedTextureKey(ModuleSettings::kTextureKey);
-        for (const std::string& sheet : EncryptContent::packListLoading)
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        ASSERT_TRUE(ConfigLoader::getInstance()->loadLookupData());
-        scene = eng::Scene::create();
-        director()->runWithScene(scene.get());
-        eng::Sprite* background = eng::Sprite::create("game_list/bg.jpg");
-        background->setPosition(640, 360);
-        scene->addChild(background);
+        ASSERT_NO_FATAL_FAILURE(openScene("game_list/bg.jpg"));
         UserVO::setGold(1250000);
 
         PaymentVO::listVendor = {{1, "Viettel"}, {2, "Mobifone"}, {3, "Vinaphone"}};
@@ -84,20 +71,11 @@ protected:
             PaymentVO::listAwardSelect.push_back({id++, std::to_string(p / 1000) + "K"});
         }
     }
-    void TearDown() override {
-        scene.reset();
-        ModuleTest::TearDown();
-    }
 
-    static eng::Director* director() { return eng::Director::getInstance(); }
-    // A full second, so opening animations have ended.
-    static void frame() { director()->advance(1.0f, 1 / 60.f); }
     static void pick(SelectBoxUtil* box, int index) {
         box->selectedIndex = index;
         if (box->delegate) box->delegate->onSelectItem(box, index);
     }
-
-    eng::RefPtr<eng::Scene> scene;
 };
 
 // The portal forms drawn off-screen over the lobby background, as PNGs under screens/.

@@ -30,6 +30,7 @@
 #include "games/table/st_PlayerFull.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/SocketSend.h"
 #include "ui/toolkit/ToolkitFixture.h"
@@ -37,16 +38,6 @@
 using namespace eng;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int16_t kJoinAtBet = 2102;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 int64_t longAt(const std::vector<uint8_t>& b, size_t at) {
     int64_t v = 0;
@@ -57,20 +48,11 @@ int64_t longAt(const std::vector<uint8_t>& b, size_t at) {
 // Logs in to the dev game server over loopback, joins a Ba Cay table at the first bet level and
 // plays a seeded hand against a bot banker with touches on the ruler, the chicken button, the
 // side-bet buttons and the squeeze layer.
-class BaCaySocketTest : public testsupport::ModuleTest {
+class BaCaySocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame2", "quorbelingame3", "quorbelingame4"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame2", "quorbelingame3", "quorbelingame4"});
     }
     void open(devserver::BaCayRoomOptions room) {
         devserver::TableOptions options;
@@ -80,12 +62,7 @@ protected:
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
-        server.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
-    }
+    devserver::DevServer& devServer() override { return server; }
 
     static devserver::BaCayRoomOptions options(int64_t gold) {
         devserver::BaCayRoomOptions o;
@@ -97,53 +74,22 @@ protected:
         return o;
     }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
     static void tap(const Node* node) {
         Director::getInstance()->tapNode(node);
         settle();
     }
 
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("BaCay");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerBaCay());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server.port());
-    }
+    void connect() { TableSocketTest::connect("BaCay", new SocketListenerBaCay()); }
 
-    static BaCayGameView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<BaCayGameView*>(running->getChildByTag(BaCayGameView::kViewTag))
-                       : nullptr;
-    }
+    static BaCayGameView* view() { return runningView<BaCayGameView>(); }
     static BaCayController* controller() { return SocketListenerBaCay::controller(); }
 
     using ClientPayload = std::vector<uint8_t>;
-    std::vector<ClientPayload> framesOf(int16_t command) const {
-        std::vector<ClientPayload> out;
-        for (const auto& f : server.received())
-            if (f.command == command) out.push_back(std::vector<uint8_t>(f.payload.begin(), f.payload.end()));
-        return out;
-    }
 
     void loginAndJoin() {
         connect();
         ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        CPacket join(8);
-        join.commandId = kJoinAtBet;
-        join.buffer.putByte(0);
-        join.pack();
-        SocketSend::send(join);
+        sendJoin();
         ASSERT_TRUE(stepUntil([] {
             return view() != nullptr && controller() && controller()->getRoomInfo().bankerChair != 159 &&
                    view()->getPlayerByChair(3) != nullptr;
@@ -176,7 +122,6 @@ protected:
     }
 
     devserver::DevServer server;
-    Lobby lobby;
     int64_t bet = 0;
 };
 

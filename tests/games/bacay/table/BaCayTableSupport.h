@@ -13,6 +13,7 @@
 #include "games/bacay/BaCayDeck.h"
 #include "games/bacay/BaCayGameView.h"
 #include "games/bacay/SocketListenerBaCay.h"
+#include "games/table/frame/ListenerTableTest.h"
 #include "games/table/frame/TableFrameSupport.h"
 
 namespace bacay_test {
@@ -73,7 +74,7 @@ inline Body resultBody(int chickenWinner, int64_t pot, int banker, int64_t banke
 }
 
 // The module reset, the table pictures loaded, a listener, the packets sent and sounds recorded.
-class BaCayTableTest : public table_test::TableTest {
+class BaCayTableTest : public table_test::ListenerTableTest<SocketListenerBaCay> {
 protected:
     void SetUp() override {
         TableTest::SetUp();
@@ -82,18 +83,7 @@ protected:
         UserVO::name = "Me";
     }
 
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    BaCayGameView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<BaCayGameView*>(running->getChildByTag(BaCayGameView::kViewTag))
-                       : nullptr;
-    }
+    BaCayGameView* view() const { return table_test::runningView<BaCayGameView>(); }
     BaCayController* controller() const { return SocketListenerBaCay::controller(); }
     BaCayDeck* seat(int chair) const { return view() ? view()->getPlayerByChair(chair) : nullptr; }
 
@@ -111,14 +101,6 @@ protected:
         deliver(Body(3305).intv(15));
         sent.clear();
     }
-
-    std::vector<int> sentSince(size_t from) const {
-        std::vector<int> ids;
-        for (size_t i = from; i < sent.size(); ++i) ids.push_back(sent[i].command);
-        return ids;
-    }
-
-    SocketListenerBaCay listener;
 };
 
 }  // namespace bacay_test

@@ -5,6 +5,7 @@
 #include "games/lieng/LiengToPopup.h"
 #include "games/lieng/MakeToSlider.h"
 #include "games/lieng/table/LiengTableSupport.h"
+#include "games/table/frame/SeatedScreensTest.h"
 #include "support/ScreenShots.h"
 
 using namespace eng;
@@ -13,15 +14,7 @@ namespace lieng_test {
 namespace {
 
 // The table's main moments drawn off-screen to PNGs under the build folder's screens/.
-class LiengScreensTest : public testsupport::OffscreenTest<LiengTableTest> {
-protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        if (!renderer) return;
-        UserVO::name = "Lan";
-        UserVO::userId = 11;
-    }
-};
+class LiengScreensTest : public table_test::SeatedScreensTest<LiengTableTest> {};
 
 TEST_F(LiengScreensTest, DealRaiseAndShowdown) {
     deliver(joinBody(

@@ -31,6 +31,7 @@
 #include "games/table/TableInfoView.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/DialogUtil.h"
 #include "ui/EngineScreenPort.h"
@@ -41,16 +42,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int16_t kJoinAtBet = 2102;
 constexpr int16_t kAction = 3019;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 std::vector<uint8_t> action(int type, int value) {
     return {0, 0, 0, static_cast<uint8_t>(type), 0, 0, 0, static_cast<uint8_t>(value)};
@@ -59,22 +51,13 @@ std::vector<uint8_t> action(int type, int value) {
 // Logs in to the dev game server over loopback, joins a Lieng table at the first bet level and
 // plays a seeded hand with touches on the turn buttons and the raise popup. Two bots raise on
 // their first two turns, so the player acts three times: a raise, a follow and a fold.
-class LiengSocketTest : public testsupport::ModuleTest {
+class LiengSocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
         // The application's screens: the server's notices become dialogs on the table.
         ScreenPort::install(&screens);
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame1", "quorbelingame3"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame1", "quorbelingame3"});
 
         devserver::TableOptions options;
         options.game = "Lieng";
@@ -89,46 +72,16 @@ protected:
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
+    devserver::DevServer& devServer() override { return server; }
+    void closeServers() override {
         ScreenPort::install(nullptr);
         server.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
     }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
+    void connect() { TableSocketTest::connect("Lieng", new SocketListenerLieng()); }
 
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("Lieng");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerLieng());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server.port());
-    }
-
-    static LiengGameView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<LiengGameView*>(running->getChildByTag(LiengGameView::kViewTag))
-                       : nullptr;
-    }
+    static LiengGameView* view() { return runningView<LiengGameView>(); }
     devserver::LiengTableState room() const { return server.tableState("dev-token").lieng; }
-    std::vector<std::vector<uint8_t>> framesOf(int16_t command) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& f : server.received())
-            if (f.command == command) out.push_back(std::vector<uint8_t>(f.payload.begin(), f.payload.end()));
-        return out;
-    }
     static void press(MenuItemSprite* button) {
         Director::getInstance()->tapNode(button);
         settle(0.1f);
@@ -154,11 +107,7 @@ protected:
     void loginAndJoin() {
         connect();
         ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        CPacket join(8);
-        join.commandId = kJoinAtBet;
-        join.buffer.putByte(0);
-        join.pack();
-        SocketSend::send(join);
+        sendJoin();
         ASSERT_TRUE(
             stepUntil([] { return view() != nullptr && view()->getCountDown()->getParent() != nullptr; }));
         for (int chair = 0; chair < 3; ++chair)
@@ -207,7 +156,6 @@ protected:
 
     EngineScreenPort screens;
     devserver::DevServer server;
-    Lobby lobby;
 };
 
 TEST_F(LiengSocketTest, PlaysAWholeSeededHandAndLeaves) {

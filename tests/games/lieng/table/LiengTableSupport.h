@@ -11,6 +11,7 @@
 #include "games/lieng/LiengCmdRViewInfo.h"
 #include "games/lieng/LiengGameView.h"
 #include "games/lieng/SocketListenerLieng.h"
+#include "games/table/frame/ListenerTableTest.h"
 #include "games/table/frame/TableFrameSupport.h"
 
 namespace lieng_test {
@@ -94,18 +95,8 @@ inline std::string join(const std::vector<int>& v) {
 }
 
 // A table view that writes down every call of the controller, in order, and then does it.
-class RecordingView : public LiengGameView {
+class RecordingView : public table_test::CallRecorder<LiengGameView, RecordingView, 1> {
 public:
-    static inline std::vector<std::string>* calls = nullptr;
-    static inline int scenesMade = 0;
-
-    static eng::Scene* scene() {
-        ++scenesMade;
-        eng::Scene* s = eng::Scene::create();
-        s->addChild(eng::createRef<RecordingView>(), 1, kViewTag);
-        return s;
-    }
-
     void setTableInfo(int64_t bet, int table) override {
         add("setTableInfo:" + std::to_string(bet) + ":" + std::to_string(table));
         LiengGameView::setTableInfo(bet, table);
@@ -201,42 +192,18 @@ public:
         add("endGame");
         LiengGameView::endGame();
     }
-
-private:
-    void add(const std::string& call) {
-        if (calls) calls->push_back(call);
-    }
 };
 
 // The module reset, a running scene under the director, the table pictures loaded, and the
 // packets sent and sounds played recorded.
-class LiengTableTest : public table_test::TableTest {
+class LiengTableTest : public table_test::RecordedTableTest<SocketListenerLieng, RecordingView> {
 protected:
     void SetUp() override {
-        TableTest::SetUp();
+        RecordedTableTest::SetUp();
         loadTableSheets();
-        RecordingView::calls = &calls;
-        RecordingView::scenesMade = 0;
-    }
-    void TearDown() override {
-        RecordingView::calls = nullptr;
-        TableTest::TearDown();
     }
 
-    void useRecordingView() { SocketListenerLieng::sceneFactory = &RecordingView::scene; }
-
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    LiengGameView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<LiengGameView*>(running->getChildByTag(LiengGameView::kViewTag))
-                       : nullptr;
-    }
+    LiengGameView* view() const { return table_test::runningView<LiengGameView>(); }
 
     // The body of the last packet sent with this command.
     std::vector<uint8_t> lastSent(int command) const {
@@ -244,9 +211,6 @@ protected:
             if (it->command == command) return it->payload;
         return {};
     }
-
-    SocketListenerLieng listener;
-    std::vector<std::string> calls;
 };
 
 }  // namespace lieng_test

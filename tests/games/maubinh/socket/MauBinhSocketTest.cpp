@@ -29,6 +29,7 @@
 #include "games/table/TableInfoView.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/SocketSend.h"
 #include "ui/toolkit/ToolkitFixture.h"
@@ -36,16 +37,6 @@
 using namespace eng;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int16_t kJoinAtBet = 2102;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 int handKind(const std::vector<int>& ids) {
     MBPlayerCardLogic hand;
@@ -59,20 +50,11 @@ int handKind(const std::vector<int>& ids) {
 
 // Logs in to the dev game server over loopback, joins a Mau Binh table at the first bet level and
 // plays a seeded hand against three bots, arranging the thirteen cards with touches.
-class MauBinhSocketTest : public testsupport::ModuleTest {
+class MauBinhSocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame3"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame3"});
 
         devserver::TableOptions options;
         options.game = "Binh";
@@ -83,47 +65,13 @@ protected:
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
-        server.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
-    }
+    devserver::DevServer& devServer() override { return server; }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
+    void connect() { TableSocketTest::connect("Binh", new SocketListenerMB()); }
 
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("Binh");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerMB());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server.port());
-    }
-
-    static BinhGameView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<BinhGameView*>(running->getChildByTag(BinhGameView::kViewTag))
-                       : nullptr;
-    }
+    static BinhGameView* view() { return runningView<BinhGameView>(); }
     static BinhOwnerDeck* own() { return view() ? view()->getOwnDeck() : nullptr; }
     static BinhController* controller() { return SocketListenerMB::controller(); }
-
-    std::vector<std::vector<uint8_t>> framesOf(int16_t command) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& f : server.received())
-            if (f.command == command) out.emplace_back(f.payload.begin(), f.payload.end());
-        return out;
-    }
 
     static Vec2 at(int slot) {
         return own()->convertToWorldSpace(own()->getCardLocationUnready(slot) + Vec2(20, 60));
@@ -186,11 +134,7 @@ protected:
     void loginAndJoin() {
         connect();
         ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        CPacket join(8);
-        join.commandId = kJoinAtBet;
-        join.buffer.putByte(0);
-        join.pack();
-        SocketSend::send(join);
+        sendJoin();
         ASSERT_TRUE(
             stepUntil([] { return view() != nullptr && own() != nullptr && view()->playerCount() == 4; }));
         EXPECT_EQ(controller()->getGameState(), BinhController::AUTO_START);
@@ -231,7 +175,6 @@ protected:
     }
 
     devserver::DevServer server;
-    Lobby lobby;
     int gestures = 0;
     int taps = 0;
     int drags = 0;

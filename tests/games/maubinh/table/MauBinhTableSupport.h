@@ -13,6 +13,7 @@
 #include "games/maubinh/BinhOwnerDeck.h"
 #include "games/maubinh/SocketListenerMB.h"
 #include "games/maubinh/rules/MBPlayerCardLogic.h"
+#include "games/table/frame/ListenerTableTest.h"
 #include "games/table/frame/TableFrameSupport.h"
 
 namespace mb_test {
@@ -81,7 +82,7 @@ inline std::vector<char> compareBody(int64_t money, int chi, int a, int b, int o
 }
 
 // A clean module with a running scene; frames go to the listener as the socket delivers them.
-class MauBinhTableTest : public table_test::TableTest {
+class MauBinhTableTest : public table_test::ListenerTableTest<SocketListenerMB> {
 protected:
     void SetUp() override {
         TableTest::SetUp();
@@ -89,18 +90,7 @@ protected:
             eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     }
 
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    BinhGameView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<BinhGameView*>(running->getChildByTag(BinhGameView::kViewTag))
-                       : nullptr;
-    }
+    BinhGameView* view() const { return table_test::runningView<BinhGameView>(); }
     static BinhController* controller() { return SocketListenerMB::controller(); }
     BinhOwnerDeck* own() const { return view() ? view()->getOwnDeck() : nullptr; }
 
@@ -112,14 +102,6 @@ protected:
         advance(2.5f);
         sent.clear();
     }
-
-    std::vector<int> sentSince(size_t from) const {
-        std::vector<int> ids;
-        for (size_t i = from; i < sent.size(); ++i) ids.push_back(sent[i].command);
-        return ids;
-    }
-
-    SocketListenerMB listener;
 };
 
 }  // namespace mb_test

@@ -36,6 +36,7 @@
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
@@ -43,7 +44,6 @@ using namespace eng;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const char* const kToken = "dev-token";
 
 int card(const std::string& rank, int suit) {
@@ -53,16 +53,9 @@ int card(const std::string& rank, int suit) {
     return -1;
 }
 
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
-
 // Logs in to the dev game server over loopback, picks a bet level from the lobby's list, buys in
 // through the popup and plays a seeded hand with touches on the action bar.
-class PokerSocketTest : public testsupport::ModuleTest {
+class PokerSocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
@@ -109,50 +102,19 @@ protected:
         server->openTables(options);
         ASSERT_TRUE(server->start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
-        server->stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
-    }
+    devserver::DevServer& devServer() override { return *server; }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
     static void press(Node* button) {
         Director::getInstance()->tapNode(button);
         settle(0.1f);
     }
 
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("Poker");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerPoker());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server->port());
-    }
+    void connect() { TableSocketTest::connect("Poker", new SocketListenerPoker()); }
 
-    static PockerView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<PockerView*>(running->getChildByTag(PockerView::kViewTag)) : nullptr;
-    }
+    static PockerView* view() { return runningView<PockerView>(); }
     static PokerBuyChipPopup* popup() {
         auto found = findAllOfType<PokerBuyChipPopup>(Director::getInstance()->getRunningScene());
         return found.empty() ? nullptr : found.back();
-    }
-    std::vector<std::vector<uint8_t>> framesOf(int16_t command) const {
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& f : server->received())
-            if (f.command == command) out.emplace_back(f.payload.begin(), f.payload.end());
-        return out;
     }
     bool shown(const std::string& event) const {
         return std::find(port.events.begin(), port.events.end(), event) != port.events.end();
@@ -246,7 +208,6 @@ protected:
 
     std::unique_ptr<devserver::DevServer> server;
     testsupport::RecordingScreenPort port;
-    Lobby lobby;
     RefPtr<Scene> lobbyScene;
     RefPtr<BetListLayout> list;
 };

@@ -11,6 +11,7 @@
 #include "games/poker/PockerView.h"
 #include "games/poker/PokerController.h"
 #include "games/poker/SocketListenerPoker.h"
+#include "games/table/frame/ListenerTableTest.h"
 #include "games/table/frame/TableFrameSupport.h"
 #include "support/GamePacketFixtures.h"
 
@@ -178,7 +179,7 @@ inline std::vector<char> reconnectBody(int myChair, const std::vector<int>& stat
 
 // The module reset, a running scene under the director, the Poker listener, and the packets sent
 // and sounds played recorded. Frames go to the listener as the socket delivers them.
-class PokerTableTest : public table_test::TableTest {
+class PokerTableTest : public table_test::ListenerTableTest<SocketListenerPoker> {
 protected:
     void SetUp() override {
         TableTest::SetUp();
@@ -186,24 +187,8 @@ protected:
         UserVO::name = "Me";
     }
 
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    PockerView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<PockerView*>(running->getChildByTag(PockerView::kViewTag)) : nullptr;
-    }
+    PockerView* view() const { return table_test::runningView<PockerView>(); }
     PokerController* controller() const { return SocketListenerPoker::controller(); }
-
-    std::vector<int> sentSince(size_t from) const {
-        std::vector<int> ids;
-        for (size_t i = from; i < sent.size(); ++i) ids.push_back(sent[i].command);
-        return ids;
-    }
 
     // Me in chair 0 with Binh and An in chairs 1 and 2, all seated.
     void joinThree(int myChair = 0) {
@@ -212,8 +197,6 @@ protected:
         deliver(joinBody(myChair, {1, 1, 1, 0, 0}, p));
         ASSERT_NE(view(), nullptr);
     }
-
-    SocketListenerPoker listener;
 };
 
 }  // namespace poker_test

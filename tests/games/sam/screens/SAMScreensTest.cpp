@@ -3,6 +3,7 @@
 #include "com/security/model/UserVO.h"
 #include "games/sam/SamDeclareLayer.h"
 #include "games/sam/table/SAMTableSupport.h"
+#include "games/table/frame/SeatedScreensTest.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "support/ScreenShots.h"
@@ -13,14 +14,8 @@ namespace sam_test {
 namespace {
 
 // The Sam table's main moments drawn off-screen to PNGs under the build folder's screens/.
-class SAMScreensTest : public testsupport::OffscreenTest<SAMTableTest> {
+class SAMScreensTest : public table_test::SeatedScreensTest<SAMTableTest> {
 protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        if (!renderer) return;
-        UserVO::name = "Lan";
-        UserVO::userId = 11;
-    }
     SamDeclareLayer* prompt() const { return view()->getDeclareLayer(); }
 };
 

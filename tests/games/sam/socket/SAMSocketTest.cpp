@@ -31,135 +31,37 @@
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/socket/SheddingSocketTest.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/SocketSend.h"
 #include "ui/toolkit/ToolkitFixture.h"
 
 using namespace eng;
-using cardrules::CardSet;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int16_t kJoinAtBet = 2102;
 constexpr int kDeclareSeconds = 5;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 // Logs in to the dev game server over loopback, joins a Sam table at the first bet level and plays
 // a whole seeded hand with touches on the prompt, the hand's cards and its buttons.
-class SAMSocketTest : public testsupport::ModuleTest {
+class SAMSocketTest : public table_test::SheddingSocketTest<SAMView, SocketListenerSAM> {
 protected:
+    SAMSocketTest() : SheddingSocketTest("Samloc") {}
+
     void SetUp() override {
         ModuleTest::SetUp();
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame3"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame3"});
 
-        devserver::TableOptions options;
-        options.game = "Samloc";
-        options.room.seed = 10;
-        options.room.bots = 3;
-        options.room.botSeconds = 0;
-        options.room.autoStartSeconds = 2;
-        options.room.resultSeconds = 3;
+        devserver::TableOptions options = tableOptions();
         options.sam.declareSeconds = kDeclareSeconds;
         server.openTables(options);
         ASSERT_TRUE(server.start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
-        server.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
-    }
-
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static void settle(float seconds = 0.4f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            Director::getInstance()->stepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-    }
-
-    void connect() {
-        lobby = Lobby();
-        SocketEV* socket = SocketEV::getInstance();
-        socket->setGameId("Samloc");
-        auto* dispatcher = new SocketListener();
-        socket->setListener(dispatcher, new SocketListenerSAM());
-        dispatcher->addListener(&lobby);
-        socket->connect("127.0.0.1", server.port());
-    }
-
-    static SAMView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<SAMView*>(running->getChildByTag(SAMView::kViewTag)) : nullptr;
-    }
-    devserver::TableState room() const { return server.tableState("dev-token"); }
-
-    using ClientPayload = std::vector<uint8_t>;
-    std::vector<ClientPayload> framesOf(int16_t command) const {
-        std::vector<ClientPayload> out;
-        for (const auto& f : server.received())
-            if (f.command == command) out.push_back(std::vector<uint8_t>(f.payload.begin(), f.payload.end()));
-        return out;
-    }
-    // A touch on the part of a card that the card to its right leaves uncovered.
-    static void tapCard(TLMNHand* hand, int index) {
-        settle(0.3f);
-        TLMNCard* card = hand->getCards()[static_cast<size_t>(index)].get();
-        Vec2 at = hand->convertToWorldSpace(card->getPosition());
-        if (index + 1 < static_cast<int>(hand->getCards().size()))
-            at.x -= card->getContentSize().width / 2 - 15;
-        at.y += card->getContentSize().height / 2 - 20;
-        Director::getInstance()->tap(at);
-        settle();
-    }
-    static void press(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        settle();
-    }
-    static void pressOnce(MenuItemSprite* button) {
-        Director::getInstance()->tapNode(button);
-        Director::getInstance()->stepFrame(kFrame);
-    }
-    static std::set<int> asSet(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-    static bool onPile(const CardSet& ids) {
-        std::set<int> shown;
-        for (Node* child : view()->getThrowsCard()->getChildren())
-            if (auto* card = dynamic_cast<TLMNCard*>(child)) shown.insert(card->getId());
-        return std::all_of(ids.begin(), ids.end(), [&](int id) { return shown.count(id) > 0; });
-    }
-
-    void select(TLMNHand* hand, const CardSet& play) {
-        tapCard(hand, hand->getCardIndexById(play[0]));
-        for (int id : play)
-            if (!hand->isSelected(hand->getCardIndexById(id))) tapCard(hand, hand->getCardIndexById(id));
-        for (int id : hand->getSelectedIds())
-            if (std::find(play.begin(), play.end(), id) == play.end())
-                tapCard(hand, hand->getCardIndexById(id));
-        ASSERT_EQ(asSet(hand->getSelectedIds()), asSet(play));
-    }
-
     // Once, on a lead: two cards of different numbers, the higher tapped first so that nothing
     // completes them. The client refuses them with a toast and sends nothing.
     void refuseOnce(TLMNHand* hand) {
@@ -186,29 +88,7 @@ protected:
             }
     }
 
-    bool playToResults(int dropAfterPlays = -1) {
-        for (int guard = 0; guard < 200; ++guard) {
-            const bool ok = stepUntil([&] {
-                SAMView* v = view();
-                if (server.countReceived(3400) > results) return true;
-                const devserver::TableState table = room();
-                return v && v->getMyHand() && table.turnChair == table.myChair &&
-                       v->getTurnChair() == v->getMyChair() && v->getMyHand()->getPlayButton()->isVisible() &&
-                       v->getThrowsCard()->getLastCardIds() == table.lastPlay &&
-                       asSet(v->getMyHand()->getCardIds()) == asSet(table.myCards);
-            });
-            if (!ok) return false;
-            if (server.countReceived(3400) > results) {
-                ++results;
-                return true;
-            }
-            if (plays == dropAfterPlays) return true;
-            myTurn();
-        }
-        return false;
-    }
-
-    void myTurn() {
+    void myTurn() override {
         SAMView* v = view();
         TLMNHand* hand = v->getMyHand();
         const CardSet mine = hand->getCardIds();
@@ -246,33 +126,8 @@ protected:
 
     // Joins, lets the hand start and waits for the declare prompt over the dealt hand.
     void loginAndJoin() {
-        connect();
-        ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
-        CPacket join(8);
-        join.commandId = kJoinAtBet;
-        join.buffer.putByte(0);
-        join.pack();
-        SocketSend::send(join);
-        ASSERT_TRUE(stepUntil([] {
-            return view() != nullptr && view()->getMyHand() != nullptr &&
-                   view()->getCountDown()->getParent() != nullptr;
-        }));
-        EXPECT_EQ(view()->getPlayerNum(), 4);
-        server.advanceTables(2);
-        ASSERT_TRUE(stepUntil([] {
-            return view()->getMyHand()->getCards().size() == 10 &&
-                   view()->getMyHand()->getSortButton()->isVisible() &&
-                   view()->getDeclareLayer()->isVisible();
-        }));
-        EXPECT_TRUE(view()->isGameRunning());
+        joinAndDeal(10, [] { return view()->getDeclareLayer()->isVisible(); });
     }
-
-    devserver::DevServer server;
-    Lobby lobby;
-    size_t results = 0;
-    int plays = 0;
-    int passesMade = 0;
-    bool refused = false;
 };
 
 TEST_F(SAMSocketTest, DeclaresAndPlaysAWholeSeededHandAndLeaves) {
@@ -318,22 +173,8 @@ TEST_F(SAMSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     // The round ends when its time runs out on the server.
     server.advanceTables(kDeclareSeconds);
     ASSERT_TRUE(playToResults(1));
-    server.run("drop");
-    ASSERT_TRUE(stepUntil([] { return view() == nullptr; }));
-    EXPECT_EQ(SocketListenerSAM::gameController, nullptr);
-
-    connect();
-    ASSERT_TRUE(stepUntil([] {
-        return view() != nullptr && view()->getMyHand() != nullptr &&
-               !view()->getMyHand()->getCards().empty();
-    }));
-    SAMView* v = view();
-    EXPECT_TRUE(v->isGameRunning());
-    EXPECT_EQ(asSet(v->getMyHand()->getCardIds()), asSet(room().myCards));
-    EXPECT_EQ(v->getThrowsCard()->getLastCardIds(), room().lastPlay);
-    EXPECT_EQ(v->getTurnChair(), room().turnChair);
-    EXPECT_FALSE(v->getDeclareLayer()->isVisible());
-    EXPECT_TRUE(server.waitForCommand(3002, 2)) << "each join ends by asking for the chat history";
+    ASSERT_NO_FATAL_FAILURE(dropAndRejoin());
+    EXPECT_FALSE(view()->getDeclareLayer()->isVisible());
     ASSERT_TRUE(playToResults());
     EXPECT_EQ(server.countReceived(3400), 1u);
 }

@@ -6,6 +6,7 @@
 #include "../../tlmn/table/TLMNTableSupport.h"
 #include "games/sam/SAMView.h"
 #include "games/sam/SocketListenerSAM.h"
+#include "games/table/frame/ListenerTableTest.h"
 
 namespace sam_test {
 
@@ -15,18 +16,8 @@ using tlmn_test::joinBody;
 using tlmn_test::Seat;
 
 // A Sam table view that writes down the controller's calls, in order, and then does them.
-class RecordingView : public SAMView {
+class RecordingView : public table_test::CallRecorder<SAMView, RecordingView> {
 public:
-    static inline std::vector<std::string>* calls = nullptr;
-    static inline int scenesMade = 0;
-
-    static eng::Scene* scene() {
-        ++scenesMade;
-        eng::Scene* s = eng::Scene::create();
-        s->addChild(eng::createRef<RecordingView>(), 0, kViewTag);
-        return s;
-    }
-
     void setPlayer(int c) override {
         add("setPlayer:" + std::to_string(c));
         SAMView::setPlayer(c);
@@ -108,41 +99,18 @@ public:
         add("samCancel:" + std::to_string(c));
         SAMView::samCancel(c);
     }
-
-private:
-    void add(const std::string& call) {
-        if (calls) calls->push_back(call);
-    }
 };
 
 // The module reset, a table scene under the director, the pictures loaded, and the packets sent
 // and sounds played recorded.
-class SAMTableTest : public table_test::TableTest {
+class SAMTableTest : public table_test::RecordedTableTest<SocketListenerSAM, RecordingView> {
 protected:
     void SetUp() override {
-        TableTest::SetUp();
+        RecordedTableTest::SetUp();
         tlmn_test::loadTableSheets();
-        RecordingView::calls = &calls;
-        RecordingView::scenesMade = 0;
-    }
-    void TearDown() override {
-        RecordingView::calls = nullptr;
-        TableTest::TearDown();
     }
 
-    void useRecordingView() { SocketListenerSAM::sceneFactory = &RecordingView::scene; }
-
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    SAMView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<SAMView*>(running->getChildByTag(SAMView::kViewTag)) : nullptr;
-    }
+    SAMView* view() const { return table_test::runningView<SAMView>(); }
 
     // 3900 of a hand in play: me in chair 0 with my cards, Binh in chair 1 with `binhCards`.
     static std::vector<char> restoreBody(const std::vector<int>& myCards, int binhCards,
@@ -158,9 +126,6 @@ protected:
         b.byte(0).byte(20).byte(0).byte(7).byte(0).byte(0).byte(prompt);
         return b;
     }
-
-    SocketListenerSAM listener;
-    std::vector<std::string> calls;
 };
 
 }  // namespace sam_test

@@ -49,9 +49,11 @@ protected:
         for (const auto& s : sounds) n += s == sound;
         return n;
     }
-    std::vector<int> sentCommands() const {
+    std::vector<int> sentCommands() const { return sentSince(0); }
+    // The commands of the packets sent from the `from`th on.
+    std::vector<int> sentSince(size_t from) const {
         std::vector<int> ids;
-        for (const auto& s : sent) ids.push_back(s.command);
+        for (size_t i = from; i < sent.size(); ++i) ids.push_back(sent[i].command);
         return ids;
     }
 

@@ -31,6 +31,7 @@
 #include "games/tlmn/TLMNView.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
+#include "support/TableSocketTest.h"
 #include "support/TestDirector.h"
 #include "ui/ChatButton.h"
 #include "ui/ChatLayout.h"
@@ -45,15 +46,6 @@
 using namespace eng;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct Lobby : SocketEventListenter {
-    bool config = false;
-    bool left = false;
-    void onGetConfig() override { config = true; }
-    void leaveRoomSucess() override { left = true; }
-};
 
 // A PNG whose well-formed header announces a picture far over what a download may be.
 std::string oversizedPng() {
@@ -104,20 +96,11 @@ std::string tableScript(const std::string& avatars) {
 // Logs in to the dev game server over loopback, joins the scripted table with the Tien Len
 // listener and view, chats, watches two players sit down with avatars downloaded from the dev
 // portal, and leaves.
-class TableJoinSocketTest : public testsupport::ModuleTest {
+class TableJoinSocketTest : public testsupport::TableSocketTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        Label::setDeterministicMetrics(true);
-        toolkit_test::useDevAssets();
-        for (const char* sheet : {"quorbelingame0", "quorbelingame3"})
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        testsupport::resetDirector();
-        Director* director = Director::getInstance();
-        director->runWithScene(Scene::create());
-        director->pushScene(Scene::create());
-        director->stepFrame(0);
-        UserVO::setToken("dev-token");
+        openLobby({"quorbelingame0", "quorbelingame3"});
 
         portal.addGet("/avatar/huge.png", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(oversizedPng(), "image/png");
@@ -130,23 +113,16 @@ protected:
         server = std::make_unique<devserver::DevServer>(scenario);
         ASSERT_TRUE(server->start());
     }
-    void TearDown() override {
-        ModuleState::resetForTests();
+    devserver::DevServer& devServer() override { return *server; }
+    // The downloads' state goes before the servers that answered them.
+    void closeServers() override {
         ImageSync::destroyInstance();
         ImageUrlLoaderUtil::releaseImgLoaded();
         server->stop();
         portal.stop();
-        Label::setDeterministicMetrics(false);
-        ModuleTest::TearDown();
     }
 
-    static bool stepUntil(const std::function<bool()>& done) {
-        return testsupport::stepUntil(done, std::chrono::milliseconds(10000), kFrame);
-    }
-    static TLMNView* view() {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
-    }
+    static TLMNView* view() { return runningView<TLMNView>(); }
     static GameProfile* seat(int chair) {
         TLMNHand* hand = view()->getHand(chair);
         return hand ? hand->getSeat() : nullptr;
@@ -166,23 +142,13 @@ protected:
     devportal::LobbyPages pages;
     devportal::DevPortal portal;
     std::unique_ptr<devserver::DevServer> server;
-    Lobby lobby;
 };
 
 TEST_F(TableJoinSocketTest, JoinChatNewPlayersAndLeave) {
-    SocketEV* socket = SocketEV::getInstance();
-    socket->setGameId("TienLenDL");
-    auto* dispatcher = new SocketListener();
-    socket->setListener(dispatcher, new SocketListenerTLMN());
-    dispatcher->addListener(&lobby);
-    socket->connect("127.0.0.1", server->port());
+    connect("TienLenDL", new SocketListenerTLMN());
     ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
 
-    CPacket join(8);
-    join.commandId = 2102;
-    join.buffer.putByte(0);
-    join.pack();
-    SocketSend::send(join);
+    sendJoin();
     ASSERT_TRUE(stepUntil([] { return view() != nullptr && seat(1) != nullptr; }));
     EXPECT_NE(SocketListenerTLMN::gameController, nullptr);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "com/security/model/UserVO.h"
+#include "games/table/frame/SeatedScreensTest.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/table/TLMNTableSupport.h"
@@ -12,14 +13,8 @@ namespace tlmn_test {
 namespace {
 
 // The table's main moments drawn off-screen to PNGs under the build folder's screens/.
-class TLMNScreensTest : public testsupport::OffscreenTest<TLMNTableTest> {
+class TLMNScreensTest : public table_test::SeatedScreensTest<TLMNTableTest> {
 protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        if (!renderer) return;
-        UserVO::name = "Lan";
-        UserVO::userId = 11;
-    }
     void tapCard(int id) {
         TLMNHand* hand = view()->getMyHand();
         TLMNCard* card = hand->getCards()[static_cast<size_t>(hand->getCardIndexById(id))].get();

@@ -7,6 +7,7 @@
 #include "com/security/model/UserVO.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "games/table/frame/OwnHandTest.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
@@ -20,31 +21,14 @@ namespace {
 const std::vector<int> kHand = {0, 4, 7, 9, 14, 16, 19, 22, 32, 37, 42, 47, 48};
 
 // The player's own hand after the deal, on the player's turn, with fingers on its cards.
-class TLMNHandTest : public TLMNTableTest {
+class TLMNHandTest : public table_test::OwnHandTest<TLMNTableTest> {
 protected:
     void SetUp() override {
-        TLMNTableTest::SetUp();
-        UserVO::name = "Me";
-        deliver(joinBody(0, {1, 1, 0, 0}, {{11, "Me"}, {12, "Binh"}}, 11));
-        deliver(Body(3014).shortv(0).byte(0).boolean(false).intv(20).boolean(false).boolean(false));
-        deliver(Body(3020).byte(0).byteList(kHand));
-        deliver(Body(3018).byte(0).byte(20).boolean(true));
-        advance(0.5f);
-        hand = view()->getMyHand();
-        ASSERT_NE(hand, nullptr);
-        ASSERT_EQ(hand->getCards().size(), 13u);
+        OwnHandTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(dealMine(kHand));
         sent.clear();
     }
 
-    TLMNCard* card(int index) const { return hand->getCards()[static_cast<size_t>(index)].get(); }
-    int indexOf(int id) const { return hand->getCardIndexById(id); }
-    // A point of the card no card to its right covers.
-    Vec2 pointOn(int index) const {
-        TLMNCard* c = card(index);
-        const Vec2 centre = hand->convertToWorldSpace(c->getPosition());
-        const bool last = index + 1 == static_cast<int>(hand->getCards().size());
-        return last ? centre : centre - Vec2(c->getContentSize().width / 2 - 15, 0);
-    }
     void drag(int index, const Vec2& by) {
         const Vec2 from = pointOn(index);
         director()->touchBegan(1, from);
@@ -58,20 +42,6 @@ protected:
         advance(0.3f);
     }
     void tapCard(int index) { drag(index, Vec2(0, 0)); }
-    void press(MenuItemSprite* button) {
-        director()->tapNode(button);
-        frame();
-        advance(0.3f);
-    }
-    std::set<int> selectedIds() const {
-        const std::vector<int> ids = hand->getSelectedIds();
-        return {ids.begin(), ids.end()};
-    }
-    size_t toasts(const std::string& key) const {
-        return findByText(director()->getRunningScene(), key).size();
-    }
-
-    TLMNHand* hand = nullptr;
 };
 
 TEST_F(TLMNHandTest, SmallMovesToggleLongerOnesReorder) {

@@ -8,6 +8,7 @@
 #include "com/security/network/dispatcher/BodyBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "games/table/frame/ListenerTableTest.h"
 #include "games/table/frame/TableFrameSupport.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/TLMNView.h"
@@ -51,18 +52,8 @@ inline std::vector<char> joinBody(int myChair, const std::vector<int>& statuses,
 }
 
 // A table view that writes down every call of the controller, in order, and then does it.
-class RecordingView : public TLMNView {
+class RecordingView : public table_test::CallRecorder<TLMNView, RecordingView> {
 public:
-    static inline std::vector<std::string>* calls = nullptr;
-    static inline int scenesMade = 0;
-
-    static eng::Scene* scene() {
-        ++scenesMade;
-        eng::Scene* s = eng::Scene::create();
-        s->addChild(eng::createRef<RecordingView>(), 0, kViewTag);
-        return s;
-    }
-
     void setPlayer(int c) override {
         add("setPlayer:" + std::to_string(c));
         TLMNView::setPlayer(c);
@@ -168,50 +159,18 @@ public:
         add("setUpSit");
         TLMNView::setUpSit();
     }
-
-private:
-    void add(const std::string& call) {
-        if (calls) calls->push_back(call);
-    }
 };
 
 // The module reset, a running table scene under the director, the table pictures loaded, and the
 // packets sent and sounds played recorded. Frames go to the listener as the socket delivers them.
-class TLMNTableTest : public table_test::TableTest {
+class TLMNTableTest : public table_test::RecordedTableTest<SocketListenerTLMN, RecordingView> {
 protected:
     void SetUp() override {
-        TableTest::SetUp();
+        RecordedTableTest::SetUp();
         loadTableSheets();
-        RecordingView::calls = &calls;
-        RecordingView::scenesMade = 0;
-    }
-    void TearDown() override {
-        RecordingView::calls = nullptr;
-        TableTest::TearDown();
     }
 
-    void useRecordingView() { SocketListenerTLMN::sceneFactory = &RecordingView::scene; }
-
-    void deliver(const std::vector<char>& body) {
-        CPacket p(body.data(), static_cast<int>(body.size()));
-        p.parseHeader();
-        listener.onReceived(&p);
-        frame();
-    }
-
-    TLMNView* view() const {
-        eng::Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<TLMNView*>(running->getChildByTag(TLMNView::kViewTag)) : nullptr;
-    }
-
-    std::vector<int> sentSince(size_t from) const {
-        std::vector<int> ids;
-        for (size_t i = from; i < sent.size(); ++i) ids.push_back(sent[i].command);
-        return ids;
-    }
-
-    SocketListenerTLMN listener;
-    std::vector<std::string> calls;
+    TLMNView* view() const { return table_test::runningView<TLMNView>(); }
 };
 
 }  // namespace tlmn_test

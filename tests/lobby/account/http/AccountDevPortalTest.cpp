@@ -51,13 +51,7 @@ public:
 
     // A password login through LoginLogic; true when the portal let the player in.
     bool login(const std::string& user, const std::string& password) {
-        logintest::Recorder recorder;
-        eng::RefPtr<LoginLogic> logic = LoginLogic::create();
-        logic->setDelegate(&recorder);
-        logic->login(user, password);
-        const bool delivered = deliverAll();
-        logic->setDelegate(nullptr);
-        return delivered && !recorder.calls.empty() && recorder.calls[0].rfind("onLoginSuccess", 0) == 0;
+        return logintest::passwordLogin(user, password, deliverAll);
     }
 
     devportal::DevPortal portal;

@@ -19,6 +19,7 @@
 #include "lobby/ChuyenXuPopup.h"
 #include "lobby/KetSatView.h"
 #include "lobby/LoginInRegisterFake.h"
+#include "support/AssetSceneTest.h"
 #include "support/ModuleTest.h"
 #include "support/ScreenShots.h"
 #include "support/TestDirector.h"
@@ -27,38 +28,14 @@ namespace {
 
 // The loading background in a fresh director, with the lookup data and the loading sheets the
 // account screens draw from.
-class AccountScene : public testsupport::ModuleTest {
+class AccountScene : public testsupport::AssetSceneTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        testsupport::resetDirector();
-        EncryptContent content;  // fills the folder and sheet lists
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setResourceRoot(std::string(TEST_BINARY_DIR) + "/assets/");
-        files->setSearchPaths(EncryptContent::folderRes);
-        files->setResourcePassword(ModuleSettings::kResourcePassword);
-        eng::TextureCache::setProtectedTextureKey(ModuleSettings::kTextureKey);
-        for (const std::string& sheet : EncryptContent::packListLoading)
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        ASSERT_TRUE(ConfigLoader::getInstance()->loadLookupData());
-        scene = eng::Scene::create();
-        director()->runWithScene(scene.get());
-        eng::Sprite* background = eng::Sprite::create("login/background.jpg");
-        background->setPosition(640, 360);
-        scene->addChild(background);
+        ASSERT_NO_FATAL_FAILURE(openScene("login/background.jpg"));
         UserVO::setGold(1250000);
         UserVO::setKGold(300000);
     }
-    void TearDown() override {
-        scene.reset();
-        ModuleTest::TearDown();
-    }
-
-    static eng::Director* director() { return eng::Director::getInstance(); }
-    // A full second, so the popups' opening animations have ended.
-    static void frame() { director()->advance(1.0f, 1 / 60.f); }
-
-    eng::RefPtr<eng::Scene> scene;
 };
 
 // The account screens drawn off-screen over the loading background, as PNGs under the build
