@@ -27,6 +27,7 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
+#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
@@ -179,7 +180,7 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
 }
 
 void ModuleState::resetForTests() {
@@ -188,11 +189,12 @@ void ModuleState::resetForTests() {
     DisconnectDetector::destroyInstance();
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
     SocketListenerTLMN::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
+    SocketListenerXocDia::resetSceneFactory();
     MiniGameController::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
