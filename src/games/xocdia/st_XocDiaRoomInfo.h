@@ -35,4 +35,22 @@ struct st_XocDiaRoomInfo {
     }
     // The unit that counts flying coins: the third chip value, 0 when the room has none.
     int32_t coinUnit() const { return chips.size() > 2 && chips[2] > 0 ? chips[2] : 0; }
+
+    // Coins flying back for a refund: amount / unit, 3 to 20; a room without a unit flies 3.
+    int refundCoins(int64_t amount) const {
+        const int32_t unit = coinUnit();
+        if (unit == 0) return 3;
+        const int64_t n = amount / unit;
+        return n < 3 ? 3 : (n > 19 ? 20 : static_cast<int>(n));
+    }
+    // Coins flying from a winning door: bet * factor / unit in single floats, 3 to 25; a room
+    // without a unit flies 3.
+    int payoutCoins(int64_t bet, int door) const {
+        const int32_t unit = coinUnit();
+        if (unit == 0) return 3;
+        const float n = static_cast<float>(bet) * getHs(door) / static_cast<float>(unit);
+        if (!(n < 25.0f)) return n >= 25.0f ? 25 : 3;  // 25 and up, or no number at all
+        const int k = static_cast<int>(n);
+        return k <= 2 ? 3 : k;
+    }
 };

@@ -11,6 +11,7 @@
 #include "games/xocdia/XocDiaController.h"
 #include "games/xocdia/XocDiaControllerView.h"
 #include "games/xocdia/XocDiaPackets.h"
+#include "games/xocdia/XocDiaRoad.h"
 #include "support/GamePacketFixtures.h"
 
 using namespace gamepackets;
@@ -306,6 +307,44 @@ TEST(XocDiaPackets, OptionalFieldsFloatsAndBounds) {
     Body tra(ids::kTraLaiTien);
     tra.byte(5).intv(1000).byte(200);  // count larger than the body
     readBody<XocDiaReceiveTraLaiTienTaiCua>(tra, false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XocDiaCoins, CountsAndRoad) {
+    st_XocDiaRoomInfo room;
+    room.chips = {100, 500, 1000, 5000, 10000};
+    room.ratioBig = 1.0f;
+    room.ratio014 = 1.0f;
+    room.ratio23 = 3.0f;
+    struct Row {
+        std::vector<int32_t> chips;
+        bool refund;
+        int64_t amount;
+        int door;
+        int coins;
+    };
+    const Row rows[] = {
+        {room.chips, true, 50000, 0, 20},   {room.chips, true, 5000, 0, 5},
+        {room.chips, true, 100, 0, 3},      {room.chips, false, 100, 5, 3},
+        {room.chips, false, 100000, 5, 25}, {room.chips, false, 4000, 2, 12},
+        {{100, 500}, true, 50000, 0, 3},    {{100, 500, 0}, false, 100000, 5, 3},
+    };
+    for (const Row& row : rows) {
+        st_XocDiaRoomInfo r = room;
+        r.chips = row.chips;
+        EXPECT_EQ(row.refund ? r.refundCoins(row.amount) : r.payoutCoins(row.amount, row.door), row.coins)
+            << row.amount << " chips " << row.chips.size();
+    }
+
+    std::vector<int> twenty;
+    for (int i = 0; i < 20; ++i) twenty.push_back(i % 5);
+    const std::vector<int> road = XocDiaRoad::from(twenty);
+    ASSERT_EQ(road.size(), 15u);
+    EXPECT_EQ(road.front(), 0);  // the sixth result of the twenty
+    EXPECT_EQ(road.back(), 4);
 }
 
 }  // namespace
