@@ -195,6 +195,7 @@ void ModuleState::resetForTests() {
     SocketListenerBauCua::resetSceneFactory();
     SocketListenerXocDiaNew::resetSceneFactory();
     SocketListenerXocDia::resetSceneFactory();
+    SocketListenerBaCayNguHanh::resetSceneFactory();
     MiniGameController::destroyInstance();
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
