@@ -7,14 +7,24 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "games/xocdia/XocDiaCommandIds.h"
 #include "games/xocdia/XocDiaController.h"
+#include "games/xocdia/XocDiaGameView.h"
 #include "games/xocdia/XocDiaPackets.h"
 
-TableGate::SceneFactory SocketListenerXocDia::sceneFactory;
-TableGate::ControllerOf SocketListenerXocDia::controllerOf;
+namespace {
+
+BaseController* tableController(eng::Node* node) {
+    auto* view = dynamic_cast<XocDiaGameView*>(node);
+    return view ? view->getController() : nullptr;
+}
+
+}  // namespace
+
+TableGate::SceneFactory SocketListenerXocDia::sceneFactory = &XocDiaGameView::scene;
+TableGate::ControllerOf SocketListenerXocDia::controllerOf = &tableController;
 
 void SocketListenerXocDia::resetSceneFactory() {
-    sceneFactory = nullptr;
-    controllerOf = nullptr;
+    sceneFactory = &XocDiaGameView::scene;
+    controllerOf = &tableController;
 }
 
 XocDiaController* SocketListenerXocDia::controller() {

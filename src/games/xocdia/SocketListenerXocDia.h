@@ -12,8 +12,8 @@ public:
     static constexpr const char* kGameKey = "XocDia";
     static constexpr int kViewTag = 11;
 
-    // What a join builds and how its view hands over the controller; until the table screen
-    // is installed a join opens nothing.
+    // What a join builds and how its view hands over the controller: the table screen unless a
+    // test puts another in its place.
     static TableGate::SceneFactory sceneFactory;
     static TableGate::ControllerOf controllerOf;
     static void resetSceneFactory();

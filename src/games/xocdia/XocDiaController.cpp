@@ -5,6 +5,7 @@
 #include "com/security/model/SoundManager.h"
 #include "com/security/model/TextFormat.h"
 #include "com/security/network/CPacket.h"
+#include "games/table/BaseGameView.h"
 #include "games/table/CmdReceiveJoinRoomSuccess.h"
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "games/xocdia/XocDiaCommandIds.h"
@@ -33,10 +34,16 @@ std::string text(const char* key) {
 }  // namespace
 
 XocDiaController::XocDiaController(XocDiaControllerView* view)
-    : BaseController(nullptr),
+    : BaseController(dynamic_cast<BaseGameView*>(view)),
       m_view(view),
+      m_viewIsTable(dynamic_cast<BaseGameView*>(view) != nullptr),
       m_status(XocDiaTable::kChairs, kEmpty),
       m_players(XocDiaTable::kChairs) {}
+
+XocDiaControllerView* XocDiaController::view() const {
+    // A table screen may go first: it is then reached only while it lives.
+    return m_viewIsTable ? dynamic_cast<XocDiaControllerView*>(getView()) : m_view;
+}
 
 bool XocDiaController::validChair(int chair) {
     return XocDiaTable::validChair(chair);
@@ -97,8 +104,8 @@ void XocDiaController::seatPlayers() {
     for (int c = 0; c < XocDiaTable::kChairs; ++c) {
         const size_t i = static_cast<size_t>(c);
         if (m_status[i] == kEmpty) continue;
-        if (m_players[i].userId != -1 && m_view) m_view->addPlayer(m_players[i]);
-        if (m_status[i] == kWatching && m_view) m_view->setUserView(c);
+        if (m_players[i].userId != -1 && view()) view()->addPlayer(m_players[i]);
+        if (m_status[i] == kWatching && view()) view()->setUserView(c);
     }
 }
 
@@ -110,7 +117,7 @@ void XocDiaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& p) {
     m_roomBet = p.roomBet;
     m_tableNumber = p.tableIndex;
     fillSeats(p.statuses, p.players);
-    if (m_view) m_view->setTableInfo(m_roomBet, m_tableNumber);
+    if (view()) view()->setTableInfo(m_roomBet, m_tableNumber);
     seatPlayers();
     if (numPlayerSit() < 2) {
         m_state = kWaiting;
@@ -121,7 +128,7 @@ void XocDiaController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& p) {
     } else {
         m_state = kAutoStart;
     }
-    if (m_view) m_view->resetTableStt();
+    if (view()) view()->resetTableStt();
 }
 
 void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& p) {
@@ -132,7 +139,7 @@ void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& p)
     m_tableNumber = p.tableNumber;
     fillSeats(p.statuses, p.players);
     m_room.bankerChair = p.bankerChair;
-    if (m_view) m_view->setTableInfo(m_roomBet, m_tableNumber);
+    if (view()) view()->setTableInfo(m_roomBet, m_tableNumber);
     // A player in the running round is restored as state 2 so that quitting waits for the
     // round's end; one who only watches it gets 3 and may leave at once.
     if (p.phase == 1)
@@ -140,8 +147,8 @@ void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& p)
     else
         m_state = kWaiting;
     seatPlayers();
-    if (m_view) {
-        m_view->setTime(p.seconds);
+    if (view()) {
+        view()->setTime(p.seconds);
         std::vector<int> doors;
         std::vector<int32_t> totals, own;
         for (const st_XocDiaDoorBet& d : p.doorBets) {
@@ -149,11 +156,11 @@ void XocDiaController::infoTableReconnect(const XocDiaCmdRInfoTableReconnect& p)
             totals.push_back(d.total);
             own.push_back(d.own);
         }
-        m_view->setGoldOnSlot(doors, totals);
-        m_view->setBetOnSlot(doors, own);
-        if (p.step == 3) m_view->betStart(p.seconds);
-        if (p.step == 7) m_view->notiBanCaiStart(p.seconds);
-        if (p.phase == 2) m_view->notiGameEnd();
+        view()->setGoldOnSlot(doors, totals);
+        view()->setBetOnSlot(doors, own);
+        if (p.step == 3) view()->betStart(p.seconds);
+        if (p.step == 7) view()->notiBanCaiStart(p.seconds);
+        if (p.phase == 2) view()->notiGameEnd();
     }
     m_restoring = false;
 }
@@ -165,21 +172,21 @@ void XocDiaController::notiUserJoinRoom(const CmdReceiveNewUserJoin& p, int chai
     m_players[i].avatarIdCopy = p.player.avatarId;
     m_players[i].chair = chair;
     m_status[i] = kSeated;
-    if (m_view) {
-        m_view->addPlayer(m_players[i]);
-        m_view->updateBtnStart();
+    if (view()) {
+        view()->addPlayer(m_players[i]);
+        view()->updateBtnStart();
     }
     setRoomInfo(st_XocDiaRoomInfo(m_room));
     if (m_state > kAutoStart) {
         m_status[i] = kWatching;
-        if (m_view) m_view->setUserView(chair);
+        if (view()) view()->setUserView(chair);
     }
 }
 
 void XocDiaController::userExitRoom(int chair) {
     if (!validChair(chair) || m_status[static_cast<size_t>(chair)] == kEmpty) return;
     m_status[static_cast<size_t>(chair)] = kEmpty;
-    if (m_view) m_view->playerLeaveRoom(chair);
+    if (view()) view()->playerLeaveRoom(chair);
     onKickUserCompleted();
     SoundManager::playerOutRoom();
 }
@@ -187,21 +194,21 @@ void XocDiaController::userExitRoom(int chair) {
 void XocDiaController::onKickUserCompleted() {
     const bool played = m_state == kRunning || m_state == kRunningNotIn;
     if (numPlayerSit() <= 1 && !played) m_state = kWaiting;
-    if (m_myChair == m_room.bankerChair && m_view) m_view->updateBtnStart();
-    if (!played && m_view) m_view->showStt(m_state);
+    if (m_myChair == m_room.bankerChair && view()) view()->updateBtnStart();
+    if (!played && view()) view()->showStt(m_state);
 }
 
 void XocDiaController::kickRoom(int chair, int reason) {
     if (!validChair(chair)) return;
-    if (m_view) m_view->kickGame(chair, reason);
+    if (view()) view()->kickGame(chair, reason);
 }
 
 void XocDiaController::updateAutoStart(int32_t seconds) {
     if (isPlaying() || numPlayerSit() < 2) return;
     m_state = kAutoStart;
-    if (m_view) {
-        m_view->resetTableStt();
-        m_view->autoStartGame(seconds);
+    if (view()) {
+        view()->resetTableStt();
+        view()->autoStartGame(seconds);
     }
 }
 
@@ -212,19 +219,19 @@ void XocDiaController::startGame(const XocDiaReceiveGameStart& p) {
         if (p.playing[c]) m_status[c] = kPlaying;
     m_room.hasBanker = p.hasBanker;
     if (p.hasBanker) {
-        if (p.bankerChair != m_room.bankerChair && validChair(p.bankerChair) && m_view)
-            m_view->showCentreTip(TextFormat::fill(
+        if (p.bankerChair != m_room.bankerChair && validChair(p.bankerChair) && view())
+            view()->showCentreTip(TextFormat::fill(
                 text("t_m1000"), {m_players[static_cast<size_t>(p.bankerChair)].displayName}));
         m_room.bankerChair = p.bankerChair;
     } else {
         m_room.bankerChair = kBankerNone;
     }
-    if (m_view) m_view->startGame(p.seconds, p.playing, p.hasBanker);
+    if (view()) view()->startGame(p.seconds, p.playing, p.hasBanker);
 }
 
 void XocDiaController::notiGameEnd() {
     m_state = kOver;
-    if (m_view) m_view->notiGameEnd();
+    if (view()) view()->notiGameEnd();
     if (m_leaveAfterRound) {
         m_leaveAfterRound = false;
         onQuitPressed();
@@ -237,29 +244,29 @@ bool XocDiaController::onQuitPressed() {
         return true;
     }
     m_leaveAfterRound = !m_leaveAfterRound;
-    if (m_view) m_view->showCentreTip(text(m_leaveAfterRound ? "c_m1036" : "c_m1035"));
+    if (view()) view()->showCentreTip(text(m_leaveAfterRound ? "c_m1036" : "c_m1035"));
     return false;
 }
 
 void XocDiaController::receiveViewInfo(const XocDiaCmdRRequestViewInfo& p) {
-    if (p.ok == 1 && m_view) m_view->requestViewInfo(p);
+    if (p.ok == 1 && view()) view()->requestViewInfo(p);
 }
 
 void XocDiaController::receiveMessage(int chair, const std::string& line) {
-    if (line.empty() || !validChair(chair) || !m_view) return;
-    m_view->showChat(chair, seatPosition(chair), line);
+    if (line.empty() || !validChair(chair) || !view()) return;
+    view()->showChat(chair, seatPosition(chair), line);
 }
 
 void XocDiaController::receiveEmotion(int chair, int emoticon) {
-    if (validChair(chair) && m_view) m_view->showEmoticon(chair, emoticon);
+    if (validChair(chair) && view()) view()->showEmoticon(chair, emoticon);
 }
 
 void XocDiaController::notiRegisterSuccess() {
-    if (m_view) m_view->setBtnRegsiterHostStt(0);
+    if (view()) view()->setBtnRegsiterHostStt(0);
 }
 
 void XocDiaController::notiUnregisterSuccess() {
-    if (m_view) m_view->setBtnRegsiterHostStt(1);
+    if (view()) view()->setBtnRegsiterHostStt(1);
 }
 
 std::string XocDiaController::refusalText(bool registerRefusal, int code, int32_t bankerGold) {
@@ -285,60 +292,60 @@ std::string XocDiaController::refusalText(bool registerRefusal, int code, int32_
 
 void XocDiaController::notiRegisterFail(int code) {
     const std::string tip = refusalText(true, code, m_room.bankerGold);
-    if (!tip.empty() && m_view) m_view->showTip(tip);
+    if (!tip.empty() && view()) view()->showTip(tip);
 }
 
 void XocDiaController::notiBetFail(int code) {
     const std::string tip = refusalText(false, code, m_room.bankerGold);
-    if (!tip.empty() && m_view) m_view->showTip(tip);
+    if (!tip.empty() && view()) view()->showTip(tip);
 }
 
 void XocDiaController::notiPlayerBet(const XocDiaReceiveBet& p) {
-    if (XocDiaTable::validDoor(p.door) && p.chip >= 0 && p.chip < XocDiaTable::kChips && m_view)
-        m_view->notiPlayerBet(p);
+    if (XocDiaTable::validDoor(p.door) && p.chip >= 0 && p.chip < XocDiaTable::kChips && view())
+        view()->notiPlayerBet(p);
 }
 
 void XocDiaController::notiPlayerReBet(const XocDiaReceiveReBet& p) {
-    if (validChair(p.chair) && m_view) m_view->notiPlayerReBet(p);
+    if (validChair(p.chair) && view()) view()->notiPlayerReBet(p);
 }
 
 void XocDiaController::notiBanCaiStart(int32_t seconds) {
-    if (m_view) m_view->notiBanCaiStart(seconds);
+    if (view()) view()->notiBanCaiStart(seconds);
 }
 
 void XocDiaController::notiBanCua(int door) {
-    if (XocDiaTable::validDoor(door) && m_view) m_view->notiBanCua(door);
+    if (XocDiaTable::validDoor(door) && view()) view()->notiBanCua(door);
 }
 
 void XocDiaController::notiCaiCan() {
-    if (m_view) m_view->caiCan();
+    if (view()) view()->caiCan();
 }
 
 void XocDiaController::notiTraTienTaiCua(const XocDiaReceiveTraLaiTienTaiCua& p) {
-    if (XocDiaTable::validDoor(p.door) && m_view) m_view->notiTraTienTaiCua(p);
+    if (XocDiaTable::validDoor(p.door) && view()) view()->notiTraTienTaiCua(p);
 }
 
 void XocDiaController::notiGameResult(const XocDiaNotifyGameResult& p) {
-    if (p.result >= 0 && p.result < XocDiaTable::kResults && m_view) m_view->showResult(p);
+    if (p.result >= 0 && p.result < XocDiaTable::kResults && view()) view()->showResult(p);
 }
 
 void XocDiaController::setHistory(const std::vector<int>& road) {
-    if (m_view) m_view->setHistory(road);
+    if (view()) view()->setHistory(road);
 }
 
 void XocDiaController::setRoomInfo(const st_XocDiaRoomInfo& info) {
-    if (m_view) m_view->updateRoomInfo(info);
+    if (view()) view()->updateRoomInfo(info);
     m_room = info;
 }
 
 void XocDiaController::updatePlayerData(int chair, int64_t gold) {
     if (!validChair(chair) || m_status[static_cast<size_t>(chair)] == kEmpty) return;
     m_players[static_cast<size_t>(chair)].gold = gold;
-    if (m_view) m_view->updatePlayerGold(chair, gold);
+    if (view()) view()->updatePlayerGold(chair, gold);
 }
 
 void XocDiaController::betStart(int32_t seconds) {
-    if (m_view) m_view->betStart(seconds);
+    if (view()) view()->betStart(seconds);
 }
 
 void XocDiaController::sendBet(int door, int chipIndex) {

@@ -97,7 +97,10 @@ private:
     void fillSeats(const std::vector<int>& statuses, const std::vector<st_PlayerFull>& players);
     void seatPlayers();
 
+    XocDiaControllerView* view() const;
+
     XocDiaControllerView* m_view;
+    bool m_viewIsTable;
     int m_myChair = 0;
     int64_t m_roomBet = 0;
     int32_t m_tableNumber = 0;
