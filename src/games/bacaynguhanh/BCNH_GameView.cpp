@@ -16,6 +16,7 @@
 #include "games/bacaynguhanh/BCNH_BetView.h"
 #include "games/bacaynguhanh/BCNH_Controller.h"
 #include "games/bacaynguhanh/BCNH_SlotItem.h"
+#include "games/bacaynguhanh/BaCayNguHanhBonusNum.h"
 #include "games/bacaynguhanh/BaCayNguHanhCard.h"
 #include "games/bacaynguhanh/BaCayNguHanhCommandIds.h"
 #include "games/bacaynguhanh/CmdJoinRoomSuccess.h"
@@ -26,7 +27,6 @@
 #include "games/baucua/BauCuaSendBet.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
-#include "ui/BonusNum.h"
 #include "ui/ButtonUtil.h"
 #include "ui/CommonTip.h"
 #include "ui/NumberLabelUtil.h"
@@ -435,7 +435,7 @@ void BCNH_GameView::notifyGameResultDetail(int32_t change, int32_t gold,
     for (const st_BCNHSlotResult& p : payouts) {
         BCNH_SlotItem* slot = getSlot(p.door);
         if (!slot || p.amount == 0) continue;
-        BonusNum* number = BonusNum::createBonusNum(p.amount);
+        BaCayNguHanhBonusNum* number = BaCayNguHanhBonusNum::createBonusNum(p.amount);
         number->setScale(0.65f);
         number->setPosition(20, slot->getContentSize().height / 2 + 10);
         number->setVisible(false);

@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
+#include "games/xocdia/XocDiaBonusNum.h"
 #include "lobby/ProfileView.h"
-#include "ui/BonusNum.h"
 #include "ui/CommonTip.h"
 #include "ui/OnOffMessage.h"
 
@@ -91,7 +91,7 @@ void XocDiaDeck::addMoneyFx(int64_t amount) {
         addChild(win, 100);
         win->runAction(Sequence::create(DelayTime::create(kFxTime), RemoveSelf::create()));
     }
-    BonusNum* number = BonusNum::createBonusNum(amount);
+    XocDiaBonusNum* number = XocDiaBonusNum::createBonusNum(amount);
     number->setScale(0.5f);
     number->setTag(kMoneyFxTag);
     number->setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -15,6 +15,7 @@
 #include "games/xocdia/XocDiaBetView.h"
 #include "games/xocdia/XocDiaCommandIds.h"
 #include "games/xocdia/XocDiaController.h"
+#include "games/xocdia/XocDiaCountDownEffect.h"
 #include "games/xocdia/XocDiaDeck.h"
 #include "games/xocdia/XocDiaGameView.h"
 #include "games/xocdia/XocDiaSlotItem.h"
@@ -262,6 +263,48 @@ TEST_F(XocDiaRenderTest, MidRoundAndResult) {
     deliver(listener, r);
     advance(3.2f);
     save("xocdia_result.png");
+}
+
+}  // namespace
+
+namespace {
+
+class XocDiaSeatTest : public DoorTableTest {};
+
+TEST_F(XocDiaSeatTest, MoneyEffectsGlyphsAndCountDown) {
+    XocDiaController controller(nullptr);
+    st_PlayerFull record;
+    record.gold = 10000;
+    struct Row {
+        int64_t amount;
+        size_t glyphs;
+        bool winMark;
+    };
+    for (const Row& row : {Row{0, 2, false}, Row{1500, 6, true}, Row{-2500, 6, false}}) {
+        XocDiaDeck* deck = XocDiaDeck::create(true, &controller);
+        deck->setInfo(&record);
+        deck->addMoneyFx(row.amount);
+        eng::Node* number = deck->getChildByTag(XocDiaDeck::kMoneyFxTag);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getChildrenCount(), row.glyphs) << row.amount;
+        EXPECT_EQ(deck->getChildByTag(XocDiaDeck::kWinMarkTag) != nullptr, row.winMark) << row.amount;
+    }
+    // No change shows no tip and keeps the record.
+    XocDiaDeck* deck = XocDiaDeck::create(false, &controller);
+    deck->setInfo(&record);
+    deck->updateGold(0, true, true, true);
+    deck->updateGold(-300, true, false, true);
+    EXPECT_EQ(record.gold, 9700);
+
+    eng::Node* parent = eng::Node::create();
+    XocDiaCountDownEffect* countDown = XocDiaCountDownEffect::create();
+    countDown->start(2, parent);
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        countDown->nextFrame(1);
+        shown.push_back(countDown->getParent() ? countDown->getValue() : -9);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, -1, -9}));
 }
 
 }  // namespace
