@@ -7,8 +7,12 @@
 
 #include "com/security/network/DisconnectDetectorDelegate.h"
 #include "games/table/BaseGameView.h"
+#include "games/xocdia/XocDiaCmdRRequestViewInfo.h"
 #include "games/xocdia/XocDiaControllerView.h"
-#include "games/xocdia/XocDiaPackets.h"
+#include "games/xocdia/XocDiaNotifyGameResult.h"
+#include "games/xocdia/XocDiaReceiveBet.h"
+#include "games/xocdia/XocDiaReceiveReBet.h"
+#include "games/xocdia/XocDiaReceiveTraLaiTienTaiCua.h"
 #include "games/xocdia/XocDiaSlotItemDelegate.h"
 
 namespace eng {
