@@ -7,14 +7,17 @@
 #include "com/security/model/UserVO.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "games/bacaynguhanh/BCNH_BatDia.h"
 #include "games/bacaynguhanh/BCNH_BetView.h"
 #include "games/bacaynguhanh/BCNH_Controller.h"
 #include "games/bacaynguhanh/BCNH_GameView.h"
+#include "games/bacaynguhanh/BCNH_HistoryView.h"
 #include "games/bacaynguhanh/BCNH_SlotItem.h"
 #include "games/bacaynguhanh/BaCayNguHanhCard.h"
 #include "games/bacaynguhanh/BaCayNguHanhCommandIds.h"
 #include "games/bacaynguhanh/Hu_PopupTrunghu.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
+#include "games/bacaynguhanh/st_BCNHHistory.h"
 #include "games/baucua/table/DoorTableSupport.h"
 #include "games/table/TableCommandIds.h"
 #include "ui/NumberLabelUtil.h"
@@ -301,6 +304,41 @@ TEST_F(BaCayNguHanhRenderTest, BettingDealAndResult) {
     deliver(listener, Body(ids::kJackPot).shortv(2).intv(70000).intv(100).intv(162000));
     advance(1.2f);
     save("bacaynguhanh_jackpot.png");
+}
+
+}  // namespace
+
+namespace {
+
+class BaCayNguHanhSpareTest : public DoorTableTest {};
+
+TEST_F(BaCayNguHanhSpareTest, PopupPlateAndHistoryPanel) {
+    eng::Scene* running = director()->getRunningScene();
+    Hu_PopupTrunghu* popup = Hu_PopupTrunghu::create();
+    popup->setGoldGa(1234567);
+    EXPECT_EQ(popup->getAmountLabel()->getString(), "1.234.567");
+    running->addChild(popup);
+    eng::WeakRef<Hu_PopupTrunghu> weak(popup);
+    popup->show();
+    advance(9.9f);
+    EXPECT_NE(weak.get(), nullptr);
+    advance(0.2f);
+    EXPECT_EQ(weak.get(), nullptr);
+
+    BCNH_BatDia* plate = BCNH_BatDia::create();
+    plate->animShowResult({1, 4, 4, 2});
+    EXPECT_EQ(plate->getHolder()->getChildrenCount(), 3u);
+    EXPECT_FLOAT_EQ(plate->animXocXocStart(), 2.0f);
+
+    st_BCNHHistory round;
+    round.slots = {{0, 2, 2, 0, 0}, {0, 7, 1, 0, 0}, {0, 5, 1, 0, 0}};
+    EXPECT_EQ(round.getSlotResult(), (std::vector<int>{2, 2, 5}));
+    BCNH_HistoryView* panel = BCNH_HistoryView::create();
+    running->addChild(panel);
+    panel->setData({round, round});
+    EXPECT_EQ(panel->getRounds().size(), 2u);
+    panel->onCloseBtnClicked(nullptr);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace
