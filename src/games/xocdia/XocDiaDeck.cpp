@@ -129,3 +129,26 @@ void XocDiaDeck::reload() {
     if (m_own)
         if (Node* win = getChildByTag(kWinMarkTag)) win->removeFromParent();
 }
+
+Vec2 XocDiaDeck::getLocationByIndex(int index, int position, float seatWidth) {
+    int row = 0, column = 0;
+    if (index < 3) {
+        row = 2, column = index;
+    } else if (index < 8) {
+        row = 1, column = index - 3;
+    } else {
+        row = 0, column = index - 8;
+    }
+    const Vec2 start = position > 2 ? Vec2(-100, 0) : Vec2(seatWidth + 50, 0);
+    return start + Vec2(static_cast<float>(column) * 0.6f * 50 - 2, static_cast<float>(row) * 0.8f * 50);
+}
+
+int XocDiaDeck::getCardIndexByLocation(const Vec2& point) {
+    if (point.x < 5 || point.y < 0) return -1;
+    const int column = static_cast<int>((point.x - 5) / 90);
+    const int row = static_cast<int>(point.y / 85);
+    if (row == 2) return column <= 2 ? column : -1;
+    if (row == 1) return column <= 4 ? column + 3 : -1;
+    if (row == 0) return column <= 4 ? column + 8 : -1;
+    return -1;
+}

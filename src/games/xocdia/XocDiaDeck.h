@@ -47,6 +47,14 @@ public:
     void reload();
     eng::Vec2 centreInWorld() const;
 
+    // The thirteen-card layout kept from the card tables: three rows (0-2 top, 3-7 middle,
+    // 8-12 bottom), left of seats past position 2 and right of the others.
+    static eng::Vec2 getLocationByIndex(int index, int position, float seatWidth);
+    static int getZOrderByIndex(int index) { return index + 110; }
+    static int getTouchPriorityByIndex(int index) { return -index - 10000; }
+    // The card place under a point of the arranging layout, -1 for none.
+    static int getCardIndexByLocation(const eng::Vec2& point);
+
 private:
     GameProfile* m_profile = nullptr;
     st_PlayerFull* m_record = nullptr;

@@ -13,6 +13,7 @@
 #include "games/xocdia/SocketListenerXocDia.h"
 #include "games/xocdia/XocDiaBatDia.h"
 #include "games/xocdia/XocDiaBetView.h"
+#include "games/xocdia/XocDiaCard.h"
 #include "games/xocdia/XocDiaCommandIds.h"
 #include "games/xocdia/XocDiaController.h"
 #include "games/xocdia/XocDiaCountDownEffect.h"
@@ -305,6 +306,25 @@ TEST_F(XocDiaSeatTest, MoneyEffectsGlyphsAndCountDown) {
         shown.push_back(countDown->getParent() ? countDown->getValue() : -9);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 0, -1, -9}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XocDiaSeatCards, IndexByLocationAndLayout) {
+    struct Row {
+        eng::Vec2 point;
+        int index;
+    };
+    const Row rows[] = {{{100, 200}, 1}, {{400, 200}, -1}, {{10, 10}, 8}, {{100, 100}, 4}, {{10, 300}, -1}};
+    for (const Row& r : rows) EXPECT_EQ(XocDiaDeck::getCardIndexByLocation(r.point), r.index) << r.point.x;
+    EXPECT_EQ(XocDiaDeck::getLocationByIndex(0, 3, 100), eng::Vec2(-102, 80));
+    EXPECT_EQ(XocDiaDeck::getLocationByIndex(12, 1, 100), eng::Vec2(150 + 120 - 2, 0));
+    EXPECT_EQ(XocDiaDeck::getZOrderByIndex(2), 112);
+    EXPECT_EQ(XocDiaDeck::getTouchPriorityByIndex(2), -10002);
+    XocDiaCard* card = XocDiaCard::create(52);
+    EXPECT_EQ(card->getId(), -1);
 }
 
 }  // namespace
