@@ -124,7 +124,7 @@ TEST_F(BaCayNguHanhTableTest, ReplayedRound) {
          false,
          {0, 3},
          {}},
-        {"cards and marks after the deal", [this] { advance(14); }, false, true, 3, true, {0, 3}, {}},
+        {"cards and marks after the deal", [] { advance(14); }, false, true, 3, true, {0, 3}, {}},
         {"payout",
          [this] {
              Body p(ids::kGameResultDetail);
