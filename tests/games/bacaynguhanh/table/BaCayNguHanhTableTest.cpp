@@ -284,6 +284,7 @@ protected:
 };
 
 TEST_F(BaCayNguHanhRenderTest, BettingDealAndResult) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");  // the cards
     deliver(listener, roomInfo(20, 0));
     deliver(listener, betEcho(kMe, 89000, 1000, 0, 1000, 1000));
     deliver(listener, betEcho(7, 1000, 5000, 3, 5000, 0));

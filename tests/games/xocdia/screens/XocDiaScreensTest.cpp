@@ -240,6 +240,7 @@ protected:
 };
 
 TEST_F(XocDiaRenderTest, MidRoundAndResult) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");  // the cards
     deliver(listener, joinBody(0, {1, 1, 1, 1}));
     deliver(listener, roomInfo(true, 1, {1000, 5000, 10000, 50000, 100000}));
     deliver(listener, gameStart(true, 1, 15));
