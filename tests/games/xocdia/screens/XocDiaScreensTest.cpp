@@ -313,7 +313,7 @@ TEST_F(XocDiaSeatTest, MoneyEffectsGlyphsAndCountDown) {
 
 namespace {
 
-TEST(XocDiaSeatCards, IndexByLocationAndLayout) {
+TEST_F(XocDiaSeatTest, CardIndexByLocationAndLayout) {
     struct Row {
         eng::Vec2 point;
         int index;
