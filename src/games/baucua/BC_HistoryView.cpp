@@ -89,7 +89,11 @@ void BC_HistoryView::pushData(const st_BauCuaHistory& round) {
 }
 
 void BC_HistoryView::onCloseBtnClicked(Ref*) {
-    if (BC_GameView* owner = m_owner.get()) owner->showHistory(false);
+    // A panel without a table screen only hides itself.
+    if (BC_GameView* owner = m_owner.get())
+        owner->showHistory(false);
+    else
+        setVisible(false);
 }
 
 Size BC_HistoryView::cellSizeForTable(TableView*) {

@@ -27,6 +27,7 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
+#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
@@ -184,7 +185,7 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
     BetListLayout::setPokerBuyIn(&PokerBuyChipPopup::openFromLobby);
 }
 
@@ -194,7 +195,7 @@ void ModuleState::resetForTests() {
     DisconnectDetector::destroyInstance();
     freeTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan>();
+               SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
     SocketListenerTLMN::resetSceneFactory();
     SocketListenerMB::resetSceneFactory();
     SocketListenerLieng::resetSceneFactory();
@@ -205,6 +206,8 @@ void ModuleState::resetForTests() {
     SocketListenerXocDiaNew::resetSceneFactory();
     SocketListenerPoker::resetSceneFactory();
     PokerData::pokerGold = 0;
+    SocketListenerXocDia::resetSceneFactory();
+    SocketListenerBaCayNguHanh::resetSceneFactory();
     MiniGameController::destroyInstance();
     MiniGameButton::destroyInstance();
     MiniGameButtonListGame::destroyInstance();

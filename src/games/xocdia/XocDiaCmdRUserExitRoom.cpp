@@ -1,0 +1,7 @@
+#include "games/xocdia/XocDiaCmdRUserExitRoom.h"
+
+bool XocDiaCmdRUserExitRoom::readData() {
+    parseHeader();
+    chair = buffer.getByte();
+    return !readFailed();
+}

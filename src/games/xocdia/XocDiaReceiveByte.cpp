@@ -1,0 +1,7 @@
+#include "games/xocdia/XocDiaReceiveByte.h"
+
+bool XocDiaReceiveByte::readData() {
+    parseHeader();
+    value = buffer.getByte();
+    return !readFailed();
+}

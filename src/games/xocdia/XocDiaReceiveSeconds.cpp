@@ -1,0 +1,7 @@
+#include "games/xocdia/XocDiaReceiveSeconds.h"
+
+bool XocDiaReceiveSeconds::readData() {
+    parseHeader();
+    seconds = buffer.getInt();
+    return !readFailed();
+}

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "games/baucua/table/DoorTableSupport.h"
+#include "games/table/GameProfile.h"
+#include "games/table/TableCommandIds.h"
+#include "games/xocdia/SocketListenerXocDia.h"
+#include "games/xocdia/XocDiaBatDia.h"
+#include "games/xocdia/XocDiaBetView.h"
+#include "games/xocdia/XocDiaCard.h"
+#include "games/xocdia/XocDiaCommandIds.h"
+#include "games/xocdia/XocDiaController.h"
+#include "games/xocdia/XocDiaCountDownEffect.h"
+#include "games/xocdia/XocDiaDeck.h"
+#include "games/xocdia/XocDiaGameView.h"
+#include "games/xocdia/XocDiaSlotItem.h"
+#include "games/xocdia/XocDiaTableView.h"
+
+using namespace doortable;
+using gamepackets::boolList;
+using gamepackets::player;
+namespace ids = XocDiaCommandIds;
+
+namespace {
+
+Body joinBody(int myChair, const std::vector<int>& statuses) {
+    Body b(ids::kJoinRoom);
+    b.byte(myChair).byte(0).byte(0).byte(0).longv(1000).byte(0).intv(0).intv(4).byte(0);
+    b.byteList(statuses);
+    b.shortv(static_cast<int>(statuses.size()));
+    for (size_t c = 0; c < statuses.size(); ++c)
+        player(b, statuses[c] ? static_cast<int32_t>(kMe + c) : -1, "P" + std::to_string(c), 500000, 0);
+    b.intv(0).boolean(false).byte(0).byteList({});
+    return b;
+}
+
+Body roomInfo(bool banker, int chair, const std::vector<int32_t>& chips) {
+    Body b(ids::kRoomInfo);
+    b.boolean(banker);
+    if (banker) b.byte(chair);
+    b.byte(0).intv(5000000).intv(0).intv(0);
+    b.intv(0x3F800000).intv(0x40200000).intv(0x40400000);  // 1.0, 2.5, 3.0
+    intList(b, chips);
+    b.byte(3).byte(0).byte(1).byte(4);
+    return b;
+}
+
+Body gameStart(bool banker, int chair, int seconds) {
+    Body b(ids::kGameStart);
+    b.boolean(banker);
+    if (banker) b.intv(chair);
+    b.intv(0).intv(seconds);
+    boolList(b, {true, true, true});
+    return b;
+}
+
+Body bet(int chair, int32_t own, int door, int chip, int64_t total) {
+    return Body(ids::kBet).byte(chair).intv(own).byte(door).byte(chip).longv(total);
+}
+
+class XocDiaScreensTest : public DoorTableTest {
+protected:
+    XocDiaGameView* view() const {
+        eng::Scene* running = director()->getRunningScene();
+        return running ? dynamic_cast<XocDiaGameView*>(running->getChildByTag(XocDiaGameView::kViewTag))
+                       : nullptr;
+    }
+    SocketListenerXocDia listener;
+};
+
+TEST_F(XocDiaScreensTest, ReplayedRoundWithABankerChange) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int state;
+        bool chipsShown;
+        bool smallDoorsOpen;
+        int64_t ownGold;
+        std::vector<int> sentCommands;
+    };
+    const std::vector<int32_t> chips = {1000, 5000, 10000, 50000, 100000};
+    const Step steps[] = {
+        {"join with two others",
+         [&] {
+             deliver(listener, joinBody(0, {1, 1, 1}));
+         },
+         1,
+         false,
+         false,
+         500000,
+         {}},
+        {"room and road", [&] { deliver(listener, roomInfo(false, 0, chips)); }, 1, false, false, 500000, {}},
+        {"round without banker: shake, then bets on big doors only",
+         [&] {
+             deliver(listener, gameStart(false, 0, 10));
+             advance(1.05f);
+         },
+         2,
+         true,
+         false,
+         500000,
+         {}},
+        {"bets of two seats",
+         [&] {
+             view()->onSlotClicked(5, 1);
+             deliver(listener, bet(0, 5000, 5, 1, 5000));
+             deliver(listener, bet(1, 1000, 6, 0, 1000));
+             advance(0.3f);
+         },
+         2,
+         true,
+         false,
+         495000,
+         {ids::kBet}},
+        {"result 2 pays the even door's player nothing and the odd's",
+         [&] {
+             Body r(ids::kGameResult);
+             r.byte(2).boolean(false).byte(2).byte(0).intv(5000).intv(-5000).byte(1).intv(1000).intv(1000);
+             deliver(listener, r);
+             advance(2.8f);
+         },
+         2,
+         false,
+         false,
+         495000,
+         {}},
+        {"round over", [&] { deliver(listener, Body(ids::kGameEnd)); }, 4, false, false, 495000, {}},
+        {"banker seated in chair 1",
+         [&] {
+             deliver(listener, roomInfo(true, 1, chips));
+             deliver(listener, gameStart(true, 1, 10));
+             advance(1.05f);
+         },
+         2,
+         true,
+         true,
+         495000,
+         {}},
+        {"a player leaves",
+         [&] { deliver(listener, Body(ids::kUserExit).byte(2)); },
+         2,
+         true,
+         true,
+         495000,
+         {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        sent.clear();
+        step.act();
+        XocDiaGameView* table = view();
+        ASSERT_NE(table, nullptr);
+        XocDiaController* c = table->getController();
+        EXPECT_EQ(c->getGameState(), step.state);
+        EXPECT_EQ(table->getBetView()->isVisible(), step.chipsShown);
+        EXPECT_EQ(table->getTableView()->getSlotItem(2)->isBetEnabled(), step.smallDoorsOpen);
+        EXPECT_EQ(c->getPlayer(0)->gold, step.ownGold);
+        EXPECT_EQ(sentCommands(), step.sentCommands);
+    }
+    XocDiaGameView* table = view();
+    // With a banker the largest chip stays hidden.
+    EXPECT_TRUE(table->getBetView()->isChipShown(3));
+    EXPECT_FALSE(table->getBetView()->isChipShown(4));
+    EXPECT_EQ(table->getTableView()->getRoad().size(), 3u);  // the second room info replaced the road
+    EXPECT_EQ(table->getPlayerByChair(2), nullptr);
+    EXPECT_TRUE(table->getPlayerByChair(1)->isDealerShown());
+    EXPECT_FALSE(table->getPlayerByChair(0)->isDealerShown());
+    // The second seat won 1000 on a stake of 1000 and its coins flew from the odd door.
+    EXPECT_EQ(table->getController()->getPlayer(1)->gold, 500000 - 1000 + 2000);
+    EXPECT_EQ(table->getCoinFlights(), (std::vector<int>{3}));
+}
+
+TEST_F(XocDiaScreensTest, WidgetsTables) {
+    deliver(listener, joinBody(0, {1, 1}));
+    deliver(listener, roomInfo(false, 0, {100, 500, 1000, 5000, 10000}));
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+    XocDiaTableView* doors = table->getTableView();
+    struct RatioRow {
+        int door;
+        std::string text;
+    };
+    for (const RatioRow& r :
+         {RatioRow{0, "1:2.5"}, RatioRow{1, "1:2.5"}, RatioRow{2, "1:3"}, RatioRow{5, ""}})
+        EXPECT_EQ(doors->getSlotItem(r.door)->getRatioText(), r.text) << r.door;
+    EXPECT_EQ(doors->getSlotItem(4), nullptr);
+
+    struct LightRow {
+        int result;
+        std::vector<int> lit;
+    };
+    for (const LightRow& row : {LightRow{4, {5}}, LightRow{2, {6, 2}}, LightRow{0, {5, 0}}}) {
+        doors->reset();
+        doors->pushHistory(row.result, true);
+        std::vector<int> lit;
+        for (XocDiaSlotItem* s : doors->getSlots())
+            if (s->isLit()) lit.push_back(s->getSlotId());
+        std::sort(lit.begin(), lit.end());
+        std::vector<int> expected = row.lit;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(lit, expected) << row.result;
+    }
+    std::vector<int> twenty(20, 1);
+    twenty[5] = 3;
+    doors->setHistory(twenty);
+    ASSERT_EQ(doors->getRoad().size(), 15u);
+    EXPECT_FLOAT_EQ(doors->getRoad().front()->getPositionX(), 30);
+
+    struct BowlRow {
+        int result;
+        int red;
+    };
+    for (const BowlRow& row : {BowlRow{1, 0}, BowlRow{4, 2}, BowlRow{0, 4}, BowlRow{9, 0}}) {
+        table->getBowl()->showResult(row.result);
+        const auto red = table->getBowl()->shownRed();
+        EXPECT_EQ(std::count(red.begin(), red.end(), true), row.red) << row.result;
+    }
+
+    XocDiaDeck* own = table->getPlayerByChair(0);
+    own->setBet(5, -200);
+    EXPECT_EQ(own->getBet(5), 0);
+    EXPECT_EQ(own->getBet(3), 0);
+    own->setViewer(true);
+    EXPECT_TRUE(own->hasViewerBadge());
+    own->setViewer(false);
+    EXPECT_FALSE(own->hasViewerBadge());
+    table->getPlayerByChair(1)->setViewer(true);
+    EXPECT_FALSE(table->getPlayerByChair(1)->hasViewerBadge());
+}
+
+class XocDiaRenderTest : public DoorRenderTest {
+protected:
+    SocketListenerXocDia listener;
+};
+
+TEST_F(XocDiaRenderTest, MidRoundAndResult) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");  // the cards
+    deliver(listener, joinBody(0, {1, 1, 1, 1}));
+    deliver(listener, roomInfo(true, 1, {1000, 5000, 10000, 50000, 100000}));
+    deliver(listener, gameStart(true, 1, 15));
+    advance(1.5f);
+    deliver(listener, bet(0, 5000, 5, 1, 5000));
+    deliver(listener, bet(2, 10000, 2, 2, 10000));
+    advance(0.5f);
+    save("xocdia_betting.png");
+    Body r(ids::kGameResult);
+    r.byte(2)
+        .boolean(true)
+        .byte(1)
+        .intv(0)
+        .intv(-3000)
+        .byte(2)
+        .byte(0)
+        .intv(5000)
+        .intv(-5000)
+        .byte(2)
+        .intv(10000)
+        .intv(30000);
+    deliver(listener, r);
+    advance(3.2f);
+    save("xocdia_result.png");
+}
+
+}  // namespace
+
+namespace {
+
+class XocDiaSeatTest : public DoorTableTest {};
+
+TEST_F(XocDiaSeatTest, MoneyEffectsGlyphsAndCountDown) {
+    XocDiaController controller(nullptr);
+    st_PlayerFull record;
+    record.gold = 10000;
+    struct Row {
+        int64_t amount;
+        size_t glyphs;
+        bool winMark;
+    };
+    for (const Row& row : {Row{0, 2, false}, Row{1500, 6, true}, Row{-2500, 6, false}}) {
+        XocDiaDeck* deck = XocDiaDeck::create(true, &controller);
+        deck->setInfo(&record);
+        deck->addMoneyFx(row.amount);
+        eng::Node* number = deck->getChildByTag(XocDiaDeck::kMoneyFxTag);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getChildrenCount(), row.glyphs) << row.amount;
+        EXPECT_EQ(deck->getChildByTag(XocDiaDeck::kWinMarkTag) != nullptr, row.winMark) << row.amount;
+    }
+    // No change shows no tip and keeps the record.
+    XocDiaDeck* deck = XocDiaDeck::create(false, &controller);
+    deck->setInfo(&record);
+    deck->updateGold(0, true, true, true);
+    deck->updateGold(-300, true, false, true);
+    EXPECT_EQ(record.gold, 9700);
+
+    eng::Node* parent = eng::Node::create();
+    XocDiaCountDownEffect* countDown = XocDiaCountDownEffect::create();
+    countDown->start(2, parent);
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        countDown->nextFrame(1);
+        shown.push_back(countDown->getParent() ? countDown->getValue() : -9);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, -1, -9}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaSeatTest, CardIndexByLocationAndLayout) {
+    struct Row {
+        eng::Vec2 point;
+        int index;
+    };
+    const Row rows[] = {{{100, 200}, 1}, {{400, 200}, -1}, {{10, 10}, 8}, {{100, 100}, 4}, {{10, 300}, -1}};
+    for (const Row& r : rows) EXPECT_EQ(XocDiaDeck::getCardIndexByLocation(r.point), r.index) << r.point.x;
+    EXPECT_EQ(XocDiaDeck::getLocationByIndex(0, 3, 100), eng::Vec2(-102, 80));
+    EXPECT_EQ(XocDiaDeck::getLocationByIndex(12, 1, 100), eng::Vec2(150 + 120 - 2, 0));
+    EXPECT_EQ(XocDiaDeck::getZOrderByIndex(2), 112);
+    EXPECT_EQ(XocDiaDeck::getTouchPriorityByIndex(2), -10002);
+    XocDiaCard* card = XocDiaCard::create(52);
+    EXPECT_EQ(card->getId(), -1);
+}
+
+}  // namespace
