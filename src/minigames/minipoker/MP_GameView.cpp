@@ -16,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "games/poker/PokerData.h"
 #include "games/tlmn/TLMNBonusNum.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/minipoker/MP_CardList.h"
@@ -181,7 +182,8 @@ bool MP_GameView::onTouchBegan(Touch*) {
 }
 
 int64_t MP_GameView::availableGold() {
-    return UserVO::getGold();
+    // Chips on an open Poker table are not gold to spin with.
+    return UserVO::getGold() - PokerData::pokerGold;
 }
 
 int MP_GameView::getSelectedLevel() const {

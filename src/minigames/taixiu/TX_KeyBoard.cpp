@@ -10,6 +10,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "games/poker/PokerData.h"
 #include "minigames/taixiu/TX_EditBox.h"
 #include "ui/MessageTipUtil.h"
 #include "ui/StringUtil.h"
@@ -108,7 +109,8 @@ void TX_KeyBoard::setTouchPriority(int priority) {
 }
 
 int64_t TX_KeyBoard::availableGold() {
-    return UserVO::getGold();
+    // Chips on an open Poker table are not gold to bet.
+    return UserVO::getGold() - PokerData::pokerGold;
 }
 
 int64_t TX_KeyBoard::keyValue(int64_t value, int tag) {

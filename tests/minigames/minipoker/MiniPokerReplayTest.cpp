@@ -8,6 +8,7 @@
 #include "engine/label/Label.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "games/poker/PokerData.h"
 #include "games/tlmn/TLMNCard.h"
 #include "minigames/minipoker/CardCol.h"
 #include "minigames/minipoker/HistoryCell.h"
@@ -196,6 +197,16 @@ TEST_F(MiniPokerReplayTest, NotEnoughGoldShowsTheToastAndSendsNothing) {
     EXPECT_EQ(tips("mp_12"), 1);
     EXPECT_EQ(spinsSent(), 0);
     EXPECT_FALSE(view->getReel()->isRolling());
+}
+
+TEST_F(MiniPokerReplayTest, ChipsAtAPokerTableAreNoGoldToSpinWith) {
+    replay(payoutTable());
+    UserVO::setGold(1500);
+    PokerData::pokerGold = 600;
+    tap(view->getBetButton(1));  // 1,000 of the 900 left
+    tap(view->getLever());
+    EXPECT_EQ(tips("mp_12"), 1);
+    EXPECT_EQ(spinsSent(), 0);
 }
 
 TEST_F(MiniPokerReplayTest, JackpotJumpsOnSmallChangesAndCountsOnRises) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/test/SceneDump.h"
+#include "games/poker/PokerData.h"
 #include "games/table/CountDownEffectTX.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/taixiu/TX_Dices.h"
@@ -139,7 +140,8 @@ struct EntryCase {
     bool pad;
     std::vector<int> presses;  // chip indexes or key tags
     int32_t amount;
-    bool refused;  // the toast "t_m2" showed
+    bool refused;            // the toast "t_m2" showed
+    int64_t pokerChips = 0;  // the player's chips at an open Poker table
 };
 
 class BetEntryTable : public TaiXiuBetEntry, public ::testing::WithParamInterface<EntryCase> {};
@@ -147,6 +149,7 @@ class BetEntryTable : public TaiXiuBetEntry, public ::testing::WithParamInterfac
 TEST_P(BetEntryTable, AmountsAreCheckedAgainstTheGold) {
     const EntryCase& c = GetParam();
     UserVO::setGold(c.gold);
+    PokerData::pokerGold = c.pokerChips;
     box->show(nullptr);
     if (c.pad) box->onNumberBtnClicked(nullptr);
     for (int p : c.presses) c.pad ? box->getKeyBoard()->pressKey(p) : box->getKeyBoard()->pressChip(p);
@@ -159,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BetEntryTable,
     ::testing::Values(EntryCase{"ChipsOverTheGoldTakenBack", 12000, false, {2, 1}, 10000, true},
                       EntryCase{"ChipsAddUp", 100000, false, {0, 0, 1, 2}, 17000, false},
+                      EntryCase{"PokerTableChipsAreNoBetGold", 12000, false, {1, 1}, 5000, true, 5000},
                       EntryCase{"PadDigits", 12000, true, {0, 1, 9, 9, 9}, 12000, false},
                       EntryCase{"PadDigitOverTheGoldUndone", 12000, true, {0, 1, 9, 9, 9, 9}, 12000, true},
                       EntryCase{"ThousandOnEmptyStaysZero", 12000, true, {10}, 0, false},
