@@ -119,21 +119,7 @@ void MiniGameButton::showContent() {
         services->showMessageDialog(services->text("c_m45"));
         return;
     }
-    SocketEV* socket = SocketEV::getInstance();
-    ConfigLoader* config = ConfigLoader::getInstance();
-    if (socket->isConnecting()) {
-        if (!config->isGameEnabled("TaiXiu", socket->getGameId())) {
-            services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
-            return;
-        }
-        if (TX_GameView* view = TX_GameView::create())
-            if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(view, 100);
-        return;
-    }
-    if (config->isGameEnabled("TaiXiu", "GameList"))
-        onConnectServer();
-    else
-        services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
+    MiniGamePlace::openTaiXiu(100);
 }
 
 void MiniGameButton::onConnectServer() {

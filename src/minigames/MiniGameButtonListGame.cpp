@@ -77,22 +77,7 @@ void MiniGameButtonListGame::onTouchEnded(Touch* touch) {
 }
 
 void MiniGameButtonListGame::showContent1() {
-    ScreenPort* services = ScreenPort::get();
-    SocketEV* socket = SocketEV::getInstance();
-    ConfigLoader* config = ConfigLoader::getInstance();
-    if (socket->isConnecting()) {
-        if (!config->isGameEnabled("TaiXiu", socket->getGameId())) {
-            services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
-            return;
-        }
-        if (TX_GameView* view = TX_GameView::create())
-            if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(view, 101);
-        return;
-    }
-    if (config->isGameEnabled("TaiXiu", "GameList"))
-        MiniGameController::getInstance()->connectToServer(static_cast<Ref*>(nullptr));
-    else
-        services->showMessageTip(MiniGamePlace::disabledText("TaiXiu"));
+    MiniGamePlace::openTaiXiu(101);
 }
 
 void MiniGameButtonListGame::updateTaiXiuOverView1(int turnType, int seconds, signed char result) {
