@@ -197,6 +197,7 @@ void ModuleState::resetForTests() {
     SocketListenerMB::resetSceneFactory();
     SocketListenerLieng::resetSceneFactory();
     SocketListenerBaCay::resetSceneFactory();
+    SocketListenerDauDit::resetSceneFactory();
     SocketListenerSAM::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();
