@@ -28,6 +28,10 @@ void DauDitTableSelect::describe(std::string& out) const {
 
 void DauDitTableSelect::setSelected(bool lit) {
     m_lit = lit;
+    // A lit option keeps its lit picture while disabled (the chosen option of the hand).
+    char name[48];
+    std::snprintf(name, sizeof name, "game/daudit/bet_%d.png", m_index + 1);
+    setDisabledImage(lit ? Sprite::create(name) : nullptr);
     if (lit)
         selected();
     else
