@@ -7,6 +7,7 @@
 class DauDitTableSelect : public eng::MenuItemSprite {
 public:
     static DauDitTableSelect* create(int index, eng::Ref* target, eng::SEL_MenuHandler selector);
+    using eng::MenuItemSprite::init;
     bool init(int index, eng::Ref* target, eng::SEL_MenuHandler selector);
     const char* typeName() const override { return "DauDitTableSelect"; }
     void describe(std::string& out) const override;
