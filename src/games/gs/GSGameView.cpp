@@ -13,6 +13,7 @@
 #include "games/daudit/DauDitCmdStartGame.h"
 #include "games/gs/GSController.h"
 #include "games/gs/GSDeck.h"
+#include "games/table/BaseController.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
@@ -40,6 +41,10 @@ Scene* GSGameView::scene() {
 
 GSGameView::~GSGameView() {
     if (m_countDown) m_countDown->stop();
+    // No listener holds a GS controller, so its view is its only owner.
+    BaseController* controller = getBaseController();
+    setBaseController(nullptr);
+    delete controller;
 }
 
 bool GSGameView::init() {
