@@ -200,6 +200,7 @@ void ModuleState::resetForTests() {
     SocketListenerMB::resetSceneFactory();
     SocketListenerLieng::resetSceneFactory();
     SocketListenerBaCay::resetSceneFactory();
+    SocketListenerDauDit::resetSceneFactory();
     SocketListenerSAM::resetSceneFactory();
     TLMNLogic::CurrentArrangeMode = 0;
     SocketListenerBauCua::resetSceneFactory();

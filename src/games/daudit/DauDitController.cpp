@@ -1,0 +1,326 @@
+#include "games/daudit/DauDitController.h"
+
+#include <algorithm>
+
+#include "com/security/model/RoomVO.h"
+#include "games/daudit/DauDitCmdRInfoTableReconnect.h"
+#include "games/daudit/DauDitCmdRRequestViewInfo.h"
+#include "games/daudit/DauDitCmdStartGame.h"
+#include "games/daudit/DauDitDeck.h"
+#include "games/daudit/DauDitGameView.h"
+#include "games/daudit/DauDitNotifyGameResult.h"
+#include "games/daudit/DauDitReceivePlayerShowNum.h"
+#include "games/table/CmdReceiveJoinRoomSuccess.h"
+#include "games/table/CmdReceiveNewUserJoin.h"
+#include "games/table/GameProfile.h"
+#include "ui/SocketSend.h"
+
+namespace {
+
+void sendEmpty(int16_t command) {
+    CPacket packet(100);
+    packet.commandId = command;
+    packet.controllerId = 1;
+    packet.pack();
+    SocketSend::send(packet);
+}
+
+template <typename T>
+const T* at(const std::vector<T>& v, size_t i) {
+    return i < v.size() ? &v[i] : nullptr;
+}
+
+}  // namespace
+
+DauDitController::DauDitController(DauDitGameView* view) : BaseController(view) {}
+
+DauDitGameView* DauDitController::getDauDitView() const {
+    return static_cast<DauDitGameView*>(getView());
+}
+
+int DauDitController::numPlayerSit() const {
+    return static_cast<int>(
+        std::count_if(m_statuses.begin(), m_statuses.end(), [](int s) { return s != EMPTY; }));
+}
+
+bool DauDitController::isViewer() const {
+    return getStatus(m_myChair) == VIEWER;
+}
+
+bool DauDitController::isPlaying() const {
+    return !isViewer() && (m_state == RUNNING || m_state == RESTORED);
+}
+
+bool DauDitController::isDealer() const {
+    return m_roomInfo.bankerChair == m_myChair;
+}
+
+st_PlayerFull* DauDitController::getPlayer(int chair) {
+    return validChair(chair) ? &m_players[static_cast<size_t>(chair)] : nullptr;
+}
+
+void DauDitController::setStatuses(const std::vector<int>& statuses) {
+    for (size_t i = 0; i < m_statuses.size(); ++i) m_statuses[i] = i < statuses.size() ? statuses[i] : EMPTY;
+}
+
+void DauDitController::setPlayers(const std::vector<st_PlayerFull>& players) {
+    for (int chair = 0; chair < kChairs; ++chair) {
+        st_PlayerFull record;
+        if (chair < static_cast<int>(players.size())) record = players[static_cast<size_t>(chair)];
+        record.chair = chair;
+        record.avatarIdCopy = record.avatarId;
+        m_players[static_cast<size_t>(chair)] = record;
+    }
+}
+
+void DauDitController::seatEveryone() {
+    DauDitGameView* view = getDauDitView();
+    for (int chair = 0; chair < kChairs; ++chair) {
+        st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
+        if (m_statuses[static_cast<size_t>(chair)] == EMPTY || record.isEmpty()) continue;
+        view->addPlayer(&record);
+        if (m_statuses[static_cast<size_t>(chair)] == VIEWER) view->setUserView(chair);
+    }
+}
+
+void DauDitController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
+    DauDitGameView* view = getDauDitView();
+    if (!view) return;
+    m_myChair = validChair(join.myChair) ? join.myChair : 0;
+    m_roomByteA = join.roomByte;
+    m_roomByteB = join.roomByte2;
+    m_tableBet = join.roomBet;
+    m_tableNumber = join.tableIndex;
+    m_ownerId = join.ownerUserId;
+    m_roomInt = join.roomInt;
+    setStatuses(join.statuses);
+    setPlayers(join.players);
+    view->setTableInfo(m_tableBet, m_tableNumber);
+    seatEveryone();
+    if (numPlayerSit() < 2) {
+        m_state = WAITING;
+    } else if (isViewer()) {
+        m_state = HAND_OVER;
+        requestViewInfo();
+    } else {
+        m_state = AUTO_START;
+    }
+    view->resetTableStt();
+    view->initHu(m_tableBet);
+    onJoinRoomSuccess();
+}
+
+void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& table) {
+    DauDitGameView* view = getDauDitView();
+    if (!view) return;
+    m_roomByteA = table.roomValueA;
+    m_roomByteB = table.roomValueB;
+    m_myChair = validChair(table.myChair) ? table.myChair : 0;
+    m_tableBet = table.tableBet;
+    m_tableNumber = table.tableNumber;
+    setStatuses(table.statuses);
+    setPlayers(table.players);
+    view->setTableInfo(m_tableBet, m_tableNumber);
+    m_state = table.phase == 1 ? RESTORED : WAITING;
+    seatEveryone();
+
+    view->setDealer(table.bankerChair);
+    m_roomInfo.bankerChair = table.bankerChair;
+    view->showTitle(table.stage);
+    view->setTime(table.secondsLeft);
+    view->setTableBong(table.pot, table.bankerChair);
+
+    bool ownOpened = false;
+    for (const st_DauDitDeckInfo& d : table.decks)
+        if (d.chair == m_myChair) ownOpened = d.opened;
+    for (size_t j = 0; j < table.decks.size(); ++j) {
+        const st_DauDitDeckInfo& d = table.decks[j];
+        DauDitDeck* seat = view->getPlayerByChair(d.chair);
+        if (!seat) continue;
+        if (d.opened) {
+            seat->setNumberValue(d.numbers);
+            seat->ClickshowCard();
+        } else {
+            seat->setopacityDangnan();
+        }
+        if (table.hasResults) {
+            view->textresultReconnect(true);
+            seat->setNumberValue(d.numbers);
+            seat->setToTalNumber(*at(table.results.totals, j));
+            seat->setWinLost(*at(table.results.outcomes, j));
+            seat->setReturnNum(*at(table.results.returned, j));
+            seat->setNotReturnNum(*at(table.results.notReturned, j));
+            seat->showCard();
+        }
+        if (d.chair != m_myChair) {
+            if (table.optionChosen)
+                view->setBong(table.option);
+            else
+                seat->visibleTextNanFalse();
+        }
+    }
+    if (table.stage == 3) {
+        if (!ownOpened) view->showNanBai(table.ownNumbers);
+    } else if (table.stage == 11) {
+        view->textresultReconnect(false);
+        if (!ownOpened) view->showNanBai(table.ownNumbers);
+    } else {
+        view->clearTable();
+        if (table.stage == 5) view->reloadAllPlayer();
+    }
+    if (table.phase == 2) {
+        for (int chair = 0; chair < kChairs; ++chair)
+            if (m_statuses[static_cast<size_t>(chair)] == PLAYING) view->setReady(chair, true);
+        view->notiGameEnd();
+    }
+    view->initHu(m_tableBet);
+    onJoinRoomSuccess();
+}
+
+void DauDitController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
+    DauDitGameView* view = getDauDitView();
+    const int chair = join.player.chair;
+    if (!view || !validChair(chair)) return;
+    st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
+    record = join.player;
+    record.avatarIdCopy = join.player.avatarId;
+    record.chair = chair;
+    m_statuses[static_cast<size_t>(chair)] = SEATED;
+    view->addPlayer(&record);
+    view->updateBtnStart();
+    setRoomInfo(m_roomInfo);
+    if (m_state > AUTO_START) {
+        m_statuses[static_cast<size_t>(chair)] = VIEWER;
+        view->setUserView(chair);
+    }
+}
+
+void DauDitController::userExitRoom(int chair) {
+    DauDitGameView* view = getDauDitView();
+    if (!view || !validChair(chair)) return;
+    // Cleared before the seat goes, so no seat keeps the banker mark.
+    if (chair == m_roomInfo.bankerChair) m_roomInfo.bankerChair = DauDitTable::kNoChair;
+    m_statuses[static_cast<size_t>(chair)] = EMPTY;
+    view->playerLeaveRoom(chair);
+}
+
+void DauDitController::kickRoom(int chair, int reason) {
+    if (DauDitGameView* view = getDauDitView()) view->kickGame(chair, reason);
+}
+
+void DauDitController::updateAutoStart(int seconds) {
+    DauDitGameView* view = getDauDitView();
+    if (view && !isPlaying() && numPlayerSit() >= 2) {
+        m_state = AUTO_START;
+        view->resetTableStt();
+        view->autoStartGame(seconds);
+    }
+    removePopupTrungHu();
+}
+
+void DauDitController::startGame(const DauDitCmdStartGame& start) {
+    DauDitGameView* view = getDauDitView();
+    if (!view) return;
+    m_state = RUNNING;
+    for (int chair = 0; chair < kChairs && chair < static_cast<int>(start.playing.size()); ++chair)
+        if (start.playing[static_cast<size_t>(chair)]) m_statuses[static_cast<size_t>(chair)] = PLAYING;
+    // The view moves the badge from the banker still held here to the new one.
+    view->startGame(start.seconds, start.playing, start.bankerChair, start.moneyChanges);
+    m_roomInfo.bankerChair = start.bankerChair;
+}
+
+void DauDitController::receiveTimeChoiceBong(int seconds) {
+    if (DauDitGameView* view = getDauDitView()) view->receiveTimeChoiceBong(seconds);
+}
+
+void DauDitController::ChoiceBong(int option) {
+    if (DauDitGameView* view = getDauDitView()) view->setBong(option);
+}
+
+void DauDitController::receiveNumber(const std::vector<int>& numbers) {
+    if (DauDitGameView* view = getDauDitView()) view->receiveNum(numbers);
+}
+
+void DauDitController::notiPlayerClickBtnShowNum(const std::vector<int>& chairs,
+                                                 const std::vector<std::vector<int>>& rows) {
+    DauDitGameView* view = getDauDitView();
+    if (!view) return;
+    for (size_t i = 0; i < chairs.size() && i < rows.size(); ++i) {
+        DauDitDeck* seat = view->getPlayerByChair(chairs[i]);
+        if (!seat) continue;
+        seat->setNumberValue(rows[i]);
+        seat->ClickshowCard();
+    }
+}
+
+void DauDitController::notiPlayerShowNum(const DauDitReceivePlayerShowNum& show) {
+    DauDitGameView* view = getDauDitView();
+    if (!view) return;
+    for (size_t i = 0; i < show.chairs.size(); ++i) {
+        DauDitDeck* seat = view->getPlayerByChair(show.chairs[i]);
+        if (!seat) continue;
+        seat->setNumberValue(show.rows[i]);
+        seat->setToTalNumber(show.totals[i]);
+        seat->setWinLost(show.outcomes[i]);
+        seat->setMoneyWin(show.moneyWon);
+        seat->setReturnNum(show.returned[i]);
+        seat->setNotReturnNum(show.notReturned[i]);
+        seat->showCard();
+        view->HideNumber();
+    }
+    view->onTurnHoaDiem(show.tie);
+}
+
+void DauDitController::notiGameResult(const DauDitNotifyGameResult& result) {
+    if (DauDitGameView* view = getDauDitView()) view->gameResult(result);
+}
+
+void DauDitController::notiGameEnd() {
+    m_state = HAND_OVER;
+    if (DauDitGameView* view = getDauDitView()) view->notiGameEnd();
+}
+
+void DauDitController::receiveViewInfo(const DauDitCmdRRequestViewInfo& info) {
+    if (info.answer != 1) return;
+    if (DauDitGameView* view = getDauDitView()) view->requestViewInfo(info);
+}
+
+void DauDitController::updatePlayerData(int chair, int64_t gold) {
+    DauDitGameView* view = getDauDitView();
+    if (!view || !validChair(chair)) return;
+    m_players[static_cast<size_t>(chair)].gold = gold;
+    if (DauDitDeck* seat = view->getPlayerByChair(chair)) seat->getProfile()->setChip(gold, false, 0);
+}
+
+void DauDitController::setRoomInfo(const st_DauDitRoomInfo& info) {
+    if (DauDitGameView* view = getDauDitView()) view->updateRoomInfo(info);
+    m_roomInfo = info;
+}
+
+void DauDitController::onKickUserCompleted() {
+    DauDitGameView* view = getDauDitView();
+    if (numPlayerSit() <= 1 && !isPlaying()) m_state = WAITING;
+    if (!view) return;
+    if (isDealer()) view->updateBtnStart();
+    if (!isPlaying()) view->showStt(m_state);
+}
+
+void DauDitController::requestReqQuit() {
+    sendEmpty(DauDitCommandIds::kUserExitRoom);
+}
+
+void DauDitController::requestStartGame() {
+    sendEmpty(DauDitCommandIds::kStartGameRequest);
+}
+
+void DauDitController::requestViewInfo() {
+    sendEmpty(DauDitCommandIds::kViewInfo);
+}
+
+void DauDitController::sendShowMyNumber() {
+    sendEmpty(DauDitCommandIds::kButtonShowNum);
+}
+
+void DauDitController::onQuit() {
+    requestLeave(isPlaying());
+}

@@ -1,0 +1,7 @@
+#include "games/daudit/DauDitReceiveTimeChoiceBong.h"
+
+bool DauDitReceiveTimeChoiceBong::readData() {
+    parseHeader();
+    seconds = buffer.getInt();
+    return !readFailed();
+}
