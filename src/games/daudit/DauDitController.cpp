@@ -17,14 +17,6 @@
 
 namespace {
 
-void sendEmpty(int16_t command) {
-    CPacket packet(100);
-    packet.commandId = command;
-    packet.controllerId = 1;
-    packet.pack();
-    SocketSend::send(packet);
-}
-
 template <typename T>
 const T* at(const std::vector<T>& v, size_t i) {
     return i < v.size() ? &v[i] : nullptr;

@@ -11,16 +11,6 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-namespace {
-void sendEmpty(int16_t command) {
-    CPacket packet(100);
-    packet.commandId = command;
-    packet.controllerId = 1;
-    packet.pack();
-    SocketSend::send(packet);
-}
-}  // namespace
-
 GSController::GSController(GSGameView* view) : BaseController(view) {}
 
 GSGameView* GSController::getGSView() const {
