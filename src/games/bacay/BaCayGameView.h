@@ -148,7 +148,6 @@ private:
     eng::RefPtr<StartButton> m_startButton;
     eng::Sprite* m_deckImage = nullptr;
     eng::Sprite* m_background = nullptr;
-    eng::Menu* m_menu = nullptr;
     eng::RefPtr<CountDownEffect> m_countDown;
     std::array<eng::RefPtr<BaCayDeck>, kChairs> m_seats;
     std::array<eng::Sprite*, 5> m_stt{};

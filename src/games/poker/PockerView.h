@@ -149,5 +149,4 @@ private:
     PokerPotSummary m_summary;
     std::vector<int> m_summaryBoard;
     int64_t m_currentPot = 0;
-    int m_dealt = 0;
 };
