@@ -31,7 +31,10 @@ def main():
         if not names:
             continue
         includes.append('#include "%s"' % os.path.relpath(path, src).replace(os.sep, "/"))
-        readers += ["READER(%s)" % n for n in names]
+        # Classes inside a game's own namespace are named with it.
+        space = re.search(r"^namespace\s+(\w+)\s*\{", text, re.M)
+        prefix = space.group(1) + "::" if space else ""
+        readers += ["READER(%s%s)" % (prefix, n) for n in names]
     for name, lines in (("ReceiverIncludes.inc", includes), ("ReceiverList.inc", readers)):
         path = os.path.join(out, name)
         body = "\n".join(lines) + "\n"
