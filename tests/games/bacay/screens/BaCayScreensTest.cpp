@@ -45,3 +45,9 @@ TEST_F(BaCayScreensTest, BettingSqueezeAndResults) {
 
 }  // namespace
 }  // namespace bacay_test
+
+// Under AddressSanitizer the leak checker's own tracer crashes at the exit of this process (after
+// the test has passed) while it stops the renderer's threads; the leak check is off here only.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
