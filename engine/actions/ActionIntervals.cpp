@@ -15,25 +15,6 @@ uint8_t toOpacity(float value) {
 
 }  // namespace
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return createRef<MoveTo>(duration, position);
-}
-
-bool MoveTo::init(float duration, const Vec2& position) {
-    m_end = position;
-    return initWithDuration(duration);
-}
-
-void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
-    m_delta = m_end - m_start;
-}
-
-void MoveTo::update(float t) {
-    if (m_target) m_target->setPosition(t == 1.0f ? m_end : m_start + m_delta * t);
-}
-
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     return createRef<MoveBy>(duration, delta);
 }
@@ -50,6 +31,28 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) {
     if (m_target) m_target->setPosition(m_start + m_delta * t);
+}
+
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+    return createRef<MoveTo>(duration, position);
+}
+
+bool MoveTo::init(float duration, const Vec2& position) {
+    m_end = position;
+    return initWithDuration(duration);
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    m_delta = m_end - m_start;
+}
+
+void MoveTo::update(float t) {
+    if (t == 1.0f) {
+        if (m_target) m_target->setPosition(m_end);
+        return;
+    }
+    MoveBy::update(t);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
@@ -95,27 +98,6 @@ void ScaleBy::startWithTarget(Node* target) {
     m_endY = m_startY * m_byY;
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return createRef<RotateTo>(duration, degrees);
-}
-
-bool RotateTo::init(float duration, float degrees) {
-    m_end = degrees;
-    return initWithDuration(duration);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = std::fmod(target->getRotation(), 360.0f);
-    m_delta = std::fmod(m_end, 360.0f) - m_start;
-    if (m_delta > 180) m_delta -= 360;
-    if (m_delta < -180) m_delta += 360;
-}
-
-void RotateTo::update(float t) {
-    if (m_target) m_target->setRotation(m_start + m_delta * t);
-}
-
 RotateBy* RotateBy::create(float duration, float degrees) {
     return createRef<RotateBy>(duration, degrees);
 }
@@ -132,6 +114,23 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
     if (m_target) m_target->setRotation(m_start + m_delta * t);
+}
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createRef<RotateTo>(duration, degrees);
+}
+
+bool RotateTo::init(float duration, float degrees) {
+    m_end = degrees;
+    return initWithDuration(duration);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    m_start = std::fmod(m_start, 360.0f);
+    m_delta = std::fmod(m_end, 360.0f) - m_start;
+    if (m_delta > 180) m_delta -= 360;
+    if (m_delta < -180) m_delta += 360;
 }
 
 FadeIn* FadeIn::create(float duration) {

@@ -4,20 +4,6 @@
 
 namespace eng {
 
-// Moves to an absolute position.
-class MoveTo : public ActionInterval {
-public:
-    static MoveTo* create(float duration, const Vec2& position);
-    bool init(float duration, const Vec2& position);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-protected:
-    Vec2 m_end;
-    Vec2 m_start;
-    Vec2 m_delta;
-};
-
 // Moves by an offset from where the target is at the start.
 class MoveBy : public ActionInterval {
 public:
@@ -29,6 +15,19 @@ public:
 protected:
     Vec2 m_delta;
     Vec2 m_start;
+};
+
+// Moves to an absolute position: the offset is taken when it starts, and the last step lands
+// on the position exactly.
+class MoveTo : public MoveBy {
+public:
+    static MoveTo* create(float duration, const Vec2& position);
+    bool init(float duration, const Vec2& position);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    Vec2 m_end;
 };
 
 // Scales to absolute factors.
@@ -56,20 +55,6 @@ private:
     float m_byX = 1, m_byY = 1;
 };
 
-// Rotates to an absolute angle (degrees clockwise) the short way round.
-class RotateTo : public ActionInterval {
-public:
-    static RotateTo* create(float duration, float degrees);
-    bool init(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-private:
-    float m_end = 0;
-    float m_start = 0;
-    float m_delta = 0;
-};
-
 // Rotates by an angle (degrees clockwise).
 class RotateBy : public ActionInterval {
 public:
@@ -78,9 +63,20 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     float m_delta = 0;
     float m_start = 0;
+};
+
+// Rotates to an absolute angle (degrees clockwise) the short way round.
+class RotateTo : public RotateBy {
+public:
+    static RotateTo* create(float duration, float degrees);
+    bool init(float duration, float degrees);
+    void startWithTarget(Node* target) override;
+
+private:
+    float m_end = 0;
 };
 
 // Opacity from 0 to 255.

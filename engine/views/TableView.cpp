@@ -101,12 +101,7 @@ TableViewCell* TableView::cellAtIndex(unsigned idx) const {
 }
 
 TableViewCell* TableView::dequeueCell() {
-    if (m_cellsFreed.empty()) return nullptr;
-    TableViewCell* cell = m_cellsFreed.front().get();
-    cell->retain();
-    cell->autorelease();
-    m_cellsFreed.pop_front();
-    return cell;
+    return dequeueFreeCell(m_cellsFreed);
 }
 
 void TableView::updateCellAtIndex(unsigned idx) {

@@ -103,7 +103,7 @@ private:
     VerticalFillOrder m_fillOrder = VerticalFillOrder::BOTTOM_UP;
     std::vector<float> m_positions;                  // row i spans [pos[i], pos[i + 1]) from the fill start
     std::vector<RefPtr<TableViewCell>> m_cellsUsed;  // by row
-    std::deque<RefPtr<TableViewCell>> m_cellsFreed;  // oldest first
+    TableViewCellQueue m_cellsFreed;
     RefPtr<TableViewCell> m_touchedCell;
     bool m_topPending = false;  // the first view with rows still has to show the top
     Vec2 m_initialOffset;

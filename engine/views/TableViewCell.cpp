@@ -11,4 +11,13 @@ void TableViewCell::describe(std::string& out) const {
     out += buf;
 }
 
+TableViewCell* dequeueFreeCell(TableViewCellQueue& freed) {
+    if (freed.empty()) return nullptr;
+    TableViewCell* cell = freed.front().get();
+    cell->retain();
+    cell->autorelease();
+    freed.pop_front();
+    return cell;
+}
+
 }  // namespace eng

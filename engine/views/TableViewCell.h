@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <deque>
 
 #include "engine/scene/Node.h"
 
@@ -23,5 +24,12 @@ public:
 private:
     unsigned m_idx = kInvalidIndex;
 };
+
+// The cells a table has recycled, oldest first.
+using TableViewCellQueue = std::deque<RefPtr<TableViewCell>>;
+
+// Takes the oldest cell out of `freed`, kept alive until the autorelease pool drains so the
+// data source can fill and return it; null when none is free.
+TableViewCell* dequeueFreeCell(TableViewCellQueue& freed);
 
 }  // namespace eng

@@ -8,9 +8,12 @@
 #include "engine/base/Log.h"
 #include "minigames/MiniGameController.h"
 
-BaseMiniGameView::BaseMiniGameView(std::string gameId) : m_gameId(std::move(gameId)) {}
+BaseMiniGameView::BaseMiniGameView(std::string gameId) : m_gameId(std::move(gameId)) {
+    MiniGameController::getInstance()->setGameView(m_gameId, this);
+}
 
 BaseMiniGameView::~BaseMiniGameView() {
+    MiniGameController::getInstance()->setGameView(m_gameId, nullptr);
     // The detector forgets this delegate in the base destructor, and only this one.
     if (SocketEV::getInstance()->isMiniGame()) RoomVO::outRoomReason = RoomVO::kReasonClientClosed;
 }

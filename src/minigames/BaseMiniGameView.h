@@ -5,7 +5,8 @@
 #include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/scene/LayerColor.h"
 
-// Base of the Tai Xiu and Mini Poker windows, laid over the lobby or a table. In mini-game
+// Base of the Tai Xiu and Mini Poker windows, laid over the lobby or a table. A window is
+// registered with the mini-game controller under its game id while it exists. In mini-game
 // mode (the connection goes to the mini-game's own server) closing the window ends the
 // connection; at a table the window only asks for and gives up the mini-game's updates.
 class BaseMiniGameView : public eng::LayerColor, public DisconnectDetectorDelegate {

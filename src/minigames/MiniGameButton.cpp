@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "com/security/model/ConfigLoader.h"
 #include "com/security/model/ScreenPort.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/SocketEV.h"
@@ -17,26 +16,6 @@
 #include "minigames/taixiu/TX_GameView.h"
 
 using namespace eng;
-
-MiniGameButton* MiniGameButton::s_instance = nullptr;
-
-MiniGameButton* MiniGameButton::getInstace() {
-    if (!s_instance) {
-        s_instance = new MiniGameButton();
-        if (!s_instance->init()) {
-            delete s_instance;
-            s_instance = nullptr;
-        }
-    }
-    return s_instance;
-}
-
-void MiniGameButton::destroyInstance() {
-    if (!s_instance) return;
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
-}
 
 bool MiniGameButton::init() {
     if (!Layer::init()) return false;
@@ -88,9 +67,7 @@ Vec2 MiniGameButton::clamp(const Vec2& p) const {
 }
 
 bool MiniGameButton::onTouchBegan(Touch* touch) {
-    const Vec2 p = convertTouchToNodeSpace(touch);
-    const Size s = getContentSize();
-    if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) return false;
+    if (!touchHits(touch)) return false;
     stopAllActions();
     return true;
 }
@@ -102,8 +79,7 @@ void MiniGameButton::onTouchMoved(Touch* touch) {
 }
 
 void MiniGameButton::onTouchEnded(Touch* touch) {
-    const Vec2 moved = touch->getLocation() - touch->getStartLocation();
-    if (moved.x * moved.x + moved.y * moved.y < kTapDistance * kTapDistance) showContent();
+    if (isTap(touch, kTapDistance)) showContent();
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
     const Size visible = Director::getInstance()->getVisibleSize();
     const float w = getContentSize().width;
@@ -127,11 +103,5 @@ void MiniGameButton::onConnectServer() {
 }
 
 void MiniGameButton::updateTaiXiuOverView(int turnType, int seconds, signed char result) {
-    if (!ConfigLoader::getInstance()->isGameEnabled("TaiXiu", MiniGamePlace::current())) return;
-    m_content->setTime(seconds, turnType);
-    if (turnType != 2) return;
-    if (result == 0)
-        m_content->showResult(true);
-    else if (result == 1)
-        m_content->showResult(false);
+    m_content->updateOverView(turnType, seconds, result);
 }

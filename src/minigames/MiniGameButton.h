@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "minigames/MiniGameEntryLayer.h"
 
 class TaiXiuButton;
 
 // The floating Tai Xiu bubble over the lobby and the tables: dragged by the finger, it comes to
 // rest at the nearer side; a tap opens the Tai Xiu window, over the table's connection at a
 // table or on a connection of its own from the lobby. One instance for the process.
-class MiniGameButton : public eng::Layer {
+class MiniGameButton : public MiniGameEntryLayer<MiniGameButton> {
 public:
     static constexpr int kZOrder = 10000;
     static constexpr int kTouchPriority = -7200;
@@ -16,9 +16,6 @@ public:
     // Height of the bubble's centre below the top of the window, in either place.
     static constexpr float kFromTop = 300;
 
-    static MiniGameButton* getInstace();
-    // Frees the instance (tests).
-    static void destroyInstance();
     const char* typeName() const override { return "MiniGameButton"; }
     void describe(std::string& out) const override;
 
@@ -46,5 +43,4 @@ private:
 
     TaiXiuButton* m_content = nullptr;
     bool m_inGame = false;
-    static MiniGameButton* s_instance;
 };

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "minigames/MiniGameEntryLayer.h"
 
 class TaixiuButtonGameList;
 
 // The game list's fixed Tai Xiu button: a tap opens the Tai Xiu window as the bubble does.
 // The lobby keeps it up to date and visible; no screen places it. One instance.
-class MiniGameButtonListGame : public eng::Layer {
+class MiniGameButtonListGame : public MiniGameEntryLayer<MiniGameButtonListGame> {
 public:
     static constexpr int kZOrder = 100000;
     static constexpr int kTouchPriority = -7200;
 
-    static MiniGameButtonListGame* getInstace();
-    static void destroyInstance();
     const char* typeName() const override { return "MiniGameButtonListGame"; }
 
     void addToParent1(eng::Node* node);
@@ -30,5 +28,4 @@ public:
 private:
     bool init() override;
     TaixiuButtonGameList* m_content = nullptr;
-    static MiniGameButtonListGame* s_instance;
 };

@@ -15,8 +15,6 @@
 
 using namespace eng;
 
-MiniPokerGameList* MiniPokerGameList::s_instance = nullptr;
-
 namespace {
 
 constexpr float kColumnX[] = {191, 218, 246};
@@ -39,24 +37,6 @@ Action* fall(const Vec2& from, float wait, float toY, float fallTime) {
 }
 
 }  // namespace
-
-MiniPokerGameList* MiniPokerGameList::getInstace() {
-    if (!s_instance) {
-        s_instance = new MiniPokerGameList();
-        if (!s_instance->init()) {
-            delete s_instance;
-            s_instance = nullptr;
-        }
-    }
-    return s_instance;
-}
-
-void MiniPokerGameList::destroyInstance() {
-    if (!s_instance) return;
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
-}
 
 bool MiniPokerGameList::init() {
     if (!Layer::init()) return false;
@@ -95,11 +75,7 @@ bool MiniPokerGameList::init() {
 }
 
 void MiniPokerGameList::addToParent(Node* node) {
-    if (!node) return;
-    retain();
-    removeFromParentAndCleanup(false);
-    node->addChild(this, kZOrder);
-    release();
+    moveOnto(node, kZOrder);
 }
 
 void MiniPokerGameList::setEffect() {
@@ -124,17 +100,14 @@ void MiniPokerGameList::setEffect() {
 }
 
 bool MiniPokerGameList::onTouchBegan(Touch* touch) {
-    const Vec2 p = convertTouchToNodeSpace(touch);
-    const Size s = getContentSize();
-    if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) return false;
+    if (!touchHits(touch)) return false;
     stopAllActions();
     m_icon->setOpacity(kDimmed);
     return true;
 }
 
 void MiniPokerGameList::onTouchEnded(Touch* touch) {
-    const Vec2 moved = touch->getLocation() - touch->getStartLocation();
-    if (moved.x * moved.x + moved.y * moved.y >= 50 * 50) return;
+    if (!isTap(touch)) return;
     showContent();
     m_icon->setOpacity(255);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "minigames/MiniGameEntryLayer.h"
 
 namespace eng {
 class Sprite;
@@ -11,14 +11,12 @@ class Sprite;
 // The game list's animated Mini Poker entry: a tap opens the Mini Poker window over the open
 // connection, or asks for a Mini Poker connection from the lobby. No screen places it. One
 // instance.
-class MiniPokerGameList : public eng::Layer {
+class MiniPokerGameList : public MiniGameEntryLayer<MiniPokerGameList> {
 public:
     static constexpr int kZOrder = 10000;
     static constexpr int kTouchPriority = -7200;
     static constexpr uint8_t kDimmed = 120;
 
-    static MiniPokerGameList* getInstace();
-    static void destroyInstance();
     const char* typeName() const override { return "MiniPokerGameList"; }
 
     void addToParent(eng::Node* node);
@@ -43,5 +41,4 @@ private:
     eng::Sprite* m_icon = nullptr;
     eng::Sprite* m_lever = nullptr;
     std::vector<eng::Sprite*> m_suits;
-    static MiniPokerGameList* s_instance;
 };

@@ -1,12 +1,9 @@
 #include "minigames/TaiXiuButton.h"
 
-#include "com/security/model/TaiXiuVO.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
-#include "minigames/taixiu/TX_GameView.h"
-#include "ui/StringUtil.h"
 
 using namespace eng;
 
@@ -51,48 +48,13 @@ void TaiXiuButton::onEnter() {
     m_dice->setVisible(true);
 }
 
-void TaiXiuButton::activeTick() {
-    unschedule(schedule_selector(TaiXiuButton::tick));
-    schedule(schedule_selector(TaiXiuButton::tick), 1.0f);
-}
-
 void TaiXiuButton::tick(float dt) {
-    // An open window shows the game's own clock.
-    if (TX_GameView::m_isShow) return;
-    m_seconds -= dt;
-    if (m_seconds < 0) return;
-    m_time->setString(StringUtil::convertTime(static_cast<int64_t>(m_seconds)));
-    m_time->setVisible(m_phase == 1 && m_seconds > 0);
-}
-
-void TaiXiuButton::setTime(int seconds, int phase) {
-    m_seconds = static_cast<float>(seconds);
-    m_phase = phase;
-    m_time->stopAllActions();
-    m_time->setString(StringUtil::convertTime(seconds));
-    m_time->setVisible(phase == 1 && seconds > 0);
-}
-
-void TaiXiuButton::showResult(bool isTai) {
-    m_isTai = isTai;
-    stopActionByTag(kResultTag);
-    Action* later =
-        Sequence::create(DelayTime::create(kBadgeDelay),
-                         CallFunc::create(this, static_cast<SEL_CallFunc>(&TaiXiuButton::onShowResult)));
-    later->setTag(kResultTag);
-    runAction(later);
+    if (!countDown(dt) || m_seconds < 0) return;
+    showClock();
 }
 
 void TaiXiuButton::onShowResult() {
-    m_phase = 2;
-    const float showFor = static_cast<float>(TaiXiuVO::getResultTime()) - kBadgeDelay;
-    m_circle->stopActionByTag(kNextTurnTag);
-    Action* next =
-        Sequence::create(DelayTime::create(showFor > 0 ? showFor : 0),
-                         CallFunc::create(this, static_cast<SEL_CallFunc>(&TaiXiuButton::callShowTime)));
-    next->setTag(kNextTurnTag);
-    m_circle->runAction(next);
-
+    beginResult(m_circle, kNextTurnTag);
     removeBadge();
     Sprite* badge = Sprite::create(m_isTai ? "game/taixiu/text_tainho.png" : "game/taixiu/text_xiunho.png");
     badge->setPosition(m_circle->getContentSize().width / 2, m_circle->getContentSize().height / 2);
@@ -102,14 +64,10 @@ void TaiXiuButton::onShowResult() {
         99999));
     m_badgeHolder->addChild(badge);
     m_dice->setVisible(false);
-    m_time->setVisible(false);
 }
 
 void TaiXiuButton::callShowTime() {
-    m_seconds = static_cast<float>(TaiXiuVO::getBetTime());
-    m_time->setString(StringUtil::convertTime(static_cast<int64_t>(m_seconds)));
-    m_time->setVisible(m_seconds > 5);
-    m_phase = 1;
+    TaiXiuClock::callShowTime();
     removeBadge();
     m_dice->setVisible(true);
 }

@@ -1,12 +1,9 @@
 #include "minigames/TaixiuButtonGameList.h"
 
-#include "com/security/model/TaiXiuVO.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Ref.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
-#include "minigames/taixiu/TX_GameView.h"
-#include "ui/StringUtil.h"
 
 using namespace eng;
 
@@ -38,60 +35,23 @@ bool TaixiuButtonGameList::init() {
     return true;
 }
 
-void TaixiuButtonGameList::activeTick() {
-    unschedule(schedule_selector(TaixiuButtonGameList::tick));
-    schedule(schedule_selector(TaixiuButtonGameList::tick), 1.0f);
-}
-
 void TaixiuButtonGameList::tick(float dt) {
-    if (TX_GameView::m_isShow) return;
-    m_seconds -= dt;
     // The text follows the clock below zero too; it stays hidden there.
-    m_time->setString(StringUtil::convertTime(static_cast<int64_t>(m_seconds)));
-    m_time->setVisible(m_phase == 1 && m_seconds > 0);
-}
-
-void TaixiuButtonGameList::setTime(int seconds, int phase) {
-    m_seconds = static_cast<float>(seconds);
-    m_phase = phase;
-    m_time->stopAllActions();
-    m_time->setString(StringUtil::convertTime(seconds));
-    m_time->setVisible(phase == 1 && seconds > 0);
-}
-
-void TaixiuButtonGameList::showResult(bool isTai) {
-    m_isTai = isTai;
-    stopActionByTag(kResultTag);
-    Action* later = Sequence::create(
-        DelayTime::create(4),
-        CallFunc::create(this, static_cast<SEL_CallFunc>(&TaixiuButtonGameList::onShowResult)));
-    later->setTag(kResultTag);
-    runAction(later);
+    if (countDown(dt)) showClock();
 }
 
 void TaixiuButtonGameList::onShowResult() {
-    m_phase = 2;
-    const float showFor = static_cast<float>(TaiXiuVO::getResultTime()) - 4;
-    stopActionByTag(kNextTurnTag);
-    Action* next = Sequence::create(
-        DelayTime::create(showFor > 0 ? showFor : 0),
-        CallFunc::create(this, static_cast<SEL_CallFunc>(&TaixiuButtonGameList::callShowTime)));
-    next->setTag(kNextTurnTag);
-    runAction(next);
+    beginResult(this, kNextTurnTag);
     Sprite* word = m_isTai ? m_tai : m_xiu;
     word->stopAllActions();
     word->runAction(Repeat::create(
         Sequence::create(EaseSineInOut::create(ScaleTo::create(0.5f, 1)), DelayTime::create(0.15f),
                          EaseSineInOut::create(ScaleTo::create(0.6f, 1.25f))),
         99999));
-    m_time->setVisible(false);
 }
 
 void TaixiuButtonGameList::callShowTime() {
-    m_seconds = static_cast<float>(TaiXiuVO::getBetTime());
-    m_time->setString(StringUtil::convertTime(static_cast<int64_t>(m_seconds)));
-    m_time->setVisible(m_seconds > 5);
-    m_phase = 1;
+    TaiXiuClock::callShowTime();
     for (Sprite* w : {m_tai, m_xiu}) {
         w->stopAllActions();
         w->setScale(1);

@@ -9,6 +9,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "ui/ButtonUtil.h"
 #include "ui/ChatView.h"
 #include "ui/StringUtil.h"
 
@@ -34,11 +35,8 @@ bool ChatButton::init() {
     if (!Layer::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
 
-    Sprite* normal = Sprite::create("game/icon_chat.png");
-    Sprite* pressed = Sprite::create("game/icon_chat.png");
-    pressed->setColor(Color3B(166, 166, 166));
-    MenuItemSprite* item =
-        MenuItemSprite::create(normal, pressed, this, menu_selector(ChatButton::onChatClick));
+    MenuItemSprite* item = ButtonUtil::createButtonWithImage("game/icon_chat.png", Color3B(166, 166, 166),
+                                                             this, menu_selector(ChatButton::onChatClick));
     item->setAnchorPoint(Vec2(1, 1));
     item->setPosition(win.width - 5, win.height);
     // A wider touch area than the icon.

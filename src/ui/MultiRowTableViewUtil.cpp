@@ -218,12 +218,7 @@ TableViewCell* MultiRowTableViewUtil::cellAtIndex(unsigned idx) const {
 }
 
 TableViewCell* MultiRowTableViewUtil::dequeueCell() {
-    if (m_cellsFreed.empty()) return nullptr;
-    TableViewCell* cell = m_cellsFreed.front().get();
-    cell->retain();
-    cell->autorelease();
-    m_cellsFreed.pop_front();
-    return cell;
+    return eng::dequeueFreeCell(m_cellsFreed);
 }
 
 void MultiRowTableViewUtil::reloadData() {

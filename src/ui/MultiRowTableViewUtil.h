@@ -95,7 +95,7 @@ private:
     VerticalFillOrder m_fillOrder = BOTTOM_UP;
     std::set<unsigned> m_indices;
     std::vector<eng::RefPtr<eng::TableViewCell>> m_cellsUsed;  // by index
-    std::deque<eng::RefPtr<eng::TableViewCell>> m_cellsFreed;  // oldest first
+    eng::TableViewCellQueue m_cellsFreed;
     int m_previousDirection = -1;
     eng::Vec2 m_touchStart;
     bool m_touchMoveEnabled = true;

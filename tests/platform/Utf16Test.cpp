@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Utf16.h"
+#include "support/MalformedUtf8.h"
 
 namespace {
 
@@ -31,19 +32,10 @@ TEST(Utf16, WellFormedRoundTrip) {
 
 // Malformed UTF-8 becomes U+FFFD and the rest of the text survives.
 TEST(Utf16, MalformedUtf8IsReplaced) {
-    const Utf8Case cases[] = {
-        {"stray continuation", "a\x80z", u"a\uFFFDz"},
-        {"truncated at end", "a\xF0\x9F\x98", u"a\uFFFD"},
-        {"truncated before ascii", "\xE1\xBAz", u"\uFFFDz"},
-        {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
-        {"overlong three", "\xE0\x80\xAF", u"\uFFFD"},
-        {"encoded surrogate", "\xED\xA0\xBD\xED\xB8\x80", u"\uFFFD\uFFFD"},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
-        {"invalid lead", "\xFF\xFE", u"\uFFFD\uFFFD"},
-    };
-    for (const Utf8Case& c : cases) {
+    for (const testsupport::MalformedUtf8& c : testsupport::malformedUtf8()) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(utf16::fromUtf8(c.utf8), c.utf16);
+        // What is left of malformed text lies in the BMP: one unit a code point.
+        EXPECT_EQ(utf16::fromUtf8(c.in), std::u16string(c.points.begin(), c.points.end()));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "minigames/minipoker/MP_HistoryView.h"
 #include "minigames/minipoker/MP_RankView.h"
 #include "minigames/minipoker/MP_Tutorial.h"
+#include "ui/ButtonUtil.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/StringUtil.h"
 
@@ -40,11 +41,9 @@ std::string text(const char* key) {
     return ConfigLoader::getInstance()->CFS(key);
 }
 
+// Pressed: the same picture greyed.
 MenuItemSprite* button(const char* picture, Ref* target, SEL_MenuHandler selector) {
-    Sprite* normal = Sprite::create(picture);
-    Sprite* pressed = Sprite::create(picture);
-    pressed->setColor(Color3B(166, 166, 166));
-    return MenuItemSprite::create(normal, pressed, target, selector);
+    return ButtonUtil::createButtonWithImage(picture, Color3B(166, 166, 166), target, selector);
 }
 
 void sendEmpty(int command) {
@@ -60,22 +59,10 @@ Scene* runningScene() {
 }  // namespace
 
 MP_GameView* MP_GameView::create() {
-    MP_GameView* view = new MP_GameView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createRef<MP_GameView>();
 }
 
-MP_GameView::MP_GameView() : BaseMiniGameView("Minipoker") {
-    MiniGameController::getInstance()->setGameView(m_gameId, this);
-}
-
-MP_GameView::~MP_GameView() {
-    MiniGameController::getInstance()->setGameView(m_gameId, nullptr);
-}
+MP_GameView::MP_GameView() : BaseMiniGameView("Minipoker") {}
 
 bool MP_GameView::init() {
     if (!initWithColor(Color4B(0, 0, 0, 200))) return false;

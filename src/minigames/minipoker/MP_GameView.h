@@ -33,7 +33,6 @@ public:
 
     static MP_GameView* create();
     MP_GameView();
-    ~MP_GameView() override;
     bool init() override;
     const char* typeName() const override { return "MP_GameView"; }
 

@@ -1,16 +1,9 @@
 #include "minigames/minipoker/MP_HistoryView.h"
 
-#include "com/security/model/ConfigLoader.h"
 #include "engine/base/Ref.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/widgets/Scale9Sprite.h"
 #include "minigames/minipoker/HistoryCell.h"
 
 using namespace eng;
-
-namespace {
-constexpr float kRowY[MP_Popup::kRowsPerPage] = {380, 310, 240, 170, 100};
-}
 
 MP_HistoryView* MP_HistoryView::create(std::vector<st_MP_History> rows) {
     auto* view = new MP_HistoryView();
@@ -25,35 +18,14 @@ MP_HistoryView* MP_HistoryView::create(std::vector<st_MP_History> rows) {
 bool MP_HistoryView::init(std::vector<st_MP_History> rows) {
     if (!initFrame("game/minipoker/text-lichSu.png")) return false;
     m_rows = std::move(rows);
-    const Size ps = m_panel->getContentSize();
-    Sprite* line = Sprite::create("util/line.png");
-    line->setPosition(ps.width / 2, ps.height - 155);
-    m_panel->addChild(line, 1);
-    for (float dy : {109.0f, -31.0f, -171.0f}) {
-        Scale9Sprite* bar = Scale9Sprite::createWithSpriteFrameName("game/minipoker/list.png");
-        bar->setPreferredSize(Size(1023, 70));
-        bar->setPosition(ps.width / 2, ps.height / 2 + dy);
-        m_panel->addChild(bar, 1);
-    }
-    const std::pair<const char*, float> headers[] = {
-        {"mp_6", 110}, {"mp_7", 300}, {"mp_8", 490}, {"mp_9", 640}, {"mp_10", 830}};
-    for (const auto& h : headers) addHeader(ConfigLoader::getInstance()->CFS(h.first), h.second);
-    for (float y : kRowY) {
-        HistoryCell* cell = HistoryCell::create();
-        cell->setPosition(0, y);
-        m_panel->addChild(cell, 3);
-        m_cells.push_back(cell);
-    }
+    addListBands(155, 109);
+    addHeaders({{"mp_6", 110}, {"mp_7", 300}, {"mp_8", 490}, {"mp_9", 640}, {"mp_10", 830}});
+    addRowCells(m_cells);
     buildPageButtons(pageCount(m_rows.size(), kMaxPages));
     selectPage(0);
     return true;
 }
 
 void MP_HistoryView::selectPage(int page) {
-    for (size_t i = 0; i < m_cells.size(); ++i) {
-        const size_t row = static_cast<size_t>(page) * kRowsPerPage + i;
-        m_cells[i]->setVisible(row < m_rows.size());
-        if (row < m_rows.size()) m_cells[i]->update(m_rows[row]);
-    }
-    markPage(page);
+    showPage(m_cells, m_rows, page);
 }

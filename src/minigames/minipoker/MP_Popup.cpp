@@ -6,6 +6,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/widgets/Scale9Sprite.h"
+#include "ui/ButtonUtil.h"
 
 using namespace eng;
 
@@ -34,11 +36,8 @@ bool MP_Popup::initFrame(const char* title) {
     m_menu->setPosition(0, 0);
     m_menu->setTouchPriority(kTouchPriority - 1);
     m_panel->addChild(m_menu, 10);
-    Sprite* normal = Sprite::create("game/minipoker/bt_close.png");
-    Sprite* pressed = Sprite::create("game/minipoker/bt_close.png");
-    pressed->setColor(Color3B(166, 166, 166));
-    m_closeBtn =
-        MenuItemSprite::create(normal, pressed, this, static_cast<SEL_MenuHandler>(&MP_Popup::onClose));
+    m_closeBtn = ButtonUtil::createButtonWithImage("game/minipoker/bt_close.png", Color3B(166, 166, 166),
+                                                   this, static_cast<SEL_MenuHandler>(&MP_Popup::onClose));
     m_closeBtn->setPosition(ps.width + 10, ps.height + 10);
     m_menu->addChild(m_closeBtn);
 
@@ -54,6 +53,28 @@ Label* MP_Popup::addHeader(const std::string& text, float x) {
     header->setPosition(x, m_panel->getContentSize().height - 120);
     m_panel->addChild(header, 2);
     return header;
+}
+
+void MP_Popup::addHeaders(std::initializer_list<std::pair<const char*, float>> headers) {
+    for (const auto& h : headers) addHeader(ConfigLoader::getInstance()->CFS(h.first), h.second);
+}
+
+void MP_Popup::addListBands(float lineFromTop, float firstBandDy) {
+    const Size ps = m_panel->getContentSize();
+    Sprite* line = Sprite::create("util/line.png");
+    line->setPosition(ps.width / 2, ps.height - lineFromTop);
+    m_panel->addChild(line, 1);
+    for (int i = 0; i < 3; ++i) {
+        Scale9Sprite* band = Scale9Sprite::createWithSpriteFrameName("game/minipoker/list.png");
+        band->setPreferredSize(Size(1023, 70));
+        band->setPosition(ps.width / 2, ps.height / 2 + firstBandDy - 140.0f * static_cast<float>(i));
+        m_panel->addChild(band, 1);
+    }
+}
+
+void MP_Popup::placeRowCell(Node* cell, float y) {
+    cell->setPosition(0, y);
+    m_panel->addChild(cell, 3);
 }
 
 bool MP_Popup::onTouchBegan(Touch*) {

@@ -10,26 +10,6 @@
 
 using namespace eng;
 
-namespace {
-MiniPokerButton* s_instance = nullptr;
-}  // namespace
-
-MiniPokerButton* MiniPokerButton::getInstace() {
-    if (!s_instance) {
-        s_instance = new MiniPokerButton();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void MiniPokerButton::destroyInstance() {
-    if (!s_instance) return;
-    MiniPokerButton* bubble = s_instance;
-    s_instance = nullptr;
-    bubble->removeFromParent();
-    bubble->release();
-}
-
 void MiniPokerButton::addToParent(Node* parent) {
     if (!parent) return;
     RefPtr<MiniPokerButton> keep(this);
@@ -46,9 +26,7 @@ Vec2 MiniPokerButton::clamped(Vec2 at) const {
 }
 
 bool MiniPokerButton::onTouchBegan(Touch* touch) {
-    const Vec2 local = convertToNodeSpace(touch->getLocation());
-    const Size size = getContentSize();
-    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+    if (!touchHits(touch)) return false;
     stopAllActions();
     m_began = touch->getLocation();
     return true;

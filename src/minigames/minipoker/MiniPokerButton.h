@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "minigames/MiniGameEntryLayer.h"
 
 // The floating Mini Poker bubble beside the Tai Xiu one: an empty layer that shows nothing and
 // takes no touch (it never registers for them); the game-list entry is the way into Mini Poker.
-class MiniPokerButton : public eng::Layer {
+class MiniPokerButton : public MiniGameEntryLayer<MiniPokerButton> {
 public:
     static constexpr int kZOrder = 10000;
     // A release closer than this to where the touch began is a tap.
     static constexpr float kTapDistance = 50;
     static constexpr float kGlideSeconds = 0.2f;
-
-    static MiniPokerButton* getInstace();
-    static void destroyInstance();
 
     const char* typeName() const override { return "MiniPokerButton"; }
 

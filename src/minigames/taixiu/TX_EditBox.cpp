@@ -8,6 +8,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "minigames/taixiu/TX_EditBoxDelegate.h"
 #include "minigames/taixiu/TX_KeyBoard.h"
+#include "ui/ButtonUtil.h"
 #include "ui/StringUtil.h"
 
 using namespace eng;
@@ -16,11 +17,9 @@ namespace {
 
 constexpr const char* kFont = "fonts/UTMNeoSansIntelBold.ttf";
 
+// Pressed: the same picture greyed.
 MenuItemSprite* button(const char* picture, Ref* target, SEL_MenuHandler selector) {
-    Sprite* normal = Sprite::create(picture);
-    Sprite* pressed = Sprite::create(picture);
-    pressed->setColor(Color3B(166, 166, 166));
-    return MenuItemSprite::create(normal, pressed, target, selector);
+    return ButtonUtil::createButtonWithImage(picture, Color3B(166, 166, 166), target, selector);
 }
 
 float wideShift() {

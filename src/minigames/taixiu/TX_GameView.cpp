@@ -27,6 +27,7 @@
 #include "minigames/taixiu/TX_HistoryPopup.h"
 #include "minigames/taixiu/TX_Roads.h"
 #include "minigames/taixiu/TX_Thongke2.h"
+#include "ui/ButtonUtil.h"
 #include "ui/CommonTip.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/StringUtil.h"
@@ -48,11 +49,9 @@ std::string text(const char* key) {
     return ConfigLoader::getInstance()->CFS(key);
 }
 
+// Pressed: the same picture greyed.
 MenuItemSprite* button(const char* picture, Ref* target, SEL_MenuHandler selector) {
-    Sprite* normal = Sprite::create(picture);
-    Sprite* pressed = Sprite::create(picture);
-    pressed->setColor(Color3B(166, 166, 166));
-    return MenuItemSprite::create(normal, pressed, target, selector);
+    return ButtonUtil::createButtonWithImage(picture, Color3B(166, 166, 166), target, selector);
 }
 
 NumberLabelUtil* counter(Node* parent, const Vec2& at, const Vec2& anchor) {
@@ -75,21 +74,12 @@ void setAtOnce(NumberLabelUtil* n, int64_t value) {
 }  // namespace
 
 TX_GameView* TX_GameView::create() {
-    TX_GameView* view = new TX_GameView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createRef<TX_GameView>();
 }
 
-TX_GameView::TX_GameView() : BaseMiniGameView("TaiXiu") {
-    MiniGameController::getInstance()->setGameView(m_gameId, this);
-}
+TX_GameView::TX_GameView() : BaseMiniGameView("TaiXiu") {}
 
 TX_GameView::~TX_GameView() {
-    MiniGameController::getInstance()->setGameView(m_gameId, nullptr);
     if (m_countDown) m_countDown->release();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "ui/AsyncData.h"
+#include "ui/ButtonUtil.h"
 #include "ui/ImageSync.h"
 
 using namespace eng;
@@ -50,11 +51,9 @@ bool TX_HelpPopup::init(const std::string& imageName, int style) {
     title->setPosition(ps.width / 2, ps.height - 25);
     m_panel->addChild(title, 2);
 
-    Sprite* normal = Sprite::create("napthe/bt_close.png");
-    Sprite* pressed = Sprite::create("napthe/bt_close.png");
-    pressed->setColor(Color3B(166, 166, 166));
     MenuItemSprite* close =
-        MenuItemSprite::create(normal, pressed, this, static_cast<SEL_MenuHandler>(&TX_HelpPopup::onClose));
+        ButtonUtil::createButtonWithImage("napthe/bt_close.png", Color3B(166, 166, 166), this,
+                                          static_cast<SEL_MenuHandler>(&TX_HelpPopup::onClose));
     close->setPosition(ps.width + 15, ps.height + 10);
     m_menu = Menu::create(close);
     m_menu->setPosition(0, 0);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Utf8.h"
+#include "support/MalformedUtf8.h"
 
 using namespace eng;
 
@@ -16,7 +18,7 @@ struct DecodeRow {
 
 // Each row also states the length, and the sanitized text is the encoded code points.
 TEST(Utf8, DecodeCountAndSanitizeAgree) {
-    const DecodeRow rows[] = {
+    std::vector<DecodeRow> rows = {
         {"empty", "", U""},
         {"one ascii", "a", U"a"},
         {"nul", std::string("\0", 1), std::u32string(U"\0", 1)},
@@ -30,23 +32,9 @@ TEST(Utf8, DecodeCountAndSanitizeAgree) {
         {"first four bytes", "\xF0\x90\x80\x80", U"\U00010000"},
         {"last code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
         {"vietnamese", "Ti\xE1\xBA\xBFn L\xC3\xAAn", U"Ti\u1EBFn L\u00EAn"},
-        {"overlong two", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        {"overlong nul", "\xC1\x80", U"\uFFFD\uFFFD"},
-        {"overlong three", "\xE0\x80\xAF", U"\uFFFD"},
-        {"overlong four", "\xF0\x8F\xBF\xBF", U"\uFFFD"},
-        {"lone continuation", "a\x80z", U"a\uFFFDz"},
-        {"continuations only", "\x80\xBF", U"\uFFFD\uFFFD"},
-        {"truncated four at end", "a\xF0\x9F\x98", U"a\uFFFD"},
-        {"truncated four before ascii", "\xF0\x9F\x98z", U"\uFFFDz"},
-        {"truncated four before lead", "\xF0\x9F\xC3\xA9", U"\uFFFD\u00E9"},
-        {"lead alone", "\xE1", U"\uFFFD"},
-        {"high surrogate", "\xED\xA0\x80", U"\uFFFD"},
-        {"low surrogate", "\xED\xBF\xBF", U"\uFFFD"},
-        {"above max", "\xF4\x90\x80\x80", U"\uFFFD"},
-        {"lead f5", "\xF5\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"byte ff", "\xFF\xFE", U"\uFFFD\uFFFD"},
-        {"valid after extra continuation", "\xC3\xA9\xA9x", U"\u00E9\uFFFDx"},
     };
+    for (const testsupport::MalformedUtf8& m : testsupport::malformedUtf8())
+        rows.push_back({m.what, m.in, m.points});
     for (const DecodeRow& r : rows) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(utf8Decode(r.in), r.points);

@@ -23,10 +23,7 @@ public:
         box->endEditing();
     }
     void answerPrefix(const std::string& prefix, const std::string& body, bool fail = false) {
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix(prefix, a);
+        fake->scriptPrefix(prefix, portalAnswer(body, fail));
     }
     // The one request sent since the last reset.
     std::string onlyUrl() const {

@@ -57,19 +57,14 @@ TEST_F(PasswordChangeTest, SendsTrimmedPasswordsAndHandlesEachAnswer) {
         std::string token;
         bool closed;
     };
-    auto answer = [](const std::string& body, bool fail = false) {
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        return a;
-    };
     const std::vector<Row> rows = {
-        {"changed", answer(R"({"ec":0,"msg":"ok","da":"newtok"})"), "t_m49", "newtok", true},
-        {"session expired", answer(R"({"ec":-7,"msg":"","da":""})"), "c_m1012", "tok", false},
-        {"refused", answer(R"({"ec":-4,"msg":"wrong current","da":""})"), "wrong current", "tok", false},
-        {"no answer", answer("", true), "c_m12a", "tok", false},
-        {"broken JSON", answer(R"({"ec":0,)"), "c_m12a", "tok", false},
-        {"success without a token", answer(R"({"ec":0,"msg":"ok"})"), "c_m12a", "tok", false},
+        {"changed", portalAnswer(R"({"ec":0,"msg":"ok","da":"newtok"})"), "t_m49", "newtok", true},
+        {"session expired", portalAnswer(R"({"ec":-7,"msg":"","da":""})"), "c_m1012", "tok", false},
+        {"refused", portalAnswer(R"({"ec":-4,"msg":"wrong current","da":""})"), "wrong current", "tok",
+         false},
+        {"no answer", portalAnswer("", true), "c_m12a", "tok", false},
+        {"broken JSON", portalAnswer(R"({"ec":0,)"), "c_m12a", "tok", false},
+        {"success without a token", portalAnswer(R"({"ec":0,"msg":"ok"})"), "c_m12a", "tok", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -92,36 +92,30 @@ TEST_F(SafeBoxTest, PortalMovesAndTheirAnswers) {
         int64_t gold, kgold;
         int reloads;
     };
-    auto answer = [](const std::string& body, bool fail = false) {
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        return a;
-    };
     const std::vector<Row> rows = {
         {"deposit",
          true,
-         answer(R"({"ec":0,"msg":"moved","da":{"cgold":50000,"kgold":25000}})"),
+         portalAnswer(R"({"ec":0,"msg":"moved","da":{"cgold":50000,"kgold":25000}})"),
          {"moved"},
          50000,
          25000,
          1},
         {"withdraw",
          false,
-         answer(R"({"ec":0,"msg":"back","da":{"cgold":55000,"kgold":20000}})"),
+         portalAnswer(R"({"ec":0,"msg":"back","da":{"cgold":55000,"kgold":20000}})"),
          {"back"},
          55000,
          20000,
          2},
         {"session expired",
          true,
-         answer(R"({"ec":-7,"msg":"expired"})"),
+         portalAnswer(R"({"ec":-7,"msg":"expired"})"),
          {"expired", "c_m1012"},
          55000,
          20000,
          2},
-        {"refused", false, answer(R"({"ec":-3,"msg":"not enough"})"), {"not enough"}, 55000, 20000, 2},
-        {"no answer", true, answer("", true), {"c_m12a"}, 55000, 20000, 2},
+        {"refused", false, portalAnswer(R"({"ec":-3,"msg":"not enough"})"), {"not enough"}, 55000, 20000, 2},
+        {"no answer", true, portalAnswer("", true), {"c_m12a"}, 55000, 20000, 2},
     };
     UserVO::setToken("a b&c/é");
     for (const Row& row : rows) {

@@ -105,10 +105,7 @@ TEST_F(DailyGift, ClaimAnswersAndWhatFollows) {
         NewsVO::isRequestListNotify = true;
         DialogManager::getIns()->clearAllDialog();
         fake->reset();
-        Answer a;
-        a.body = row.body;
-        a.fail = row.fail;
-        fake->scriptPrefix("http://", a);
+        fake->scriptPrefix("http://", portalAnswer(row.body, row.fail));
         eng::RefPtr<thuongngayView> view =
             open(0, R"({"daily_gift":[1,2,3,4,5,6,7],"off_hd":)" + std::to_string(row.offHd) +
                         R"(,"sims":"http://127.0.0.1/"})");

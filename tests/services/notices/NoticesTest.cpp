@@ -27,9 +27,8 @@ public:
     }
     // An answer for the texts only; the list keeps its own.
     void answerDetail(const std::string& body) {
-        Answer a;
-        a.body = body;
-        fake->scriptPrefix("http://" + ApiPortal::domain + "/kAqVEVyRuf?method=get_notify_detail", a);
+        fake->scriptPrefix("http://" + ApiPortal::domain + "/kAqVEVyRuf?method=get_notify_detail",
+                           portalAnswer(body));
     }
     static st_newsdata notice(int id, const std::string& desc = "") {
         st_newsdata n;

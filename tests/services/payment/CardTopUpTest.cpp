@@ -164,10 +164,7 @@ TEST_F(CardTopUp, PortalAnswers) {
         fake->reset();
         DialogManager::getIns()->clearAllDialog();
         UserVO::gold = 1000;
-        Answer a;
-        a.body = row.body;
-        a.fail = row.fail;
-        fake->scriptPrefix("http://", a);
+        fake->scriptPrefix("http://", portalAnswer(row.body, row.fail));
         eng::RefPtr<VendorPayment> form = open(false);
         pick(form->getVendorBox(), 0);
         type(form->getPinBox(), "1");

@@ -42,18 +42,11 @@ public:
         if (box->delegate) box->delegate->onSelectItem(box, index);
     }
     static void type(eng::EditBox* box, const std::string& text) { box->setText(text); }
-    void answerAll(const std::string& body) {
-        Answer a;
-        a.body = body;
-        fake->scriptPrefix("http://", a);
-    }
+    void answerAll(const std::string& body) { fake->scriptPrefix("http://", portalAnswer(body)); }
     // The portal's only answer from now on, for every address: `body`, or a failed request.
     void answer(const std::string& body, bool fail = false) {
         fake->reset();
-        Answer a;
-        a.body = body;
-        a.fail = fail;
-        fake->scriptPrefix("http://", a);
+        fake->scriptPrefix("http://", portalAnswer(body, fail));
     }
     std::vector<std::string> hostCalls;
 };

@@ -99,6 +99,14 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
 
+    // A scripted portal answer: `body`, or no HTTP answer at all.
+    static eng::FakeHttpTransport::Answer portalAnswer(const std::string& body, bool fail = false) {
+        eng::FakeHttpTransport::Answer a;
+        a.body = body;
+        a.fail = fail;
+        return a;
+    }
+
     static bool deliverAll() { return testsupport::deliverAll(std::chrono::seconds(2), kFrame); }
 
     // Text of the dialog on screen ("" when none); only one is ever open.

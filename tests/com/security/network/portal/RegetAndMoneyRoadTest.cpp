@@ -34,11 +34,7 @@ public:
         PortalTest::TearDown();
     }
 
-    void answerWith(const std::string& text) {
-        Answer a;
-        a.body = text;
-        fake->scriptPrefix(accountPrefix(), a);
-    }
+    void answerWith(const std::string& text) { fake->scriptPrefix(accountPrefix(), portalAnswer(text)); }
     static std::string withGame(const std::string& key) {
         return R"({"ec":0,"msg":"","da":{"user_info":{"cid":")" + key + R"("}}})";
     }
@@ -89,10 +85,7 @@ TEST_F(Reget, AnswersLeadBackToTheNamedGame) {
         connected.clear();
         UserVO::currentGameId = "keep";
         UserVO::isReconnect = false;
-        Answer a;
-        a.body = row.body;
-        a.fail = !row.succeed;
-        fake->scriptPrefix(accountPrefix(), a);
+        fake->scriptPrefix(accountPrefix(), portalAnswer(row.body, !row.succeed));
         ApiAuthen::create()->regetInfo();
         director()->advance(0.6f, kFrame);
         ASSERT_EQ(fake->requests().size(), 1u);
