@@ -39,6 +39,9 @@ Round round(Prepare prepare, Timed timed) {
         const auto t0 = Clock::now();
         timed(state);
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        // The director drains this at every frame end; a round that never did would keep every
+        // target it released alive and carry a pool that only grows into the next round.
+        AutoreleasePool::current().drain();
         return s;
     };
 }

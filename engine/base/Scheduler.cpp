@@ -86,10 +86,9 @@ Scheduler::TargetState* Scheduler::addTargetEntry(void* target, bool paused) {
     return &it->second;
 }
 
-void Scheduler::dropTargetEntry(void* target) {
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    if (--it->second.entries <= 0) m_targets.erase(it);
+void Scheduler::dropTargetEntry(void* target, TargetState* state) {
+    // The entry knows its state: only the last one of a target looks the map up, to erase it.
+    if (--state->entries <= 0) m_targets.erase(target);
 }
 
 const Scheduler::TargetState* Scheduler::findTarget(const void* target) const {
@@ -188,7 +187,7 @@ void Scheduler::removeEntry(Entry* e) {
         if (!static_cast<UpdateEntry*>(e)->pending) ++m_deadUpdates;
         state->update = nullptr;
     }
-    dropTargetEntry(e->target);
+    dropTargetEntry(e->target, state);
     releaseLater(e->retained);
 }
 

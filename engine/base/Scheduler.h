@@ -117,7 +117,7 @@ private:
     // Added updates join the sorted list (priority, then registration order).
     void mergePendingUpdates();
     TargetState* addTargetEntry(void* target, bool paused);
-    void dropTargetEntry(void* target);
+    void dropTargetEntry(void* target, TargetState* state);
     const TargetState* findTarget(const void* target) const;
     // Drops removed entries: at the end of a tick, or outside one once they are half a list.
     void compact(bool all);

@@ -42,6 +42,8 @@ Director::Director()
       m_touchDispatcher(std::make_unique<TouchDispatcher>()),
       m_keyDispatcher(std::make_unique<KeyDispatcher>()),
       m_nullRenderer(std::make_unique<NullRenderer>()) {
+    // Once: purge() keeps the hooks, and init() runs again at each purge.
+    addTeardownHook([] { HttpClient::getInstance()->cancelAll(); });
     init();
 }
 
@@ -53,7 +55,6 @@ void Director::init() {
     // pending never reaches the screens of a purge or of the end.
     HttpClient::setDeliverySource([] { return Director::getInstance()->getScheduler(); });
     HttpClient::getInstance()->attachDelivery(m_scheduler);
-    addTeardownHook([] { HttpClient::getInstance()->cancelAll(); });
     updateDesignMetrics();
 }
 

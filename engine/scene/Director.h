@@ -140,6 +140,7 @@ public:
     void purge();
     // Runs before the scenes go at a purge and at the application's end.
     void addTeardownHook(std::function<void()> hook);
+    size_t teardownHookCount() const { return m_teardownHooks.size(); }
 
 private:
     Director();

@@ -134,6 +134,37 @@ TEST_F(NativeAppTest, FirstInitRunsTheStartUpAndEndsWithTheLoadingSceneRunning) 
     EXPECT_NE(eng::Application::getInstance(), &second);
 }
 
+// Start-up and shutdown over and over, as a host that loses and remakes its activity does:
+// nothing of ours piles up from one cycle to the next.
+TEST_F(NativeAppTest, InitAndShutdownCyclesLeaveNothingBehind) {
+    struct Counts {
+        size_t teardownHooks, sounds;
+        int sources;
+        bool operator==(const Counts& o) const {
+            return teardownHooks == o.teardownHooks && sounds == o.sounds && sources == o.sources;
+        }
+    };
+    auto counts = [] {
+        return Counts{Director::getInstance()->teardownHookCount(), OpenALSound::allSounds.size(),
+                      OpenALSound::sourceCounter};
+    };
+    std::vector<Counts> seen;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        init(1920, 1080);
+        ASSERT_TRUE(NativeApp::hasApplication());
+        render();
+        render();
+        NativeApp::shutdown();
+        eng::SpriteFrameCache::destroyInstance();
+        eng::TextureCache::destroyInstance();
+        seen.push_back(counts());
+    }
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_TRUE(seen[i] == seen[0]) << "cycle " << i;
+    EXPECT_EQ(seen[0].teardownHooks, 1u);
+    EXPECT_EQ(seen[0].sounds, 0u);
+    EXPECT_EQ(seen[0].sources, 0);
+}
+
 TEST_F(NativeAppTest, LaterInitOnlyReloadsAndPostsComeToForeground) {
     const std::string picture = std::string(TEST_BINARY_DIR) + "/platform_reload_test.png";
     ASSERT_TRUE(copyFile(kAssets + "/quorbelimg/util/bg_profile.png", picture));

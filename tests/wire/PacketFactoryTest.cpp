@@ -195,6 +195,38 @@ TEST(PacketFactoryTest, InflateStopsExactlyAtTheCap) {
     EXPECT_TRUE(out.empty());
 }
 
+// The input may lie in the output array itself (a frame inflated into its own array): whether
+// the inflated bytes fit its room or not, they come out whole; a broken stream leaves it empty.
+TEST(PacketFactoryTest, InflatesOverItsOwnInput) {
+    struct Row {
+        const char* name;
+        size_t plain;
+        size_t room;  // capacity of the array holding the stream
+        bool broken;
+    };
+    const Row rows[] = {
+        {"fits the room", 40, 4096, false},
+        {"larger than the room", 50000, 0, false},
+        {"broken stream", 40, 4096, true},
+    };
+    for (const Row& row : rows) {
+        std::vector<char> plain(row.plain);
+        for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 31 % 251);
+        std::vector<char> z = deflateBytes(plain, 15);
+        if (row.broken) z[z.size() / 2] ^= 0x55;
+        std::vector<char> array;
+        array.reserve(row.room);
+        array.assign(z.begin(), z.end());
+        const bool ok =
+            PacketFactory::inflateBody(reinterpret_cast<const uint8_t*>(array.data()), array.size(), array);
+        EXPECT_EQ(ok, !row.broken) << row.name;
+        if (row.broken)
+            EXPECT_TRUE(array.empty()) << row.name;
+        else
+            EXPECT_EQ(array, plain) << row.name;
+    }
+}
+
 TEST(PacketFactoryTest, BitHelpers) {
     char a[6] = {};
     int i = 0;

@@ -54,8 +54,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     for (const std::string& sheet : EncryptContent::packListLoading)
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 
-    // Without a device or context the effects stay silent; start-up goes on.
-    SoundManager::createSoundSystem();
+    // Without a device or context the effects stay silent; start-up goes on. The device opens
+    // on its own thread, so the loading scene does not wait for the platform's audio.
+    SoundManager::createSoundSystem(nullptr, OpenALSoundSystem::Opening::InBackground);
 
     director->setAnimationInterval(1.0 / 60.0);
 

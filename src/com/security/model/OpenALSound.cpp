@@ -10,18 +10,27 @@ int OpenALSound::errorCount = 0;
 std::vector<OpenALSound*> OpenALSound::allSounds;
 std::vector<OpenALSound2D*> OpenALSound2D::sounds2D;
 
-OpenALSound::OpenALSound(OpenALSoundSystem* system) : m_system(system) {
-    if (!m_system || !m_system->hasDevice()) return;
+OpenALSound::OpenALSound(OpenALSoundSystem* system) : m_system(system) {}
+
+bool OpenALSound::ensureSource() {
+    if (m_hasSource) return true;
+    if (m_sourceRefused || !m_system || !m_system->hasDevice()) return false;
     alGenSources(1, &m_source);
     if (OpenALSoundSystem::failed("alGenSources")) {
         ENG_LOGW("OpenALSound: OpenAL source count probably exceeded: %d sources in use.", sourceCounter);
-        return;
+        m_sourceRefused = true;
+        return false;
     }
     m_hasSource = true;
+    ++sourceCounter;
+    setUpSource();
+    return true;
+}
+
+void OpenALSound::setUpSource() {
     alSourcei(m_source, AL_LOOPING, AL_FALSE);
     OpenALSoundSystem::failed("alSourcei(AL_LOOPING)");
     ApplyVolume();
-    ++sourceCounter;
 }
 
 OpenALSound::~OpenALSound() {
@@ -33,7 +42,7 @@ OpenALSound::~OpenALSound() {
 }
 
 bool OpenALSound::Play(const std::string& name) {
-    if (!m_hasSource) return false;
+    if (!ensureSource()) return false;
     ALuint buffer = 0;
     if (!m_system->GetOpenALBuffer(name, &buffer)) {
         ENG_LOGW("OpenALSound: Could not get buffer (%s)", name.c_str());
@@ -116,13 +125,17 @@ float OpenALSound::GetPlayPosition() const {
 }
 
 OpenALSound2D::OpenALSound2D(OpenALSoundSystem* system) : OpenALSound(system) {
-    if (m_hasSource) {
-        alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
-        OpenALSoundSystem::failed("alSourcei(AL_SOURCE_RELATIVE)");
-    }
-    SetPan(0.0f);
     allSounds.push_back(this);
     sounds2D.push_back(this);
+    // Made here when the device is already open, so the new sound is ready at once.
+    ensureSource();
+}
+
+void OpenALSound2D::setUpSource() {
+    OpenALSound::setUpSource();
+    alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
+    OpenALSoundSystem::failed("alSourcei(AL_SOURCE_RELATIVE)");
+    SetPan(m_pan);
 }
 
 OpenALSound2D::~OpenALSound2D() {
@@ -131,6 +144,7 @@ OpenALSound2D::~OpenALSound2D() {
 }
 
 void OpenALSound2D::SetPan(float pan) {
+    m_pan = pan;
     if (!m_hasSource) return;
     alSource3f(m_source, AL_POSITION, pan, 0.0f, 0.0f);
     OpenALSoundSystem::failed("alSource3f(AL_POSITION)");

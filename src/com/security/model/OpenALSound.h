@@ -7,7 +7,8 @@
 
 class OpenALSoundSystem;
 
-// One OpenAL source. Its gain is volume x separate volume.
+// One OpenAL source, made once the system has its device (a sound made before that gets its
+// source at its first play). Its gain is volume x separate volume.
 class OpenALSound {
 public:
     explicit OpenALSound(OpenALSoundSystem* system);
@@ -38,10 +39,15 @@ public:
 
 protected:
     ALint sourceState() const;
+    // Makes the source when there is none yet and the device is there; true when there is one.
+    bool ensureSource();
+    // Settings of a new source.
+    virtual void setUpSource();
 
     OpenALSoundSystem* m_system;  // not owned
     ALuint m_source = 0;
     bool m_hasSource = false;
+    bool m_sourceRefused = false;  // tried once and refused: not tried again
     float m_volume = 1.0f;
     float m_separateVolume = 1.0f;
 };
@@ -57,4 +63,10 @@ public:
 
     // Every 2D sound alive.
     static std::vector<OpenALSound2D*> sounds2D;
+
+protected:
+    void setUpSource() override;
+
+private:
+    float m_pan = 0.0f;
 };

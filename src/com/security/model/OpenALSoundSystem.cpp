@@ -1,5 +1,6 @@
 #include "com/security/model/OpenALSoundSystem.h"
 
+#include <chrono>
 #include <cstddef>
 #include <limits>
 
@@ -13,24 +14,58 @@
 #include <stb_vorbis.h>
 #undef STB_VORBIS_HEADER_ONLY
 
-OpenALSoundSystem::OpenALSoundSystem(const char* deviceName) {
-    m_device = alcOpenDevice(deviceName);
-    if (m_device) {
-        m_context = alcCreateContext(m_device, nullptr);
-        if (!m_context || alcMakeContextCurrent(m_context) != ALC_TRUE) {
-            if (m_context) alcDestroyContext(m_context);
-            m_context = nullptr;
-            alcCloseDevice(m_device);
-            m_device = nullptr;
-        }
+OpenALSoundSystem::Device OpenALSoundSystem::openDevice(const std::string* name) {
+    Device d;
+    d.device = alcOpenDevice(name ? name->c_str() : nullptr);
+    if (!d.device) return d;
+    // The current context is the process's, whichever thread sets it.
+    d.context = alcCreateContext(d.device, nullptr);
+    if (!d.context || alcMakeContextCurrent(d.context) != ALC_TRUE) {
+        if (d.context) alcDestroyContext(d.context);
+        alcCloseDevice(d.device);
+        return Device();
     }
-    if (!hasDevice()) ENG_LOGW("OpenALSoundSystem: no sound device: effects stay silent");
-    m_volume2D = 1.0f;
-    SetGlobalVolume(1.0f);
+    return d;
+}
+
+OpenALSoundSystem::OpenALSoundSystem(const char* deviceName, Opening opening) {
+    if (opening == Opening::Now) {
+        const std::string name = deviceName ? deviceName : "";
+        adopt(openDevice(deviceName ? &name : nullptr));
+        return;
+    }
+    const bool named = deviceName != nullptr;
+    m_opening = std::async(std::launch::async, [named, name = std::string(named ? deviceName : "")] {
+        return openDevice(named ? &name : nullptr);
+    });
+}
+
+void OpenALSoundSystem::adopt(Device opened) {
+    m_device = opened.device;
+    m_context = opened.context;
+    if (!ready()) ENG_LOGW("OpenALSoundSystem: no sound device: effects stay silent");
+    SetGlobalVolume(m_gain);
+}
+
+bool OpenALSoundSystem::hasDevice() {
+    if (m_opening.valid() && m_opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        adopt(m_opening.get());
+    return ready();
+}
+
+bool OpenALSoundSystem::waitUntilOpen() {
+    if (m_opening.valid()) adopt(m_opening.get());
+    return ready();
 }
 
 OpenALSoundSystem::~OpenALSoundSystem() {
-    if (hasDevice()) {
+    // A device still opening is closed once it is open.
+    if (m_opening.valid()) {
+        const Device d = m_opening.get();
+        m_device = d.device;
+        m_context = d.context;
+    }
+    if (ready()) {
         for (auto& entry : m_buffers) {
             alDeleteBuffers(1, &entry.second);
             failed("alDeleteBuffers");
@@ -103,7 +138,8 @@ OpenALSound2D* OpenALSoundSystem::CreateSound2D() {
 }
 
 void OpenALSoundSystem::SetGlobalVolume(float volume) {
-    if (!hasDevice()) return;
+    m_gain = volume;
+    if (!ready()) return;
     alListenerf(AL_GAIN, volume);
     failed("alListenerf(AL_GAIN)");
 }

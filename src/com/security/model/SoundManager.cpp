@@ -29,9 +29,9 @@ const char* const kLost = "qjlmtfCi";
 OpenALSoundSystem* SoundManager::openALSoundSystem = nullptr;
 OpenALSound2D* SoundManager::sound = nullptr;
 
-void SoundManager::createSoundSystem(const char* deviceName) {
+void SoundManager::createSoundSystem(const char* deviceName, OpenALSoundSystem::Opening opening) {
     destroySoundSystem();
-    openALSoundSystem = new OpenALSoundSystem(deviceName);
+    openALSoundSystem = new OpenALSoundSystem(deviceName, opening);
     sound = new OpenALSound2D(openALSoundSystem);
 }
 

@@ -15,8 +15,10 @@ public:
     static OpenALSoundSystem* openALSoundSystem;
     static OpenALSound2D* sound;
 
-    // Creates the sound system (default device, or the named one) and the shared source.
-    static void createSoundSystem(const char* deviceName = nullptr);
+    // Creates the sound system (default device, or the named one) and the shared source; in
+    // the background, the effects are silent until the device is open.
+    static void createSoundSystem(const char* deviceName = nullptr,
+                                  OpenALSoundSystem::Opening opening = OpenALSoundSystem::Opening::Now);
     // Frees both (tests; process end).
     static void destroySoundSystem();
 

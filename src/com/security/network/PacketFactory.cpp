@@ -9,6 +9,8 @@ namespace {
 constexpr int kBitLongLength = 3;
 constexpr int kBitCompressed = 5;
 constexpr int kServerHeaderBytes = 4;
+// Compressed frames up to this size are cut with room for four times their bytes.
+constexpr size_t kRoomyFrame = 1024;
 }  // namespace
 
 uint8_t PacketFactory::genHeader(bool longLength, bool compressed) {
@@ -100,7 +102,8 @@ public:
     ThreadInflater& operator=(const ThreadInflater&) = delete;
 
     z_stream* fresh() {
-        if (!m_ready || inflateReset2(&m_zs, kWindowBits) != Z_OK) return nullptr;
+        // Keeps the window bits of the init (and its window, if a body needed one).
+        if (!m_ready || inflateReset(&m_zs) != Z_OK) return nullptr;
         return &m_zs;
     }
 
@@ -131,8 +134,10 @@ constexpr size_t kKeptScratch = 256 * 1024;
 }  // namespace
 
 bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<char>& out, size_t cap) {
-    out.clear();
-    if (!in || length == 0) return false;
+    if (!in || length == 0) {
+        out.clear();
+        return false;
+    }
     thread_local ThreadInflater inflater;
     thread_local std::vector<char> scratch;
     z_stream* zs = inflater.fresh();
@@ -175,7 +180,11 @@ bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<ch
         if (rc != Z_OK && rc != Z_BUF_ERROR) break;
         if (zs->avail_out != 0 && zs->avail_in == 0 && consumed == length) break;
     }
-    if (ok) out.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+    // `in` may lie in `out`: it is written only now that the input is read.
+    if (ok)
+        out.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+    else
+        out.clear();
     if (scratch.size() > kKeptScratch) std::vector<char>().swap(scratch);
     return ok;
 }
@@ -200,12 +209,12 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(std::vector<char>&& frame, F
 
     std::unique_ptr<CPacket> packet;
     if (getBit(flags, kBitCompressed)) {
-        std::vector<char> inflated;
-        if (!inflateBody(reinterpret_cast<const uint8_t*>(frame.data() + header), bodyLength, inflated))
+        // The inflated body takes the frame's own array when it fits (the cut leaves room).
+        if (!inflateBody(reinterpret_cast<const uint8_t*>(frame.data() + header), bodyLength, frame))
             return fail(FrameError::Inflate);
-        if (inflated.size() < kServerHeaderBytes) return fail(FrameError::ShortBody);
-        const size_t n = inflated.size();
-        packet = std::make_unique<CPacket>(std::move(inflated), 0, n);
+        if (frame.size() < kServerHeaderBytes) return fail(FrameError::ShortBody);
+        const size_t n = frame.size();
+        packet = std::make_unique<CPacket>(std::move(frame), 0, n);
     } else {
         if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
         // The body stays where it was cut: the packet reads past the frame header.
@@ -231,6 +240,11 @@ FrameAccumulator::Next FrameAccumulator::next(std::vector<char>& frame) {
     if (size == PacketFactory::kInvalid) return Next::Invalid;
     if (size < 0 || static_cast<size_t>(size) > have) return Next::NeedMore;
     auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_start);
+    // A small compressed frame gets room for its inflated body, which then needs no array of
+    // its own.
+    const size_t total = static_cast<size_t>(size);
+    if (PacketFactory::getBit(static_cast<unsigned char>(*first), kBitCompressed) && total <= kRoomyFrame)
+        frame.reserve(total * 4);
     frame.assign(first, first + static_cast<std::ptrdiff_t>(size));
     m_start += static_cast<size_t>(size);
     if (m_start == m_bytes.size()) clear();

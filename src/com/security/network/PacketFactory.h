@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<CPacket> analyzeData(std::vector<char>&& frame, FrameError* error = nullptr);
 
     // Inflates a zlib or gzip stream, its output sized from a first estimate; fails past `cap`
-    // output bytes or on a broken or truncated stream.
+    // output bytes or on a broken or truncated stream (`out` left empty). `in` may point into
+    // `out`.
     static bool inflateBody(const uint8_t* in, size_t length, std::vector<char>& out,
                             size_t cap = kMaxInflatedLength);
 

@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/ModuleTest.h"
 #include "support/TempDir.h"
+#include "support/WaveDevice.h"
 
 namespace {
 
@@ -27,27 +28,7 @@ std::string readAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// OpenAL Soft reads its configuration once, at the first device of the process: every device
-// of this test program is the wave writer, recording into one file in a folder of the process.
-class WaveDevice : public ::testing::Environment {
-public:
-    void SetUp() override {
-        s_dir = std::make_unique<testsupport::TempDir>();
-        const std::string conf =
-            s_dir->write("alsoft.conf",
-                         "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
-                         "frequency = 22050\n[wave]\nfile = " +
-                             wavePath() + "\n");
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-    }
-    void TearDown() override { s_dir.reset(); }
-
-    static std::string wavePath() { return s_dir->file("out.wav"); }
-
-private:
-    static std::unique_ptr<testsupport::TempDir> s_dir;
-};
-std::unique_ptr<testsupport::TempDir> WaveDevice::s_dir;
+using testsupport::WaveDevice;
 ::testing::Environment* const kWaveDevice = ::testing::AddGlobalTestEnvironment(new WaveDevice);
 
 // Largest absolute 16-bit sample of the "data" chunk of a PCM WAV file; -1 when unreadable.
