@@ -450,10 +450,11 @@ TEST(TienLenRoom, TheTableHearsThePlayersChatLine) {
     TienLenRoom room(quickOptions("TienLenDL", 3));
     room.join();
     auto body = [](const std::string& text, const std::string& extra = "") {
-        std::vector<char> b = {static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)};
-        b.insert(b.end(), text.begin(), text.end());
-        b.insert(b.end(), extra.begin(), extra.end());
-        return b;
+        // Built as a string: gcc's -O3 sees a false array overrun in vector inserts here.
+        std::string b = {static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)};
+        b += text;
+        b += extra;
+        return std::vector<char>(b.begin(), b.end());
     };
     struct Row {
         const char* what;
