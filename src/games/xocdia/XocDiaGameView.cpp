@@ -23,6 +23,7 @@
 #include "games/xocdia/XocDiaCommandIds.h"
 #include "games/xocdia/XocDiaController.h"
 #include "games/xocdia/XocDiaDeck.h"
+#include "games/xocdia/XocDiaOwnerDeck.h"
 #include "games/xocdia/XocDiaSlotItem.h"
 #include "games/xocdia/XocDiaTableView.h"
 #include "games/xocxoc/st_XocDiaSlotInfo.h"
@@ -192,6 +193,19 @@ void XocDiaGameView::addPlayer(const st_PlayerFull& record) {
     setProfile(chair, deck->getProfile());
     addChild(deck, 2);
     setLoc(deck, chair);
+    if (auto* own = dynamic_cast<XocDiaOwnerDeck*>(deck)) own->setView(this);
+}
+
+void XocDiaGameView::notiEndCards(const std::vector<int>& ids, int chair, int value) {
+    XocDiaDeck* deck = getPlayerByChair(chair);
+    if (!deck || getController()->getGameState() == 4) return;
+    deck->notiEndCards(ids);
+    deck->setCardsValue(value);
+}
+
+std::vector<int> XocDiaGameView::getnCards(int chair) const {
+    XocDiaDeck* deck = getPlayerByChair(chair);
+    return deck ? deck->getnCards() : std::vector<int>();
 }
 
 void XocDiaGameView::setUserView(int chair) {
@@ -557,4 +571,8 @@ void XocDiaGameView::btnStartOnClick(Ref*) {
 void XocDiaGameView::onQuitButtonClick(Ref*) {
     if (!getController()) return;
     getController()->onQuitPressed();
+}
+
+void XocDiaGameView::keyBackClicked() {
+    onQuitButtonClick(nullptr);
 }

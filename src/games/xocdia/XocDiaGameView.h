@@ -92,6 +92,13 @@ public:
     void onUnregisterBtnClicked(eng::Ref* sender);
     void btnStartOnClick(eng::Ref* sender);
     void onQuitButtonClick(eng::Ref* sender);
+    // The table bar hears the key and calls onQuitButtonClick; this is the same step.
+    void keyBackClicked() override;
+
+    // Another seat's cards at the round's end, unless the round is over; `value` stays with the
+    // seat.
+    void notiEndCards(const std::vector<int>& ids, int chair, int value);
+    std::vector<int> getnCards(int chair) const;
 
     XocDiaController* getController() const;
     XocDiaDeck* getPlayerByChair(int chair) const;
