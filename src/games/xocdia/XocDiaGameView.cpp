@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
@@ -145,6 +146,10 @@ XocDiaDeck* XocDiaGameView::getPlayerByChair(int chair) const {
     return XocDiaTable::validChair(chair) ? m_decks[static_cast<size_t>(chair)] : nullptr;
 }
 
+int XocDiaGameView::getChairPos(int chair) const {
+    return getController()->seatPosition(chair);
+}
+
 Vec2 XocDiaGameView::getChairPosition(int chair) const {
     XocDiaDeck* deck = getPlayerByChair(chair);
     if (!deck) return Vec2();
@@ -212,7 +217,10 @@ void XocDiaGameView::setUserView(int chair) {
     if (XocDiaDeck* deck = getPlayerByChair(chair)) deck->setViewer(true);
 }
 
-void XocDiaGameView::kickGame(int, int) {}
+void XocDiaGameView::kickGame(int chair, int reason) {
+    // Shown when the lobby takes the connection's end.
+    if (chair == getController()->getMyChair()) RoomVO::outRoomReason = reason;
+}
 
 void XocDiaGameView::playerLeaveRoom(int chair) {
     m_start->setVisible(false);
@@ -545,7 +553,11 @@ void XocDiaGameView::onSlotClicked(int door, int kind) {
     if (!getController()) return;
     if (kind == 1) getController()->sendBet(door, m_betView->getCurChipIndex());
     if (kind == 2) getController()->sendBanCua(door);
-    if (kind == XocDiaTableView::kCaiCanKind) getController()->sendCaiCan();
+    if (kind == XocDiaTableView::kCaiCanKind) onCaiCanBtnClicked();
+}
+
+void XocDiaGameView::onCaiCanBtnClicked() {
+    if (getController()) getController()->sendCaiCan();
 }
 
 void XocDiaGameView::onRebetBtnClicked(Ref*) {

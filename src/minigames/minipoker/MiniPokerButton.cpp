@@ -31,7 +31,8 @@ void MiniPokerButton::destroyInstance() {
 }
 
 void MiniPokerButton::addToParent(Node* parent) {
-    if (!parent) return;
+    // A second call for the same screen keeps the bubble as it is (a glide under way goes on).
+    if (!parent || parent == getParent()) return;
     RefPtr<MiniPokerButton> keep(this);
     removeFromParent();
     parent->addChild(this, kZOrder);

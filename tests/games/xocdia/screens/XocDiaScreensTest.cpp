@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "com/security/model/RoomVO.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/baucua/table/DoorTableSupport.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableCommandIds.h"
+#include "games/table/TableInfoView.h"
 #include "games/xocdia/SocketListenerXocDia.h"
 #include "games/xocdia/XocDiaBatDia.h"
 #include "games/xocdia/XocDiaBetView.h"
@@ -23,6 +26,8 @@
 #include "games/xocdia/XocDiaOwnerDeck.h"
 #include "games/xocdia/XocDiaSlotItem.h"
 #include "games/xocdia/XocDiaTableView.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 
 using namespace doortable;
 using gamepackets::boolList;
@@ -539,6 +544,93 @@ TEST_F(XocDiaScreensTest, EndCardsShowOnOtherSeatsWhileTheRoundRuns) {
     table->notiEndCards({1, 2}, 4, 5);
     EXPECT_TRUE(table->getnCards(4).empty());
     EXPECT_EQ(table->getPlayerByChair(4)->getCardsValue(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaScreensTest, BubblesBackKeyChatAndKick) {
+    deliver(listener, joinBody(0, {1, 1}));
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+
+    // The bubbles join the table once, however often they are asked to.
+    MiniGameButton* bubble = MiniGameButton::getInstace();
+    MiniPokerButton* poker = MiniPokerButton::getInstace();
+    EXPECT_EQ(bubble->getParent(), table);
+    EXPECT_TRUE(bubble->isInGame());
+    poker->addToParent(table);
+    poker->runAction(eng::MoveTo::create(1, eng::Vec2(200, 200)));
+    const eng::Vec2 at = bubble->getPosition();
+    for (int i = 0; i < 2; ++i) {
+        bubble->addToParent(table);
+        poker->addToParent(table);
+    }
+    size_t bubbles = 0;
+    for (eng::Node* child : table->getChildren()) bubbles += child == bubble || child == poker;
+    EXPECT_EQ(bubbles, 2u);
+    EXPECT_EQ(bubble->getPosition(), at);
+    EXPECT_EQ(bubble->getZOrder(), MiniGameButton::kZOrder);
+    advance(1.1f);
+    EXPECT_EQ(poker->getPosition(), eng::Vec2(200, 200));  // its glide went on
+
+    // The chat button rides on the table bar.
+    ASSERT_NE(table->getTableInfoView(), nullptr);
+    EXPECT_NE(table->getTableInfoView()->getChatButton(), nullptr);
+    EXPECT_EQ(table->getTableInfoView()->getParent(), table);
+
+    // The back key: one press in a round toggles leaving after it, outside a round it leaves.
+    deliver(listener, roomInfo(false, 0, {1000, 5000, 10000, 50000, 100000}));
+    deliver(listener, gameStart(false, 0, 10));
+    sent.clear();
+    director()->pressBack();
+    frame();
+    EXPECT_TRUE(sentCommands().empty());
+    director()->pressBack();
+    frame();
+    deliver(listener, Body(ids::kGameEnd));
+    EXPECT_TRUE(sentCommands().empty());  // toggled off again: stays
+    director()->pressBack();
+    frame();
+    EXPECT_EQ(sentCommands(), (std::vector<int>{ids::kUserExit}));
+
+    sent.clear();
+    table->onCaiCanBtnClicked();
+    EXPECT_EQ(sentCommands(), (std::vector<int>{ids::kCaiCan}));
+    EXPECT_EQ(table->getChairPos(1), 1);
+    EXPECT_EQ(table->getChairPos(0), 0);
+
+    struct Kick {
+        int chair, reason, stored;
+    };
+    for (const Kick& k : {Kick{1, 4, -2}, Kick{0, 5, 5}}) {
+        RoomVO::outRoomReason = -2;
+        deliver(listener, Body(ids::kKick).byte(k.chair).byte(k.reason));
+        EXPECT_EQ(RoomVO::outRoomReason, k.stored) << k.chair;
+    }
+    RoomVO::outRoomReason = -2;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaRenderTest, SeatCardsAtTheRoundsEndAndArranging) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    deliver(listener, joinBody(0, {1, 1, 1, 0, 1}));
+    auto* table =
+        dynamic_cast<XocDiaGameView*>(director()->getRunningScene()->getChildByTag(XocDiaGameView::kViewTag));
+    ASSERT_NE(table, nullptr);
+    table->notiEndCards({0, 13, 26, 39, 51}, 1, 0);
+    table->notiEndCards({4, 8, 12}, 4, 0);
+    table->getPlayerByChair(4)->openAllCards();
+    auto* own = dynamic_cast<XocDiaOwnerDeck*>(table->getPlayerByChair(0));
+    ASSERT_NE(own, nullptr);
+    for (int id = 0; id < 13; ++id) own->addCard(XocDiaCard::create(id * 4 % 52 + id / 13));
+    own->onReady(false);
+    advance(0.6f);
+    save("xocdia_cards.png");
 }
 
 }  // namespace
