@@ -38,10 +38,12 @@ void MiniGameButton::describe(std::string& out) const {
 
 void MiniGameButton::addToParent(Node* node) {
     if (!node) return;
+    setScale(kScale);
+    // A second call for the same screen keeps the bubble where it is (a glide under way goes on).
+    if (node == getParent()) return;
     // Kept alive across the move: the old screen may hold the only other reference.
     RefPtr<MiniGameButton> keep(this);
     removeFromParentAndCleanup(false);
-    setScale(kScale);
     node->addChild(this, kZOrder);
 }
 

@@ -19,7 +19,7 @@ public:
     const char* typeName() const override { return "MiniGameButton"; }
     void describe(std::string& out) const override;
 
-    // Leaves its parent and joins `node` over everything.
+    // Leaves its parent and joins `node` over everything; nothing moves when `node` is its parent.
     void addToParent(eng::Node* node);
     // Table (true: left edge) or lobby (false: right edge) place and look.
     void setInGame(bool atTable);

@@ -27,6 +27,7 @@
 #include "games/baucua/BauCuaSendBet.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
+#include "minigames/taixiu/TX_HelpPopup.h"
 #include "ui/ButtonUtil.h"
 #include "ui/CommonTip.h"
 #include "ui/NumberLabelUtil.h"
@@ -118,8 +119,10 @@ bool BCNH_GameView::init() {
     wheel->setPosition(W / 2, H / 2);
     m_background->addChild(wheel, 1);
 
-    MenuItemSprite* huGa = ButtonUtil::createButtonWithImage("game/bacaynguhanh/iconHuGa.png",
-                                                             Color3B(166, 166, 166), this, nullptr);
+    MenuItemSprite* huGa =
+        ButtonUtil::createButtonWithImage("game/bacaynguhanh/iconHuGa.png", Color3B(166, 166, 166), this,
+                                          static_cast<SEL_MenuHandler>(&BCNH_GameView::onClickHuGa));
+    m_huGa = huGa;
     huGa->setAnchorPoint(Vec2(0, 0));
     huGa->setPosition(W / 5 - 70, H * 2 / 3 - 50);
     Menu* menu = Menu::create(huGa);
@@ -135,6 +138,7 @@ bool BCNH_GameView::init() {
 
     addTableBar(static_cast<SEL_MenuHandler>(&BCNH_GameView::onQuitBtnClicked));
     addBettors(visible.height);
+    m_bettors->getParent()->setPositionX(30);
     m_bettors->setString("12343");
 
     m_statusPanel = Scale9Sprite::create("game/baucua/bg_khungbanchoi.png");
@@ -350,6 +354,23 @@ void BCNH_GameView::onSlotClicked(int door) {
 
 Vec2 BCNH_GameView::ownCoinPoint() const {
     return m_seat->convertToWorldSpace(Vec2(60, 20));
+}
+
+void BCNH_GameView::onClickHuGa(Ref*) {
+    TX_HelpPopup* rules = TX_HelpPopup::create(kRulesPicture, 2);
+    if (!rules) return;
+    rules->setTouchPriority(getTouchPriority() - 10000);
+    addChild(rules, kRulesZ);
+}
+
+void BCNH_GameView::setEffectChipFlyDealer(const Vec2& from) {
+    flyCoins(from, m_dealer->convertToWorldSpace(Vec2(75, 50)), 0);
+}
+
+void BCNH_GameView::setEffectChipFlyUser(const Vec2& from) {
+    Node* people = m_bettors->getParent();
+    const Size size = people->getContentSize();
+    flyCoins(from, people->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)), 0);
 }
 
 void BCNH_GameView::flyCoins(const Vec2& from, const Vec2& to, float delay) {

@@ -9,6 +9,7 @@
 #include "games/baucua/DoorGameView.h"
 
 namespace eng {
+class MenuItemSprite;
 class Scale9Sprite;
 class Scene;
 class Sprite;
@@ -35,6 +36,8 @@ public:
     static constexpr float kPayoutDelay = 1.5f;
     static constexpr float kPayoutShown = 2;
     static constexpr int kPopupZ = 100000;
+    static constexpr int kRulesZ = 1000000;
+    static constexpr const char* kRulesPicture = "nguhanh_thele.png";
     static const std::string WAIT_NEW_GAME;
 
     static eng::Scene* scene();
@@ -64,6 +67,12 @@ public:
     void onReBetBtnClicked(eng::Ref* sender);
     void onBetX2BtnClicked(eng::Ref* sender);
     void onQuitBtnClicked(eng::Ref* sender);
+    // The jackpot button: the rules picture, served before the table.
+    void onClickHuGa(eng::Ref* sender);
+    // Coins from a world point to the dealer's hand or to the bettor count; the screen does not
+    // use them.
+    void setEffectChipFlyDealer(const eng::Vec2& from);
+    void setEffectChipFlyUser(const eng::Vec2& from);
 
     void showStatus(int phase);
     void showWait(bool on);
@@ -73,6 +82,7 @@ public:
     BCNH_SlotItem* getSlot(int door) const;
     BCNH_BetView* getBetView() const;
     NumberLabelUtil* getJackpotLabel() const { return m_jackpot; }
+    eng::MenuItemSprite* getJackpotButton() const { return m_huGa; }
     Hu_PopupTrunghu* getPopup() const { return m_popup.get(); }
     const std::vector<int>& getOwnBetDoors() const { return m_ownDoors; }
     bool isWaitShown() const;
@@ -95,6 +105,7 @@ private:
     eng::Sprite* m_background = nullptr;
     eng::Scale9Sprite* m_statusPanel = nullptr;
     NumberLabelUtil* m_jackpot = nullptr;
+    eng::MenuItemSprite* m_huGa = nullptr;
     eng::WeakRef<Hu_PopupTrunghu> m_popup;
     std::vector<int> m_ownDoors;
     int m_lastDoor = -1;

@@ -7,6 +7,7 @@
 #include "engine/sprites/Sprite.h"
 #include "games/bacaynguhanh/BaCayNguHanhCard.h"
 #include "games/bacaynguhanh/BaCayNguHanhCommandIds.h"
+#include "minigames/taixiu/TX_HistoryItemTK.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace eng;
@@ -164,20 +165,21 @@ void BCNH_SlotItem::onReloadHistory() {
     if (isHouse()) return;
     m_column->removeAllChildren();
     const float width = m_column->getContentSize().width;
-    Sprite* last = nullptr;
+    TX_HistoryItemTK* last = nullptr;
     for (size_t i = 0; i < m_history.size(); ++i) {
-        Sprite* bead = Sprite::create(m_history[i] ? "game/bacaynguhanh/h1.png" : "game/bacaynguhanh/h0.png");
+        // -1 draws a win bead, -2 a loss.
+        TX_HistoryItemTK* bead = TX_HistoryItemTK::create(m_history[i] ? -1 : -2);
         bead->setScale(2);
-        bead->setAnchorPoint(Vec2(0.5f, 0));
-        bead->setPosition(width / 2,
-                          (bead->getContentSize().height + 25) * static_cast<float>(i) * 0.5f + 15);
+        bead->showNum(false);
+        // The bead is drawn about its centre: it stands on its place as an anchor (0.5, 0) would.
+        const Sprite* picture = bead->getPicture();
+        const float height = picture->getContentSize().height * picture->getScale();
+        bead->setPosition(width / 2, (height + 25) * static_cast<float>(i) * 0.5f + 15 + height);
         m_column->addChild(bead);
         last = bead;
     }
     // The newest result bobs.
-    if (last)
-        last->runAction(RepeatForever::create(
-            Sequence::create(MoveBy::create(0.4f, Vec2(0, 6)), MoveBy::create(0.4f, Vec2(0, -6)))));
+    if (last) last->active(1);
 }
 
 void BCNH_SlotItem::receiveCard(BaCayNguHanhCard* card) {

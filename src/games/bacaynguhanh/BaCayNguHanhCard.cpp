@@ -4,11 +4,41 @@
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/OrbitCamera.h"
 #include "engine/base/Ref.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "games/rules/CardId.h"
 
 using namespace eng;
 
+const char* const BaCayNguHanhCard::kSuitWords[4] = {"spade", "club", "heart", "diamon"};
+const char* const BaCayNguHanhCard::kRankWords[13] = {"A", "2", "3",  "4", "5", "6", "7",
+                                                      "8", "9", "10", "J", "Q", "K"};
+
+std::string BaCayNguHanhCard::faceName(int id) {
+    if (!cardrules::isCardId(id)) return {};
+    return std::string("util/card/Cards_") + kSuitWords[id & 3] + "_" + kRankWords[id >> 2] + ".png";
+}
+
 BaCayNguHanhCard* BaCayNguHanhCard::create(int id) {
     return createRef<BaCayNguHanhCard>(id);
+}
+
+bool BaCayNguHanhCard::init(int id) {
+    if (!TLMNCard::init(id)) return false;
+    resetUI();
+    return true;
+}
+
+void BaCayNguHanhCard::setId(int id) {
+    TLMNCard::setId(id);
+    resetUI();
+}
+
+void BaCayNguHanhCard::resetUI() {
+    Sprite* face = getFace();
+    if (!face) return;
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(faceName(getId())))
+        face->setDisplayFrame(frame);
+    face->setVisible(isFaceUp());
 }
 
 int BaCayNguHanhCard::getNum() const {

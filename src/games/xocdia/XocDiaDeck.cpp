@@ -7,6 +7,9 @@
 #include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
 #include "games/xocdia/XocDiaBonusNum.h"
+#include "games/xocdia/XocDiaCard.h"
+#include "games/xocdia/XocDiaOppDeck.h"
+#include "games/xocdia/XocDiaOwnerDeck.h"
 #include "lobby/ProfileView.h"
 #include "ui/CommonTip.h"
 #include "ui/OnOffMessage.h"
@@ -14,7 +17,7 @@
 using namespace eng;
 
 XocDiaDeck* XocDiaDeck::create(bool isOwn, XocDiaController* controller) {
-    auto* deck = new XocDiaDeck();
+    XocDiaDeck* deck = isOwn ? static_cast<XocDiaDeck*>(new XocDiaOwnerDeck()) : new XocDiaOppDeck();
     deck->m_controller = controller;
     deck->m_own = isOwn;
     if (!deck->init()) {
@@ -151,4 +154,70 @@ int XocDiaDeck::getCardIndexByLocation(const Vec2& point) {
     if (row == 1) return column <= 4 ? column + 3 : -1;
     if (row == 0) return column <= 4 ? column + 8 : -1;
     return -1;
+}
+
+Vec2 XocDiaDeck::getLocationByIndex(int index) const {
+    return getLocationByIndex(index, m_position, getContentSize().width);
+}
+
+void XocDiaDeck::addCard(XocDiaCard* card) {
+    if (!card || m_cards.size() >= kMaxCards) return;
+    const int index = static_cast<int>(m_cards.size());
+    addChild(card, getZOrderByIndex(index));
+    m_cards.push_back(card);
+}
+
+std::vector<int> XocDiaDeck::getnCards() const {
+    std::vector<int> ids;
+    ids.reserve(m_cards.size());
+    for (const XocDiaCard* card : m_cards) ids.push_back(card->getId());
+    return ids;
+}
+
+void XocDiaDeck::openAllCards() {
+    for (XocDiaCard* card : m_cards) card->openCard();
+}
+
+namespace {
+
+void tint(XocDiaCard* card, const Color3B& colour) {
+    card->setColor(colour);
+    if (Sprite* face = card->getFace()) face->setColor(colour);
+}
+
+}  // namespace
+
+void XocDiaDeck::shadowAllCards() {
+    for (XocDiaCard* card : m_cards) tint(card, Color3B(kShadow, kShadow, kShadow));
+}
+
+void XocDiaDeck::setCardDarkByChiIndex(int k) {
+    size_t first = 0, last = 0;
+    if (k == 1) {
+        first = 8, last = 12;
+    } else if (k == 2) {
+        first = 3, last = 7;
+    } else if (k == 3) {
+        first = 0, last = 2;
+    } else {
+        return;
+    }
+    for (size_t i = first; i <= last && i < m_cards.size(); ++i)
+        tint(m_cards[i], Color3B(kShadow, kShadow, kShadow));
+}
+
+Vec2 XocDiaDeck::getDealerIconPos() const {
+    return m_dealerMark->getPosition();
+}
+
+void XocDiaDeck::setIsDealer(Node*, void* data) {
+    auto* flag = static_cast<bool*>(data);
+    if (!flag) return;
+    setIsDealer(*flag);
+    delete flag;
+}
+
+void XocDiaDeck::clearCards() {
+    for (XocDiaCard* card : m_cards) card->removeFromParent();
+    m_cards.clear();
 }

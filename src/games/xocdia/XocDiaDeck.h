@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/scene/LayerColor.h"
 #include "games/table/st_PlayerFull.h"
@@ -10,12 +11,19 @@ namespace eng {
 class Sprite;
 }
 class GameProfile;
+class XocDiaCard;
 class XocDiaController;
+class XocDiaGameView;
 
 // One seat of the seated xoc dia table: the seat widget, the banker mark, the watching badge,
-// the player's bets per door in the running round and the money effects of a round.
+// the player's bets per door in the running round and the money effects of a round. The seat
+// also keeps the card layout of the card tables, which only the end-of-round cards use.
 class XocDiaDeck : public eng::LayerColor {
 public:
+    static constexpr float kCardMoveTime = 0.25f;
+    static constexpr unsigned char kShadow = 166;
+    static constexpr size_t kMaxCards = 13;
+
     static constexpr int kWinMarkTag = 324231;
     static constexpr int kMoneyFxTag = 3485934;
     static constexpr float kFxTime = 3;
@@ -24,6 +32,7 @@ public:
     bool init() override;
     const char* typeName() const override { return "XocDiaDeck"; }
 
+    // The own seat (XocDiaOwnerDeck) or another player's (XocDiaOppDeck).
     // The record stays the controller's; the seat shows its gold at once.
     void setInfo(st_PlayerFull* record);
     st_PlayerFull* getInfo() const { return m_record; }
@@ -54,6 +63,39 @@ public:
     static int getTouchPriorityByIndex(int index) { return -index - 10000; }
     // The card place under a point of the arranging layout, -1 for none.
     static int getCardIndexByLocation(const eng::Vec2& point);
+    // The same layout at this seat's position and width.
+    eng::Vec2 getLocationByIndex(int index) const;
+
+    virtual void addCard(XocDiaCard* card);
+    // Another player's seat shows cards; the own seat keeps what it has.
+    virtual void setCard(XocDiaCard*, int) {}
+    virtual void notiEndCards(const std::vector<int>&) {}
+    virtual void onReady(bool) {}
+    std::vector<int> getnCards() const;
+    const std::vector<XocDiaCard*>& getCards() const { return m_cards; }
+    void openAllCards();
+    void shadowAllCards();
+    // Dims one row: 1 the bottom five, 2 the middle five, 3 the top three.
+    void setCardDarkByChiIndex(int k);
+    void setCardsValue(int value) { m_cardsValue = value; }
+    int getCardsValue() const { return m_cardsValue; }
+
+    // Kept from the card tables; nothing in this game uses them.
+    eng::Vec2 getStartCardPos() const { return getLocationByIndex(0); }
+    eng::Vec2 nextCardPos() const { return getLocationByIndex(static_cast<int>(m_cards.size())); }
+    eng::Vec2 getDealerIconPos() const;
+    int getLoc() const { return m_position; }
+    void showEndGame() {}
+    void showEndGameChuong() {}
+    void reloadGui() {}
+    // Callback form: takes the flag the caller allocated and frees it.
+    void setIsDealer(eng::Node* node, void* data);
+
+protected:
+    XocDiaDeck() = default;
+    // Removes every card from the seat.
+    void clearCards();
+    std::vector<XocDiaCard*> m_cards;
 
 private:
     GameProfile* m_profile = nullptr;
@@ -64,4 +106,5 @@ private:
     eng::Sprite* m_dealerMark = nullptr;
     eng::Sprite* m_badge = nullptr;
     std::map<int, int64_t> m_bets;
+    int m_cardsValue = 0;
 };

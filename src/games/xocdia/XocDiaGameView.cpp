@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/SocketEV.h"
@@ -23,6 +24,7 @@
 #include "games/xocdia/XocDiaCommandIds.h"
 #include "games/xocdia/XocDiaController.h"
 #include "games/xocdia/XocDiaDeck.h"
+#include "games/xocdia/XocDiaOwnerDeck.h"
 #include "games/xocdia/XocDiaSlotItem.h"
 #include "games/xocdia/XocDiaTableView.h"
 #include "games/xocxoc/st_XocDiaSlotInfo.h"
@@ -144,6 +146,10 @@ XocDiaDeck* XocDiaGameView::getPlayerByChair(int chair) const {
     return XocDiaTable::validChair(chair) ? m_decks[static_cast<size_t>(chair)] : nullptr;
 }
 
+int XocDiaGameView::getChairPos(int chair) const {
+    return getController()->seatPosition(chair);
+}
+
 Vec2 XocDiaGameView::getChairPosition(int chair) const {
     XocDiaDeck* deck = getPlayerByChair(chair);
     if (!deck) return Vec2();
@@ -192,13 +198,29 @@ void XocDiaGameView::addPlayer(const st_PlayerFull& record) {
     setProfile(chair, deck->getProfile());
     addChild(deck, 2);
     setLoc(deck, chair);
+    if (auto* own = dynamic_cast<XocDiaOwnerDeck*>(deck)) own->setView(this);
+}
+
+void XocDiaGameView::notiEndCards(const std::vector<int>& ids, int chair, int value) {
+    XocDiaDeck* deck = getPlayerByChair(chair);
+    if (!deck || getController()->getGameState() == 4) return;
+    deck->notiEndCards(ids);
+    deck->setCardsValue(value);
+}
+
+std::vector<int> XocDiaGameView::getnCards(int chair) const {
+    XocDiaDeck* deck = getPlayerByChair(chair);
+    return deck ? deck->getnCards() : std::vector<int>();
 }
 
 void XocDiaGameView::setUserView(int chair) {
     if (XocDiaDeck* deck = getPlayerByChair(chair)) deck->setViewer(true);
 }
 
-void XocDiaGameView::kickGame(int, int) {}
+void XocDiaGameView::kickGame(int chair, int reason) {
+    // Shown when the lobby takes the connection's end.
+    if (chair == getController()->getMyChair()) RoomVO::outRoomReason = reason;
+}
 
 void XocDiaGameView::playerLeaveRoom(int chair) {
     m_start->setVisible(false);
@@ -531,7 +553,11 @@ void XocDiaGameView::onSlotClicked(int door, int kind) {
     if (!getController()) return;
     if (kind == 1) getController()->sendBet(door, m_betView->getCurChipIndex());
     if (kind == 2) getController()->sendBanCua(door);
-    if (kind == XocDiaTableView::kCaiCanKind) getController()->sendCaiCan();
+    if (kind == XocDiaTableView::kCaiCanKind) onCaiCanBtnClicked();
+}
+
+void XocDiaGameView::onCaiCanBtnClicked() {
+    if (getController()) getController()->sendCaiCan();
 }
 
 void XocDiaGameView::onRebetBtnClicked(Ref*) {
@@ -557,4 +583,8 @@ void XocDiaGameView::btnStartOnClick(Ref*) {
 void XocDiaGameView::onQuitButtonClick(Ref*) {
     if (!getController()) return;
     getController()->onQuitPressed();
+}
+
+void XocDiaGameView::keyBackClicked() {
+    onQuitButtonClick(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "com/security/model/BackgroundController.h"
 #include "com/security/network/DisconnectDetectorDelegate.h"
 #include "games/table/BaseGameView.h"
 #include "games/xocdia/XocDiaCmdRRequestViewInfo.h"
@@ -34,7 +35,8 @@ class XocDiaTableView;
 class XocDiaGameView : public BaseGameView,
                        public XocDiaControllerView,
                        public XocDiaSlotItemDelegate,
-                       public DisconnectDetectorDelegate {
+                       public DisconnectDetectorDelegate,
+                       public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
     static constexpr int kResultActionTag = 423423;
@@ -49,6 +51,8 @@ public:
     const char* typeName() const override { return "XocDiaGameView"; }
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void onGamePause() override {}
+    void onGameResume() override {}
     int getWaitTime() override { return 20; }
     void onDisconnect() override;
 
@@ -87,13 +91,30 @@ public:
 
     // Touches.
     void onSlotClicked(int door, int kind) override;
+    void onCaiCanBtnClicked();
     void onRebetBtnClicked(eng::Ref* sender);
     void onRegisterBtnClicked(eng::Ref* sender);
     void onUnregisterBtnClicked(eng::Ref* sender);
     void btnStartOnClick(eng::Ref* sender);
     void onQuitButtonClick(eng::Ref* sender);
+    // The table bar hears the key and calls onQuitButtonClick; this is the same step.
+    void keyBackClicked() override;
+
+    // Another seat's cards at the round's end, unless the round is over; `value` stays with the
+    // seat.
+    void notiEndCards(const std::vector<int>& ids, int chair, int value);
+    std::vector<int> getnCards(int chair) const;
+
+    // Hooks of the card tables this table leaves empty.
+    void showTitle() {}
+    void setOwnerChair(int) {}
+    void setReady(int, bool) {}
+    void updateBtnReady() {}
+    void runStep() {}
 
     XocDiaController* getController() const;
+    // The seat's place on the screen, 0 for the own chair.
+    int getChairPos(int chair) const;
     XocDiaDeck* getPlayerByChair(int chair) const;
     eng::Vec2 getChairPosition(int chair) const;
     XocDiaTableView* getTableView() const { return m_table; }

@@ -11,7 +11,8 @@
 using namespace eng;
 
 void MiniPokerButton::addToParent(Node* parent) {
-    if (!parent) return;
+    // A second call for the same screen keeps the bubble as it is (a glide under way goes on).
+    if (!parent || parent == getParent()) return;
     RefPtr<MiniPokerButton> keep(this);
     removeFromParent();
     parent->addChild(this, kZOrder);

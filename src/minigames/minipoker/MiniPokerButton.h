@@ -13,6 +13,7 @@ public:
 
     const char* typeName() const override { return "MiniPokerButton"; }
 
+    // Joins `parent` over everything; nothing moves when it is there already.
     void addToParent(eng::Node* parent);
     void setInGame(bool) {}
     void showContent() {}

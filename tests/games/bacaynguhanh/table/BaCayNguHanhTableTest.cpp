@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "com/security/model/UserVO.h"
+#include "engine/base/FakeHttpTransport.h"
+#include "engine/base/HttpClient.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "games/bacaynguhanh/BCNH_BatDia.h"
 #include "games/bacaynguhanh/BCNH_BetView.h"
 #include "games/bacaynguhanh/BCNH_Controller.h"
@@ -20,6 +25,9 @@
 #include "games/bacaynguhanh/st_BCNHHistory.h"
 #include "games/baucua/table/DoorTableSupport.h"
 #include "games/table/TableCommandIds.h"
+#include "minigames/taixiu/TX_HelpPopup.h"
+#include "minigames/taixiu/TX_HistoryItemTK.h"
+#include "ui/ImageSync.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace doortable;
@@ -340,6 +348,86 @@ TEST_F(BaCayNguHanhSpareTest, PopupPlateAndHistoryPanel) {
     EXPECT_EQ(panel->getRounds().size(), 2u);
     panel->onCloseBtnClicked(nullptr);
     EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class BaCayNguHanhRulesTest : public BaCayNguHanhTableTest {
+protected:
+    void SetUp() override {
+        BaCayNguHanhTableTest::SetUp();
+        auto transport = std::make_unique<eng::FakeHttpTransport>();
+        http = transport.get();
+        eng::HttpClient::getInstance()->setTransport(std::move(transport));
+    }
+    void TearDown() override {
+        ImageSync::destroyInstance();
+        eng::HttpClient::destroyInstance();
+        BaCayNguHanhTableTest::TearDown();
+    }
+    eng::FakeHttpTransport* http = nullptr;
+};
+
+TEST_F(BaCayNguHanhRulesTest, JackpotButtonOpensTheRulesPicture) {
+    join();
+    BCNH_GameView* table = view();
+    ASSERT_NE(table, nullptr);
+    director()->tapNode(table->getJackpotButton());
+    frame();
+    auto popups = eng::findAllOfType<TX_HelpPopup>(table);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->getParent(), table);
+    EXPECT_EQ(popups[0]->getZOrder(), BCNH_GameView::kRulesZ);
+    EXPECT_EQ(popups[0]->getTouchPriority(), table->getTouchPriority() - 10000);
+    frame();
+    std::vector<std::string> urls;
+    for (const auto& r : http->requests()) urls.push_back(r.url);
+    EXPECT_NE(std::find(urls.begin(), urls.end(), TX_HelpPopup::pictureUrl("nguhanh_thele.png")), urls.end());
+}
+
+TEST_F(BaCayNguHanhTableTest, HistoryBeadsAndCardFaces) {
+    join();
+    Body r(ids::kGameResult);
+    doorLists(r, kCards, kWins, kHistories);
+    intList(r, {}).intv(0);
+    deliver(listener, r);
+    advance(14);
+    BCNH_GameView* table = view();
+    struct Row {
+        int door;
+        std::vector<int> beads;
+    };
+    for (const Row& row : {Row{0, {-1}}, Row{1, {-2}}, Row{2, {-1, -1}}, Row{3, {}}, Row{4, {-2}}}) {
+        SCOPED_TRACE(row.door);
+        auto beads = eng::findAllOfType<TX_HistoryItemTK>(table->getSlot(row.door)->getHistoryColumn());
+        ASSERT_EQ(beads.size(), row.beads.size());
+        for (size_t i = 0; i < beads.size(); ++i) {
+            EXPECT_EQ(beads[i]->getValue(), row.beads[i]);
+            EXPECT_FLOAT_EQ(beads[i]->getScale(), 2);
+            EXPECT_FALSE(beads[i]->getNumber()->isVisible());
+            if (i > 0) {
+                EXPECT_GT(beads[i]->getPositionY(), beads[i - 1]->getPositionY());
+            }
+        }
+        if (!beads.empty()) {
+            EXPECT_GT(beads.back()->getNumberOfRunningActions(), 0u);  // the newest bobs
+        }
+    }
+
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    struct Face {
+        int id;
+        std::string picture;
+    };
+    for (const Face& f : {Face{0, "util/card/Cards_spade_A.png"}, Face{10, "util/card/Cards_heart_3.png"},
+                          Face{43, "util/card/Cards_diamon_J.png"}}) {
+        BaCayNguHanhCard* card = BaCayNguHanhCard::create(f.id);
+        ASSERT_NE(card->getFace(), nullptr);
+        EXPECT_EQ(card->getFace()->getDisplayName(), f.picture) << f.id;
+        EXPECT_FALSE(card->isFaceUp());  // the deal turns it over
+    }
 }
 
 }  // namespace

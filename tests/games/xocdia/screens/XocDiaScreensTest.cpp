@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "com/security/model/RoomVO.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/baucua/table/DoorTableSupport.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableCommandIds.h"
+#include "games/table/TableInfoView.h"
 #include "games/xocdia/SocketListenerXocDia.h"
 #include "games/xocdia/XocDiaBatDia.h"
 #include "games/xocdia/XocDiaBetView.h"
@@ -19,8 +22,12 @@
 #include "games/xocdia/XocDiaCountDownEffect.h"
 #include "games/xocdia/XocDiaDeck.h"
 #include "games/xocdia/XocDiaGameView.h"
+#include "games/xocdia/XocDiaOppDeck.h"
+#include "games/xocdia/XocDiaOwnerDeck.h"
 #include "games/xocdia/XocDiaSlotItem.h"
 #include "games/xocdia/XocDiaTableView.h"
+#include "minigames/MiniGameButton.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 
 using namespace doortable;
 using gamepackets::boolList;
@@ -326,6 +333,304 @@ TEST_F(XocDiaSeatTest, CardIndexByLocationAndLayout) {
     EXPECT_EQ(XocDiaDeck::getTouchPriorityByIndex(2), -10002);
     XocDiaCard* card = XocDiaCard::create(52);
     EXPECT_EQ(card->getId(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaSeatTest, CardsByIdOpenOnCreationAndKeepTouchesOff) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    struct Row {
+        int id, outId, num, type;
+        bool open;
+        std::string face;
+    };
+    const Row rows[] = {
+        {52, -1, -1, -1, false, ""},
+        {-5, -1, -1, -1, false, ""},
+        {0, 0, 0, 0, true, "util/card/Cards_spade_A.png"},
+        {10, 10, 2, 2, true, "util/card/Cards_heart_3.png"},
+        {51, 51, 12, 3, true, "util/card/Cards_diamon_K.png"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        XocDiaCard* card = XocDiaCard::create(r.id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getId(), r.outId);
+        EXPECT_EQ(card->getNum(), r.num);
+        EXPECT_EQ(card->getType(), r.type);
+        EXPECT_EQ(card->isFaceUp(), r.open);
+        EXPECT_EQ(card->getFace() ? card->getFace()->getDisplayName() : "", r.face);
+        card->setCardStatus(false);
+        EXPECT_FALSE(card->isFaceUp());
+        card->setCardStatus(true);
+        EXPECT_EQ(card->isFaceUp(), r.open);  // a face-down card stays face down
+        // A priority alone does not make the card claim touches.
+        card->setTouchPriority(-10003);
+        EXPECT_FALSE(card->isTouchEnabled());
+        EXPECT_EQ(card->getTouchPriority(), -10003);
+    }
+    XocDiaCard* card = XocDiaCard::create(52);
+    card->setId(1);
+    EXPECT_TRUE(card->isFaceUp());
+    EXPECT_EQ(card->getFace()->getDisplayName(), "util/card/Cards_club_A.png");
+    card->setId(60);
+    EXPECT_EQ(card->getId(), -1);
+    EXPECT_EQ(card->getFace(), nullptr);
+    card->setHighLight(true);
+    card->setHighLight(true);
+    EXPECT_TRUE(card->isHighLight());
+}
+
+}  // namespace
+
+namespace {
+
+// The own seat of a joined table, holding `count` cards 0.. in order.
+XocDiaOwnerDeck* ownSeatWithCards(XocDiaGameView* table, int count) {
+    auto* own = dynamic_cast<XocDiaOwnerDeck*>(table->getPlayerByChair(0));
+    if (!own) return nullptr;
+    for (int id = 0; id < count; ++id) own->addCard(XocDiaCard::create(id));
+    return own;
+}
+
+TEST_F(XocDiaScreensTest, OwnSeatArrangesAndDragsCardsByTouch) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    deliver(listener, joinBody(0, {1, 1}));
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(dynamic_cast<XocDiaOppDeck*>(table->getPlayerByChair(1)), nullptr);
+    XocDiaOwnerDeck* own = ownSeatWithCards(table, 14);
+    ASSERT_NE(own, nullptr);
+    const auto& cards = own->getCards();
+    ASSERT_EQ(cards.size(), 13u);  // the layout has thirteen places
+    EXPECT_EQ(cards[4]->getZOrder(), 114);
+    EXPECT_EQ(cards[4]->getTouchPriority(), -10004);
+    EXPECT_FALSE(cards[4]->isTouchEnabled());
+
+    own->onReady(false);
+    EXPECT_FALSE(own->getProfile()->isVisible());
+    EXPECT_EQ(cards[0]->getPosition(), eng::Vec2(-5, 167));
+    EXPECT_EQ(cards[12]->getPosition(), eng::Vec2(355, -3));
+    EXPECT_FLOAT_EQ(cards[5]->getScale(), 1.2f);
+    ASSERT_EQ(own->getRowIcons().size(), 3u);
+    advance(0.2f);
+    EXPECT_EQ(own->getRowIcons()[0]->getOpacity(), 0);
+    advance(0.35f);
+    EXPECT_EQ(own->getRowIcons()[0]->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(own->getRowIcons()[0]->getPositionX(), -10);
+
+    auto world = [own](eng::Vec2 p) { return own->convertToWorldSpace(p); };
+    // Only card 0 lies under (20, 300) of the seat.
+    director()->touchBegan(1, world({20, 300}));
+    frame();
+    EXPECT_EQ(own->getLiftedCard(), cards[0]);
+    EXPECT_FLOAT_EQ(cards[0]->getPositionY(), 167 + 15);
+
+    struct Move {
+        eng::Vec2 to;
+        int lit;  // the card under the dragged one, -1 for none
+    };
+    const Move moves[] = {{{100, 100}, 4}, {{10, 10}, 8}, {{400, 200}, -1}, {{100, 200}, 1}, {{20, 200}, -1}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.to.x);
+        director()->touchMoved(1, world(m.to));
+        frame();
+        EXPECT_EQ(cards[0]->getPosition(), m.to);
+        EXPECT_EQ(cards[0]->getZOrder(), 125);
+        EXPECT_EQ(cards[0]->getOpacity(), 180);
+        EXPECT_EQ(own->getTargetCard(), m.lit < 0 ? nullptr : cards[static_cast<size_t>(m.lit)]);
+        for (size_t i = 0; i < cards.size(); ++i)
+            EXPECT_EQ(cards[i]->isHighLight(), static_cast<int>(i) == m.lit) << i;
+    }
+    director()->touchEnded(1, world({20, 200}));
+    frame();
+    EXPECT_EQ(cards[0]->getPosition(), eng::Vec2(20, 200));  // the end of the touch moves nothing
+
+    // The next card touched is lifted and the last one lowered.
+    director()->touchBegan(2, world({20, 20}));
+    frame();
+    director()->touchEnded(2, world({20, 20}));
+    frame();
+    EXPECT_EQ(own->getLiftedCard(), cards[8]);
+    EXPECT_FLOAT_EQ(cards[0]->getPositionY(), 200 - 15);
+    EXPECT_FLOAT_EQ(cards[8]->getPositionY(), -3 + 15);
+
+    own->onReady(true);
+    advance(0.3f);
+    EXPECT_TRUE(own->getProfile()->isVisible());
+    EXPECT_FALSE(own->getRowIcons()[0]->isVisible());
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->getPosition(), own->getLocationByIndex(static_cast<int>(i))) << i;
+        EXPECT_FLOAT_EQ(cards[i]->getScale(), 0.75f);
+        EXPECT_FALSE(cards[i]->isTouchEnabled());
+        EXPECT_EQ(cards[i]->getOpacity(), 255);
+    }
+    // Touches on the seat's cards no longer lift anything.
+    director()->touchBegan(3, own->convertToWorldSpace(own->getLocationByIndex(8) + eng::Vec2(5, 5)));
+    frame();
+    director()->touchEnded(3, own->convertToWorldSpace(own->getLocationByIndex(8) + eng::Vec2(5, 5)));
+    frame();
+    EXPECT_EQ(own->getLiftedCard(), nullptr);
+}
+
+TEST_F(XocDiaScreensTest, EndCardsShowOnOtherSeatsWhileTheRoundRuns) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    deliver(listener, joinBody(0, {1, 1, 0, 0, 1}));
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+    std::vector<int> ids = {0, 10, 51, 60, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
+    table->notiEndCards(ids, 1, 7);
+    table->notiEndCards(ids, 0, 9);  // the own seat keeps no such cards
+    table->notiEndCards(ids, 3, 9);  // an empty chair
+    table->notiEndCards(ids, 42, 9);
+    EXPECT_EQ(table->getnCards(1), (std::vector<int>{0, 10, 51, -1, 4, 5, 6, 7, 8, 9, 11, 12, 13}));
+    EXPECT_TRUE(table->getnCards(0).empty());
+    EXPECT_TRUE(table->getnCards(3).empty());
+    XocDiaDeck* seat = table->getPlayerByChair(1);
+    EXPECT_EQ(seat->getCardsValue(), 7);
+    EXPECT_EQ(table->getPlayerByChair(0)->getCardsValue(), 9);
+    const auto& cards = seat->getCards();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cards[i]->getPosition(), seat->getLocationByIndex(static_cast<int>(i)));
+        EXPECT_FALSE(cards[i]->isFaceUp());
+        EXPECT_FLOAT_EQ(cards[i]->getScale(), 0.5f);
+        EXPECT_EQ(cards[i]->getZOrder(), static_cast<int>(i) + 110);
+        EXPECT_EQ(cards[i]->getTouchPriority(), -static_cast<int>(i) - 10000);
+        EXPECT_FALSE(cards[i]->isTouchEnabled());
+    }
+    // A seat right of the table puts its cards on its left.
+    const int position = seat->getSeatPosition();
+    EXPECT_EQ(seat->getLocationByIndex(0),
+              XocDiaDeck::getLocationByIndex(0, position, seat->getContentSize().width));
+
+    // Replacing keeps the count; the old card leaves the seat.
+    XocDiaCard* old = cards[2];
+    eng::RefPtr<XocDiaCard> keep(old);
+    seat->setCard(XocDiaCard::create(3), 2);
+    seat->setCard(XocDiaCard::create(3), 20);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(table->getnCards(1)[2], 3);
+    EXPECT_EQ(cards.size(), 13u);
+
+    seat->setCardDarkByChiIndex(3);
+    struct Row {
+        size_t index;
+        bool dark;
+    };
+    for (const Row& r : {Row{0, true}, Row{2, true}, Row{3, false}, Row{12, false}})
+        EXPECT_EQ(cards[r.index]->getColor().r == 166, r.dark) << r.index;
+    seat->setCardDarkByChiIndex(1);
+    EXPECT_EQ(cards[8]->getColor().r, 166);
+    EXPECT_EQ(cards[5]->getColor().r, 255);
+    seat->setCardDarkByChiIndex(7);  // no such row
+    EXPECT_EQ(cards[5]->getColor().r, 255);
+    seat->shadowAllCards();
+    for (XocDiaCard* c : cards) EXPECT_EQ(c->getColor(), eng::Color3B(166, 166, 166));
+    seat->openAllCards();
+    advance(0.6f);
+    EXPECT_TRUE(cards[0]->isFaceUp());
+    EXPECT_FALSE(cards[3]->isFaceUp());  // no face to show
+
+    // The callback form of the banker mark frees its flag.
+    seat->setIsDealer(nullptr, new bool(true));
+    EXPECT_TRUE(seat->isDealerShown());
+    seat->setIsDealer(nullptr, nullptr);
+
+    deliver(listener, Body(ids::kGameEnd));
+    ASSERT_EQ(table->getController()->getGameState(), 4);
+    table->notiEndCards({1, 2}, 4, 5);
+    EXPECT_TRUE(table->getnCards(4).empty());
+    EXPECT_EQ(table->getPlayerByChair(4)->getCardsValue(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaScreensTest, BubblesBackKeyChatAndKick) {
+    deliver(listener, joinBody(0, {1, 1}));
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+
+    // The bubbles join the table once, however often they are asked to.
+    MiniGameButton* bubble = MiniGameButton::getInstace();
+    MiniPokerButton* poker = MiniPokerButton::getInstace();
+    EXPECT_EQ(bubble->getParent(), table);
+    EXPECT_TRUE(bubble->isInGame());
+    poker->addToParent(table);
+    poker->runAction(eng::MoveTo::create(1, eng::Vec2(200, 200)));
+    const eng::Vec2 at = bubble->getPosition();
+    for (int i = 0; i < 2; ++i) {
+        bubble->addToParent(table);
+        poker->addToParent(table);
+    }
+    size_t bubbles = 0;
+    for (eng::Node* child : table->getChildren()) bubbles += child == bubble || child == poker;
+    EXPECT_EQ(bubbles, 2u);
+    EXPECT_EQ(bubble->getPosition(), at);
+    EXPECT_EQ(bubble->getZOrder(), MiniGameButton::kZOrder);
+    advance(1.1f);
+    EXPECT_EQ(poker->getPosition(), eng::Vec2(200, 200));  // its glide went on
+
+    // The chat button rides on the table bar.
+    ASSERT_NE(table->getTableInfoView(), nullptr);
+    EXPECT_NE(table->getTableInfoView()->getChatButton(), nullptr);
+    EXPECT_EQ(table->getTableInfoView()->getParent(), table);
+
+    // The back key: one press in a round toggles leaving after it, outside a round it leaves.
+    deliver(listener, roomInfo(false, 0, {1000, 5000, 10000, 50000, 100000}));
+    deliver(listener, gameStart(false, 0, 10));
+    sent.clear();
+    director()->pressBack();
+    frame();
+    EXPECT_TRUE(sentCommands().empty());
+    director()->pressBack();
+    frame();
+    deliver(listener, Body(ids::kGameEnd));
+    EXPECT_TRUE(sentCommands().empty());  // toggled off again: stays
+    director()->pressBack();
+    frame();
+    EXPECT_EQ(sentCommands(), (std::vector<int>{ids::kUserExit}));
+
+    sent.clear();
+    table->onCaiCanBtnClicked();
+    EXPECT_EQ(sentCommands(), (std::vector<int>{ids::kCaiCan}));
+    EXPECT_EQ(table->getChairPos(1), 1);
+    EXPECT_EQ(table->getChairPos(0), 0);
+
+    struct Kick {
+        int chair, reason, stored;
+    };
+    for (const Kick& k : {Kick{1, 4, -2}, Kick{0, 5, 5}}) {
+        RoomVO::outRoomReason = -2;
+        deliver(listener, Body(ids::kKick).byte(k.chair).byte(k.reason));
+        EXPECT_EQ(RoomVO::outRoomReason, k.stored) << k.chair;
+    }
+    RoomVO::outRoomReason = -2;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XocDiaRenderTest, SeatCardsAtTheRoundsEndAndArranging) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame0");
+    deliver(listener, joinBody(0, {1, 1, 1, 0, 1}));
+    auto* table =
+        dynamic_cast<XocDiaGameView*>(director()->getRunningScene()->getChildByTag(XocDiaGameView::kViewTag));
+    ASSERT_NE(table, nullptr);
+    table->notiEndCards({0, 13, 26, 39, 51}, 1, 0);
+    table->notiEndCards({4, 8, 12}, 4, 0);
+    table->getPlayerByChair(4)->openAllCards();
+    auto* own = dynamic_cast<XocDiaOwnerDeck*>(table->getPlayerByChair(0));
+    ASSERT_NE(own, nullptr);
+    for (int id = 0; id < 13; ++id) own->addCard(XocDiaCard::create(id * 4 % 52 + id / 13));
+    own->onReady(false);
+    advance(0.6f);
+    save("xocdia_cards.png");
 }
 
 }  // namespace
