@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <random>
 
 #include "games/rules/CardId.h"
+#include "games/tlmn/rules/CardNames.h"
 
 // How the own hand uses a game's touch suggestion, for the Tien Len and Sam tests alike.
 namespace suggestionflow {
@@ -30,6 +33,35 @@ struct SuggestRow {
     const char* selected;
     const char* selection;  // the cards selected afterwards, in any order
 };
+
+// Each row's selection after the suggestion, in any order.
+template <typename Logic, std::size_t N>
+void expectSuggestions(const SuggestRow (&rows)[N]) {
+    using cardnames::cards;
+    using cardnames::names;
+    using cardnames::sorted;
+    for (const SuggestRow& row : rows) {
+        const CardSet after = selectionAfter<Logic>(cards(row.last), cards(row.selected), cards(row.hand));
+        EXPECT_EQ(names(sorted(after)), names(sorted(cards(row.selection))))
+            << row.selected << " on '" << row.last << "' from " << row.hand;
+    }
+}
+
+struct ArrangeRow {
+    const char* hand;
+    int mode;
+    const char* arranged;
+};
+
+// Each row's hand as the arrangement of its mode leaves it.
+template <typename Logic, std::size_t N>
+void expectArrangements(const ArrangeRow (&rows)[N]) {
+    for (const ArrangeRow& row : rows) {
+        CardSet hand = cardnames::cards(row.hand);
+        Logic::scanGroupCard(hand, row.mode);
+        EXPECT_EQ(cardnames::names(hand), row.arranged) << row.hand << " mode " << row.mode;
+    }
+}
 
 // A random partial selection of the hand.
 inline CardSet touch(std::mt19937& rng, const CardSet& hand, std::size_t count) {

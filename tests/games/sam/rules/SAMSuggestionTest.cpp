@@ -67,11 +67,7 @@ TEST(SAMSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         {"2c 2h 5s", "2s 2d", "2c", "2c"},
         {"6s 6c 6d 6h 3c", "2s 2d", "6d", "6d 6s 6c 6h"},
     };
-    for (const SuggestRow& row : rows) {
-        const CardSet after = selectionAfter(cards(row.last), cards(row.selected), cards(row.hand));
-        EXPECT_EQ(names(sorted(after)), names(sorted(cards(row.selection))))
-            << row.selected << " on '" << row.last << "' from " << row.hand;
-    }
+    suggestionflow::expectSuggestions<SAMLogic>(rows);
 }
 
 TEST(SAMSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
@@ -90,12 +86,7 @@ TEST(SAMSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
 }
 
 TEST(SAMArrangementTest, GroupedAndPlainOrders) {
-    struct Row {
-        const char* hand;
-        int mode;
-        const char* arranged;
-    };
-    const Row rows[] = {
+    const suggestionflow::ArrangeRow rows[] = {
         // The four 4s that follow a removed four are not taken as a four; the run of the lowest id sum
         // is taken first.
         {"3s 3c 3d 3h 4s 4c 4d 4h 5s 6s", 0, "3s 3c 3d 3h 4c 4d 4h 4s 5s 6s"},
@@ -113,11 +104,7 @@ TEST(SAMArrangementTest, GroupedAndPlainOrders) {
         // Any other mode leaves the hand alone.
         {"Ks 4c 3s", 2, "Ks 4c 3s"},
     };
-    for (const Row& row : rows) {
-        CardSet hand = cards(row.hand);
-        SAMLogic::scanGroupCard(hand, row.mode);
-        EXPECT_EQ(names(hand), row.arranged) << row.hand << " mode " << row.mode;
-    }
+    suggestionflow::expectArrangements<SAMLogic>(rows);
 }
 
 TEST(SAMArrangementTest, TheModeAlternatesAcrossCallers) {

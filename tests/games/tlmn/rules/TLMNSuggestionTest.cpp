@@ -69,11 +69,7 @@ TEST(TLMNSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         // A pair of the last play's number whose best suit is too low is not offered.
         {"9c 9d 4s", "9s 9h", "9c", "9c"},
     };
-    for (const SuggestRow& row : rows) {
-        const CardSet after = selectionAfter(cards(row.last), cards(row.selected), cards(row.hand));
-        EXPECT_EQ(names(sorted(after)), names(sorted(cards(row.selection))))
-            << row.selected << " on " << row.last << " from " << row.hand;
-    }
+    suggestionflow::expectSuggestions<TLMNLogic>(rows);
 }
 
 TEST(TLMNSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
