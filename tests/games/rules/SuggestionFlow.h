@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <random>
+#include <vector>
 
 #include "games/rules/CardId.h"
 #include "games/tlmn/rules/CardNames.h"
@@ -68,6 +69,33 @@ inline CardSet touch(std::mt19937& rng, const CardSet& hand, std::size_t count) 
     CardSet shuffled = hand;
     std::shuffle(shuffled.begin(), shuffled.end(), rng);
     return CardSet(shuffled.begin(), shuffled.begin() + count);
+}
+
+// Suggestions over seeded random turns: 400 rounds of two hands of handSize, up to 20 of the
+// plays the second hand can make (plays), shuffled, and the empty table too when withLead; one
+// to three touched cards of the first hand on each. A suggestion only adds, after the cards
+// already selected; checkMade(last, after) sees each one that added something.
+template <typename Logic, class Plays, class Check>
+void forEachSuggestion(std::mt19937& rng, int handSize, Plays plays, bool withLead, Check checkMade) {
+    for (int round = 0; round < 400; ++round) {
+        const std::vector<CardSet> hands = cardnames::deal(rng, 2, handSize);
+        const CardSet& hand = hands[0];
+        std::vector<CardSet> lasts = plays(hands[1]);
+        std::shuffle(lasts.begin(), lasts.end(), rng);
+        lasts.resize(std::min<std::size_t>(lasts.size(), 20));
+        if (withLead) lasts.push_back({});
+        for (CardSet last : lasts) {
+            std::shuffle(last.begin(), last.end(), rng);
+            for (std::size_t count = 1; count <= 3; ++count) {
+                const CardSet selected = touch(rng, hand, count);
+                const CardSet after = selectionAfter<Logic>(last, selected, hand);
+                ASSERT_TRUE(std::equal(selected.begin(), selected.end(), after.begin()));
+                if (after.size() == selected.size()) continue;
+                checkMade(last, after);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+        }
+    }
 }
 
 }  // namespace suggestionflow

@@ -14,14 +14,9 @@ using cardnames::cards;
 using cardnames::names;
 using cardnames::sorted;
 using suggestionflow::SuggestRow;
-using suggestionflow::touch;
 using CardSet = SAMLogic::CardSet;
 
 namespace {
-
-CardSet selectionAfter(const CardSet& last, const CardSet& selected, const CardSet& hand) {
-    return suggestionflow::selectionAfter<SAMLogic>(last, selected, hand);
-}
 
 bool accepted(int result) {
     return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
@@ -156,27 +151,12 @@ int kindOf(CardSet set) {
 TEST(SAMSuggestionTest, ASuggestionAlwaysPassesThePlayCheck) {
     std::mt19937 rng(777);
     std::map<int, int> madeAgainstKind;
-    for (int round = 0; round < 400; ++round) {
-        const std::vector<CardSet> hands = cardnames::deal(rng, 2, 10);
-        const CardSet& hand = hands[0];
-        std::vector<CardSet> lasts = cardplays::samPlays(hands[1]);
-        std::shuffle(lasts.begin(), lasts.end(), rng);
-        lasts.resize(std::min<std::size_t>(lasts.size(), 20));
-        lasts.push_back({});
-        for (CardSet last : lasts) {
-            std::shuffle(last.begin(), last.end(), rng);
-            for (std::size_t count = 1; count <= 3; ++count) {
-                const CardSet selected = touch(rng, hand, count);
-                const CardSet after = selectionAfter(last, selected, hand);
-                // A suggestion only adds, after the cards already selected.
-                ASSERT_TRUE(std::equal(selected.begin(), selected.end(), after.begin()));
-                if (after.size() == selected.size()) continue;
-                const int result = SAMRule::CheckValidCard(last, after);
-                ASSERT_TRUE(accepted(result)) << names(after) << " on " << names(last) << " gave " << result;
-                ++madeAgainstKind[last.empty() ? 0 : kindOf(last)];
-            }
-        }
-    }
+    suggestionflow::forEachSuggestion<SAMLogic>(
+        rng, 10, cardplays::samPlays, true, [&](const CardSet& last, const CardSet& after) {
+            const int result = SAMRule::CheckValidCard(last, after);
+            ASSERT_TRUE(accepted(result)) << names(after) << " on " << names(last) << " gave " << result;
+            ++madeAgainstKind[last.empty() ? 0 : kindOf(last)];
+        });
     for (int kind : {0, int(SAMLogic::SEQUENCE), int(SAMLogic::SAME_NUMBER)}) {
         EXPECT_GT(madeAgainstKind[kind], 0) << "no suggestion against kind " << kind;
     }

@@ -89,27 +89,14 @@ int kindOf(CardSet set) {
 TEST(TLMNSuggestionTest, ASuggestionAlwaysBeatsTheLastPlay) {
     std::mt19937 rng(555);
     std::map<int, int> madeAgainstKind;
-    for (int round = 0; round < 400; ++round) {
-        const std::vector<CardSet> hands = cardnames::deal(rng, 2, 13);
-        const CardSet& hand = hands[0];
-        std::vector<CardSet> lasts = cardplays::tienLenPlays(hands[1]);
-        std::shuffle(lasts.begin(), lasts.end(), rng);
-        lasts.resize(std::min<std::size_t>(lasts.size(), 20));
-        for (CardSet last : lasts) {
-            std::shuffle(last.begin(), last.end(), rng);
-            for (std::size_t count = 1; count <= 3; ++count) {
-                const CardSet selected = touch(rng, hand, count);
-                const CardSet after = selectionAfter(last, selected, hand);
-                ASSERT_TRUE(std::equal(selected.begin(), selected.end(), after.begin()));
-                if (after.size() == selected.size()) continue;
-                const int result = TLMNRule::CheckValidCard(last, after);
-                ASSERT_TRUE(result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO)
-                    << names(after) << " on " << names(last) << " gave " << result;
-                ASSERT_NE(cardplays::tienLenBeats(last, after), 0) << names(after) << " on " << names(last);
-                ++madeAgainstKind[kindOf(last)];
-            }
-        }
-    }
+    suggestionflow::forEachSuggestion<TLMNLogic>(
+        rng, 13, cardplays::tienLenPlays, false, [&](const CardSet& last, const CardSet& after) {
+            const int result = TLMNRule::CheckValidCard(last, after);
+            ASSERT_TRUE(result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO)
+                << names(after) << " on " << names(last) << " gave " << result;
+            ASSERT_NE(cardplays::tienLenBeats(last, after), 0) << names(after) << " on " << names(last);
+            ++madeAgainstKind[kindOf(last)];
+        });
     for (int kind :
          {TLMNLogic::SEQUENCE, TLMNLogic::SAME_NUMBER, TLMNLogic::SINGLE, TLMNLogic::THREE_PAIRS}) {
         EXPECT_GT(madeAgainstKind[kind], 0) << "no suggestion against kind " << kind;
