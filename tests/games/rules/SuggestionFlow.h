@@ -98,4 +98,21 @@ void forEachSuggestion(std::mt19937& rng, int handSize, Plays plays, bool withLe
     }
 }
 
+// Seeded odd input over 3000 rounds: up to four entries on the table, three selected and
+// handCap - 1 in the hand, each an id from -3 to 60 (face-down, out of range and repeated ones
+// among them); check(round, last, selected, hand) sees each round.
+template <class Check>
+void forEachOddInput(int handCap, Check check) {
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> anyId(-3, 60);
+    for (int round = 0; round < 3000; ++round) {
+        CardSet last, selected, hand;
+        for (int i = round % 5; i > 0; --i) last.push_back(anyId(rng));
+        for (int i = round % 4; i > 0; --i) selected.push_back(anyId(rng));
+        for (int i = round % handCap; i > 0; --i) hand.push_back(anyId(rng));
+        check(round, last, selected, hand);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace suggestionflow

@@ -182,24 +182,19 @@ TEST(SAMArrangementTest, AnArrangementKeepsTheCardsAndBringsFoursForward) {
 }
 
 TEST(SAMSuggestionTest, OddInputGivesNoSuggestionAndNoFault) {
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<int> anyId(-3, 60);
-    for (int round = 0; round < 3000; ++round) {
-        CardSet last, selected, hand;
-        for (int i = round % 5; i > 0; --i) last.push_back(anyId(rng));
-        for (int i = round % 4; i > 0; --i) selected.push_back(anyId(rng));
-        for (int i = round % 11; i > 0; --i) hand.push_back(anyId(rng));
-        for (const CardSet& result :
-             {SAMLogic::OnTurnPlay(last, selected, hand), SAMLogic::CheckGroup({}, selected, hand),
-              SAMLogic::HasTrioType2(last, selected, hand)}) {
-            for (int id : result) {
-                ASSERT_TRUE(SAMLogic::checkIn(id, hand) || SAMLogic::checkIn(id, selected));
+    suggestionflow::forEachOddInput(
+        11, [](int round, const CardSet& last, const CardSet& selected, const CardSet& hand) {
+            for (const CardSet& result :
+                 {SAMLogic::OnTurnPlay(last, selected, hand), SAMLogic::CheckGroup({}, selected, hand),
+                  SAMLogic::HasTrioType2(last, selected, hand)}) {
+                for (int id : result) {
+                    ASSERT_TRUE(SAMLogic::checkIn(id, hand) || SAMLogic::checkIn(id, selected));
+                }
             }
-        }
-        CardSet arranged = hand;
-        SAMLogic::scanGroupCard(arranged, round % 2);
-        ASSERT_EQ(sorted(arranged), sorted(hand));
-    }
+            CardSet arranged = hand;
+            SAMLogic::scanGroupCard(arranged, round % 2);
+            ASSERT_EQ(sorted(arranged), sorted(hand));
+        });
 }
 
 }  // namespace

@@ -128,28 +128,23 @@ TEST(TLMNSuggestionTest, AnEmptyTableSuggestionIsAPlayHoldingTheSelection) {
 }
 
 TEST(TLMNSuggestionTest, OddInputGivesNoSuggestionAndNoFault) {
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<int> anyId(-3, 60);
-    for (int round = 0; round < 3000; ++round) {
-        CardSet last, selected, hand;
-        for (int i = round % 5; i > 0; --i) last.push_back(anyId(rng));
-        for (int i = round % 4; i > 0; --i) selected.push_back(anyId(rng));
-        for (int i = round % 14; i > 0; --i) hand.push_back(anyId(rng));
-        // Whatever comes back names only cards that were handed in.
-        for (const CardSet& result :
-             {TLMNLogic::OnTurnPlay(last, selected, hand), TLMNLogic::CheckGroup({}, selected, hand),
-              TLMNLogic::Auto5Pair({}, selected, hand)}) {
-            for (int id : result) {
-                ASSERT_TRUE(TLMNLogic::checkIn(id, hand) || TLMNLogic::checkIn(id, selected));
+    suggestionflow::forEachOddInput(
+        14, [](int round, const CardSet& last, const CardSet& selected, const CardSet& hand) {
+            // Whatever comes back names only cards that were handed in.
+            for (const CardSet& result :
+                 {TLMNLogic::OnTurnPlay(last, selected, hand), TLMNLogic::CheckGroup({}, selected, hand),
+                  TLMNLogic::Auto5Pair({}, selected, hand)}) {
+                for (int id : result) {
+                    ASSERT_TRUE(TLMNLogic::checkIn(id, hand) || TLMNLogic::checkIn(id, selected));
+                }
             }
-        }
-        const int result = TLMNRule::CheckValidCard(last, selected);
-        ASSERT_TRUE(result >= 1 && result <= 6 && result != 4);
-        for (int id : TLMNLogic::GetListThoiCard(hand)) ASSERT_TRUE(TLMNLogic::checkIn(id, hand));
-        CardSet arranged = hand;
-        TLMNLogic::scanGroupCard(arranged, round % 2);
-        ASSERT_EQ(sorted(arranged), sorted(hand));
-    }
+            const int result = TLMNRule::CheckValidCard(last, selected);
+            ASSERT_TRUE(result >= 1 && result <= 6 && result != 4);
+            for (int id : TLMNLogic::GetListThoiCard(hand)) ASSERT_TRUE(TLMNLogic::checkIn(id, hand));
+            CardSet arranged = hand;
+            TLMNLogic::scanGroupCard(arranged, round % 2);
+            ASSERT_EQ(sorted(arranged), sorted(hand));
+        });
 }
 
 }  // namespace
