@@ -106,18 +106,6 @@ void LiengCard::setTouchPriority(int priority) {
     if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
 }
 
-void LiengCard::setCardTouchCallback(Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                                     SEL_CardTouch ended) {
-    m_target.reset(target);
-    m_began = began;
-    m_moved = moved;
-    m_ended = ended;
-}
-
-void LiengCard::removeListener() {
-    setCardTouchCallback(nullptr, nullptr, nullptr, nullptr);
-}
-
 void LiengCard::onEnter() {
     Sprite::onEnter();
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
@@ -130,26 +118,18 @@ void LiengCard::onExit() {
     Sprite::onExit();
 }
 
-void LiengCard::call(SEL_CardTouch selector, Touch* touch) {
-    Ref* target = m_target.get();
-    if (target && selector) (target->*selector)(this, touch);
-}
-
 bool LiengCard::onTouchBegan(Touch* touch) {
     if (!m_touchEnabled || !isVisible()) return false;
     const Vec2 p = convertTouchToNodeSpace(touch);
     if (p.x < 0 || p.y < 0 || p.x > kWidth || p.y > kHeight) return false;
-    RefPtr<LiengCard> keep(this);
-    call(m_began, touch);
+    relayBegan(this, touch);
     return true;
 }
 
 void LiengCard::onTouchMoved(Touch* touch) {
-    RefPtr<LiengCard> keep(this);
-    call(m_moved, touch);
+    relayMoved(this, touch);
 }
 
 void LiengCard::onTouchEnded(Touch* touch) {
-    RefPtr<LiengCard> keep(this);
-    call(m_ended, touch);
+    relayEnded(this, touch);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
 #include "games/lieng/LiengCardLogic.h"
+#include "games/table/CardTouchRelay.h"
 
 namespace eng {
 class Touch;
@@ -14,10 +15,8 @@ class Touch;
 // One card of a Lieng table, 125 by 165: its values and one centred image, the face for a card
 // with a rank and the back for a face-down one. While touch handling is on and the card is on
 // stage it claims touches that begin inside it and hands them to its listener.
-class LiengCard : public eng::Sprite, public eng::TouchDelegate {
+class LiengCard : public eng::Sprite, public eng::TouchDelegate, public CardTouchRelay {
 public:
-    using SEL_CardTouch = void (eng::Ref::*)(eng::Node* card, eng::Touch* touch);
-
     static constexpr float kWidth = 125;
     static constexpr float kHeight = 165;
     static constexpr const char* kBackFrame = "util/card/baiup2.png";
@@ -51,9 +50,6 @@ public:
     void setTouchEnabled(bool on);
     void setTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                              SEL_CardTouch ended);
-    void removeListener();
 
     void onEnter() override;
     void onExit() override;
@@ -63,7 +59,6 @@ public:
 
 private:
     void showImage(const std::string& frame);
-    void call(SEL_CardTouch selector, eng::Touch* touch);
 
     LiengCardLogic m_logic;
     eng::Sprite* m_image = nullptr;
@@ -71,8 +66,4 @@ private:
     bool m_highLight = false;
     bool m_touchEnabled = false;
     int m_touchPriority = 0;
-    eng::WeakRef<eng::Ref> m_target;
-    SEL_CardTouch m_began = nullptr;
-    SEL_CardTouch m_moved = nullptr;
-    SEL_CardTouch m_ended = nullptr;
 };

@@ -9,19 +9,13 @@
 #include "games/lieng/LiengCmdResultPoint.h"
 #include "games/lieng/LiengCmdSendPlayerAction.h"
 #include "games/lieng/LiengGameView.h"
-#include "games/table/CmdReceiveJoinRoomSuccess.h"
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-LiengController::LiengController(LiengGameView* view) : BaseController(view) {}
+LiengController::LiengController(LiengGameView* view) : ChairSeatsController(view, -1) {}
 
 LiengGameView* LiengController::getLiengView() const {
-    return static_cast<LiengGameView*>(getView());
-}
-
-const st_PlayerFull& LiengController::getPlayer(int chair) const {
-    static const st_PlayerFull none;
-    return validChair(chair) ? m_players[static_cast<size_t>(chair)] : none;
+    return seatsView();
 }
 
 st_PlayerFull* LiengController::playerAt(int chair) {
@@ -40,59 +34,13 @@ bool LiengController::isOwner() const {
     return validChair(m_myChair) && m_myChair == m_ownerChair;
 }
 
-int LiengController::numPlayerSit() const {
-    int n = 0;
-    for (int s : m_statuses) n += s != EMPTY;
-    return n;
-}
-
-int LiengController::numPlaying() const {
-    int n = 0;
-    for (int s : m_statuses) n += s == PLAYING;
-    return n;
-}
-
-void LiengController::setSeats(const std::vector<int>& statuses, const std::vector<st_PlayerFull>& players) {
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const size_t c = static_cast<size_t>(chair);
-        m_statuses[c] = c < statuses.size() ? statuses[c] : EMPTY;
-        m_players[c] = c < players.size() ? players[c] : st_PlayerFull();
-        m_players[c].chair = chair;
-    }
-}
-
-void LiengController::seatPlayers(const int32_t* ownerUserId) {
-    LiengGameView* view = getLiengView();
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const size_t c = static_cast<size_t>(chair);
-        if (m_statuses[c] == EMPTY) continue;
-        const st_PlayerFull& player = m_players[c];
-        if (player.userId != -1) {
-            view->addPlayer(player);
-            const bool owner = ownerUserId ? player.userId == *ownerUserId : chair == m_ownerChair;
-            if (owner) {
-                m_ownerChair = chair;
-                view->setOwnerChair(chair);
-            }
-        }
-        if (m_statuses[c] == VIEWER) view->setUserView(chair);
-    }
-}
-
 void LiengController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     LiengGameView* view = getLiengView();
     if (!view) return;
     m_myChair = validChair(join.myChair) ? join.myChair : -1;
-    m_roomByte = join.roomByte;
-    m_bet = join.roomBet;
-    m_ownerChair = join.ownerChair;
-    m_tableNumber = join.tableIndex;
-    m_roomByte2 = join.roomByte2;
-    m_roomInt = join.roomInt;
-    m_ownerUserId = join.ownerUserId;
-    setSeats(join.statuses, join.players);
+    takeJoin(join);
     view->setTableInfo(m_bet, m_tableNumber);
-    seatPlayers(&m_ownerUserId);
+    showSeats(true, true);
     if (numPlayerSit() < 2) {
         m_state = WAITING;
     } else if (isViewer()) {
@@ -116,9 +64,9 @@ void LiengController::infoTableReconnect(const LiengCmdRInfoTableReconnect& tabl
     m_bet = table.bet;
     m_ownerChair = table.ownerChair;
     m_tableNumber = table.tableNumber;
-    setSeats(table.statuses, table.players);
+    takeSeats(table.statuses, table.players);
     view->setTableInfo(m_bet, m_tableNumber);
-    seatPlayers(nullptr);
+    showSeats(false, true);
     // The record was only taken with one card list per player.
     for (size_t i = 0; i < table.cards.size() && i < static_cast<size_t>(kChairs); ++i)
         view->dealCard(table.cards[i], static_cast<int>(i));
@@ -165,11 +113,7 @@ void LiengController::kickRoom(int chair, int reason) {
 }
 
 void LiengController::updateRoomOwner(int chair) {
-    LiengGameView* view = getLiengView();
-    if (!view || !validChair(chair)) return;
-    m_ownerChair = chair;
-    m_ownerUserId = m_players[static_cast<size_t>(chair)].userId;
-    view->setOwnerChair(chair);
+    if (LiengGameView* view = getLiengView()) takeOwner(view, chair);
 }
 
 void LiengController::updateAutoStart(int seconds, int starterChair) {

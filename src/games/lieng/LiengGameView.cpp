@@ -27,6 +27,7 @@
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/TableScene.h"
 #include "ui/ButtonUtil.h"
 #include "ui/CommonEffect.h"
 #include "ui/NumberLabelUtil.h"
@@ -61,9 +62,7 @@ LiengGameView* LiengGameView::create() {
 }
 
 Scene* LiengGameView::scene() {
-    Scene* scene = Scene::create();
-    if (LiengGameView* view = create()) scene->addChild(view, 1, kViewTag);
-    return scene;
+    return TableScene::with<LiengGameView>(1);
 }
 
 LiengGameView::LiengGameView() : WatchedGameView("LiengGameView") {}
@@ -75,9 +74,7 @@ LiengGameView::~LiengGameView() {
 bool LiengGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    m_bg = Sprite::create("game/bg_banchoi.jpg");
-    m_bg->setPosition(win.width / 2, win.height / 2);
-    addChild(m_bg);
+    m_bg = TableScene::addFelt(this);
     const Size bg = m_bg->getContentSize();
     const float W = bg.width, H = bg.height;
     setChairCount(kChairs);

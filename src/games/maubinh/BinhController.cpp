@@ -13,74 +13,23 @@
 #include "games/maubinh/MBCmdRViewInfo.h"
 #include "games/maubinh/MBCmdRXapBai.h"
 #include "games/maubinh/MauBinhCommandIds.h"
-#include "games/table/CmdReceiveJoinRoomSuccess.h"
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "games/table/MBCmdSReady.h"
 #include "ui/SocketSend.h"
 
-BinhController::BinhController(BinhGameView* view) : BaseController(view) {}
+BinhController::BinhController(BinhGameView* view) : ChairSeatsController(view, 0) {}
 
 BinhGameView* BinhController::getBinhView() const {
-    return static_cast<BinhGameView*>(getView());
-}
-
-const st_PlayerFull& BinhController::getPlayer(int chair) const {
-    static const st_PlayerFull none;
-    return validChair(chair) ? m_players[static_cast<size_t>(chair)] : none;
-}
-
-int BinhController::numPlayerSit() const {
-    return static_cast<int>(
-        std::count_if(m_statuses.begin(), m_statuses.end(), [](int s) { return s != EMPTY; }));
-}
-
-int BinhController::numPlaying() const {
-    return static_cast<int>(std::count(m_statuses.begin(), m_statuses.end(), static_cast<int>(PLAYING)));
-}
-
-void BinhController::takeSeats(const std::vector<int>& statuses, const std::vector<st_PlayerFull>& players) {
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const size_t i = static_cast<size_t>(chair);
-        m_statuses[i] = i < statuses.size() ? statuses[i] : EMPTY;
-        st_PlayerFull record;
-        if (i < players.size()) record = players[i];
-        record.chair = chair;
-        m_players[i] = record;
-    }
-}
-
-void BinhController::showSeats(bool ownerByUserId) {
-    BinhGameView* view = getBinhView();
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const size_t i = static_cast<size_t>(chair);
-        if (m_statuses[i] == EMPTY) continue;
-        const st_PlayerFull& player = m_players[i];
-        if (player.userId != -1 && !player.isEmpty()) {
-            view->addPlayer(player);
-            const bool owner = ownerByUserId ? player.userId == m_ownerUserId : chair == m_ownerChair;
-            if (owner) {
-                m_ownerChair = chair;
-                view->setOwnerChair(chair);
-            }
-        }
-        if (m_statuses[i] == VIEWER) view->setUserView(chair);
-    }
+    return seatsView();
 }
 
 void BinhController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     BinhGameView* view = getBinhView();
     if (!view || !validChair(join.myChair)) return;
     m_myChair = join.myChair;
-    m_roomByte = join.roomByte;
-    m_bet = join.roomBet;
-    m_ownerChair = join.ownerChair;
-    m_tableNumber = join.tableIndex;
-    m_roomByte2 = join.roomByte2;
-    m_roomInt = join.roomInt;
-    m_ownerUserId = join.ownerUserId;
-    takeSeats(join.statuses, join.players);
+    takeJoin(join);
     view->setTableInfo(m_bet, m_tableNumber);
-    showSeats(true);
+    showSeats(true, false);
     if (numPlayerSit() < 2) {
         m_state = WAITING;
     } else if (m_statuses[static_cast<size_t>(m_myChair)] == VIEWER) {
@@ -107,7 +56,7 @@ void BinhController::infoTableReconnect(const MBCmdRInfoTableReconnect& table) {
     m_roomByte2 = table.roomByte2;
     takeSeats(table.statuses, table.players);
     view->setTableInfo(m_bet, m_tableNumber);
-    showSeats(false);
+    showSeats(false, false);
     for (int chair = 0; chair < kChairs; ++chair) {
         const size_t i = static_cast<size_t>(chair);
         if (m_players[i].userId == -1 || m_players[i].isEmpty() || i >= table.cards.size()) continue;
@@ -174,10 +123,7 @@ void BinhController::kickRoom(int chair, int reason) {
 
 void BinhController::updateRoomOwner(int chair) {
     BinhGameView* view = getBinhView();
-    if (!view || !validChair(chair)) return;
-    m_ownerChair = chair;
-    m_ownerUserId = m_players[static_cast<size_t>(chair)].userId;
-    view->setOwnerChair(chair);
+    if (!view || !takeOwner(view, chair)) return;
     view->updateBtnStart();
 }
 

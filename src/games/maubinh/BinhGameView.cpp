@@ -24,6 +24,7 @@
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/TableScene.h"
 #include "minigames/minipoker/MiniPokerButton.h"
 #include "ui/ButtonUtil.h"
 
@@ -42,9 +43,7 @@ BinhGameView* BinhGameView::create() {
 }
 
 Scene* BinhGameView::scene() {
-    Scene* scene = Scene::create();
-    if (BinhGameView* view = create()) scene->addChild(view, 1, kViewTag);
-    return scene;
+    return TableScene::with<BinhGameView>(1);
 }
 
 BinhGameView::BinhGameView() : WatchedGameView("BinhGameView") {}

@@ -38,6 +38,7 @@
 #include "games/poker/rules/PokerPotTimeline.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/TableScene.h"
 #include "ui/CommonEffect.h"
 #include "ui/NumberLabelUtil.h"
 
@@ -65,9 +66,7 @@ PockerView* PockerView::create() {
 }
 
 Scene* PockerView::scene() {
-    Scene* scene = Scene::create();
-    if (PockerView* view = create()) scene->addChild(view, 0, kViewTag);
-    return scene;
+    return TableScene::with<PockerView>(0);
 }
 
 PockerView::PockerView() : WatchedGameView("PockerView") {}
@@ -80,9 +79,7 @@ PockerView::~PockerView() {
 bool PockerView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setPosition(win.width / 2, win.height / 2);
-    addChild(m_table);
+    m_table = TableScene::addFelt(this);
     const Size table = m_table->getContentSize();
     setChairCount(6);
     setBaseController(new PokerController(this));

@@ -34,6 +34,35 @@ public:
     // Extends a run as far as the sorted hand allows both ways, and when it grew above highNumber ends
     // it on the highest suit of its top number.
     static void extendRun(CardSet& run, const CardSet& sortedHand, int highNumber);
+
+    // True when the game's play check lets a play go: allowed, or a cut of a 2.
+    template <class Rule>
+    static bool accepted(int result) {
+        return result == Rule::ALLOWED || result == Rule::CUT_TWO;
+    }
+    // Against the run `last` (classified, so its top is its last card): grows play (first alone) into
+    // a run of the same length, which goes into result when the check allows it; false when no run
+    // from first reaches the top.
+    template <class Rule>
+    static bool beatRun(CardSet& play, CardSet& result, const CardSet& sortedHand, const CardSet& last) {
+        const std::size_t length = last.size();
+        const int first = play.front();
+        const int top = last.back();
+        if (first < top && !climbToTop(play, sortedHand, top, length)) return false;
+        fillRun(play, sortedHand, cardNumber(first), length);
+        if (play.size() == length && Rule::CheckValidCard(last, play) == Rule::ALLOWED)
+            appendTo(result, play);
+        return true;
+    }
+    // What a gathered result suggests: the cards the selection should hold, or nothing when fewer than
+    // two were gathered or the selection they make fails the check against lastPlay.
+    template <class Rule>
+    static CardSet offer(const CardSet& lastPlay, const CardSet& selected, const CardSet& result) {
+        if (result.size() < 2) return {};
+        const CardSet unique = keepSelection(result, selected);
+        if (!accepted<Rule>(Rule::CheckValidCard(lastPlay, selectionWith(selected, unique)))) return {};
+        return unique;
+    }
 };
 
 }  // namespace cardrules

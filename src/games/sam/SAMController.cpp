@@ -29,29 +29,8 @@ bool SAMController::joinWatches(int myChair, const std::vector<int>& statuses) c
 void SAMController::tableInfoReconnect(const SAMCmdRReconnect& table) {
     SAMView* view = getSAMView();
     if (!view) return;
-    setPlayers(table.players);
-    std::vector<int> statuses = perChair(table.statuses, 0);
-    if (isChair(table.myChair)) statuses[static_cast<size_t>(table.myChair)] = TLMNView::PLAYING;
-    view->setPlayer(table.myChair);
-    view->setPlayersStatus(statuses);
-    bool playing = false;
-    int played = 0;
-    for (int chair = 0; chair < kChairs; ++chair) {
-        const size_t c = static_cast<size_t>(chair);
-        const st_PlayerFull& record = m_players[c];
-        if (record.isEmpty()) continue;
-        view->addPlayer(record, chair);
-        const int cards = cardsIn(table.cardsInHand, chair);
-        view->pushHandCard(cards, chair);
-        played += handSize() - cards;
-        if (statuses[c] == TLMNView::PLAYING) playing = true;
-    }
-    view->setGameRunning(playing);
-    const bool noLastPlay = pushPile(view, played, table.lastCards);
-    view->setUpSit();
-    for (int chair = 0; chair < kChairs && chair < static_cast<int>(table.passed.size()); ++chair)
-        if (table.passed[static_cast<size_t>(chair)]) view->passTurn(chair);
-    view->notifyUndateMyCard(clipHand(table.myCards));
+    // Every seated hand counts towards the pile.
+    const bool noLastPlay = restoreHand(view, table, true);
     view->setTableInfo(table.bet, table.tableIndex, 0);
     view->setUpSit();
     m_roomByte = table.tableByte;

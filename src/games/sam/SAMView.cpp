@@ -17,6 +17,7 @@
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
+#include "games/table/TableScene.h"
 #include "games/tlmn/TLMNThrowsCard.h"
 
 using namespace eng;
@@ -26,9 +27,7 @@ SAMView* SAMView::create() {
 }
 
 Scene* SAMView::scene() {
-    Scene* scene = Scene::create();
-    if (SAMView* view = create()) scene->addChild(view, 0, kViewTag);
-    return scene;
+    return TableScene::with<SAMView>(0);
 }
 
 bool SAMView::init() {

@@ -105,18 +105,6 @@ void TLMNCard::setTouchPriority(int priority) {
     if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
 }
 
-void TLMNCard::setCardTouchCallback(Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                                    SEL_CardTouch ended) {
-    m_target.reset(target);
-    m_began = began;
-    m_moved = moved;
-    m_ended = ended;
-}
-
-void TLMNCard::removeListener() {
-    setCardTouchCallback(nullptr, nullptr, nullptr, nullptr);
-}
-
 void TLMNCard::registerTouch() {
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
     if (!dispatcher->isRegistered(this)) dispatcher->addTargetedDelegate(this, m_touchPriority, true);
@@ -136,27 +124,19 @@ void TLMNCard::onExit() {
     Sprite::onExit();
 }
 
-void TLMNCard::call(SEL_CardTouch selector, Touch* touch) {
-    Ref* target = m_target.get();
-    if (target && selector) (target->*selector)(this, touch);
-}
-
 bool TLMNCard::onTouchBegan(Touch* touch) {
     if (!m_touchEnabled || !isVisible()) return false;
     const Vec2 p = convertTouchToNodeSpace(touch);
     const Size& size = getContentSize();
     if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height) return false;
-    RefPtr<TLMNCard> keep(this);
-    call(m_began, touch);
+    relayBegan(this, touch);
     return true;
 }
 
 void TLMNCard::onTouchMoved(Touch* touch) {
-    RefPtr<TLMNCard> keep(this);
-    call(m_moved, touch);
+    relayMoved(this, touch);
 }
 
 void TLMNCard::onTouchEnded(Touch* touch) {
-    RefPtr<TLMNCard> keep(this);
-    call(m_ended, touch);
+    relayEnded(this, touch);
 }

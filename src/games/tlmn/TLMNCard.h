@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
+#include "games/table/CardTouchRelay.h"
 
 namespace eng {
 class Touch;
@@ -14,10 +15,8 @@ class Touch;
 // up. Any other id (the face-down -1, or a value above 51 from the server) is a face-down card
 // that never looks a picture up. While touch handling is on and the card is on stage it claims
 // touches that begin inside it, at its own priority, and hands them to its listener.
-class TLMNCard : public eng::Sprite, public eng::TouchDelegate {
+class TLMNCard : public eng::Sprite, public eng::TouchDelegate, public CardTouchRelay {
 public:
-    using SEL_CardTouch = void (eng::Ref::*)(eng::Node* card, eng::Touch* touch);
-
     static constexpr int kFaceDown = -1;
     static constexpr const char* kBackFrame = "util/card/baiup2.png";
     static constexpr unsigned char kHighlightGrey = 166;
@@ -59,9 +58,6 @@ public:
     // Turns touch handling on first when it is off.
     void setTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                              SEL_CardTouch ended);
-    void removeListener();
 
     void onEnter() override;
     void onExit() override;
@@ -72,7 +68,6 @@ public:
 private:
     void registerTouch();
     void unregisterTouch();
-    void call(SEL_CardTouch selector, eng::Touch* touch);
 
     int m_id = kFaceDown;
     eng::Sprite* m_face = nullptr;
@@ -80,8 +75,4 @@ private:
     bool m_highLight = false;
     bool m_touchEnabled = false;
     int m_touchPriority = 0;
-    eng::WeakRef<eng::Ref> m_target;
-    SEL_CardTouch m_began = nullptr;
-    SEL_CardTouch m_moved = nullptr;
-    SEL_CardTouch m_ended = nullptr;
 };

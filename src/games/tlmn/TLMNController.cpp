@@ -127,9 +127,7 @@ void TLMNController::notifyViewInfo(const TLMNCmdRViewInfo& info) {
     pushPile(view, roundCards, std::vector<int>(info.lastCards.begin(), info.lastCards.end()));
 }
 
-void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
-    TLMNView* view = getTLMNView();
-    if (!view) return;
+bool TLMNController::restoreHand(TLMNView* view, const SheddingReconnect& table, bool pileFromEveryHand) {
     setPlayers(table.players);
     std::vector<int> statuses = perChair(table.statuses, 0);
     if (isChair(table.myChair)) statuses[static_cast<size_t>(table.myChair)] = TLMNView::PLAYING;
@@ -146,8 +144,8 @@ void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
         view->addPlayer(record, chair);
         const int cards = cardsIn(table.cardsInHand, chair);
         view->pushHandCard(cards, chair);
-        // Only a chair dealt into this hand put cards on the pile.
-        if (inHand) roundCards += handSize() - cards;
+        // A chair dealt into this hand put cards on the pile; Sam counts every seated hand.
+        if (inHand || pileFromEveryHand) roundCards += handSize() - cards;
     }
     view->setGameRunning(playing);
     const bool noLastPlay = pushPile(view, roundCards, table.lastCards);
@@ -155,6 +153,13 @@ void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
     for (int chair = 0; chair < kChairs && chair < static_cast<int>(table.passed.size()); ++chair)
         if (table.passed[static_cast<size_t>(chair)]) view->passTurn(chair);
     view->notifyUndateMyCard(clipHand(table.myCards));
+    return noLastPlay;
+}
+
+void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
+    TLMNView* view = getTLMNView();
+    if (!view) return;
+    const bool noLastPlay = restoreHand(view, table, false);
     view->setTableInfo(table.bet, table.tableIndex, table.winLoseFlag);
     m_roomByte = table.roomByte;
     view->hideStt();

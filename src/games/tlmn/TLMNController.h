@@ -8,6 +8,7 @@
 
 class CmdReceiveJoinRoomSuccess;
 class CmdReceiveNewUserJoin;
+class SheddingReconnect;
 class TLMNCmdRChangeTurn;
 class TLMNCmdRChopMoney;
 class TLMNCmdREndCard;
@@ -79,6 +80,10 @@ protected:
     // Lays the pile of a hand in play: `played` cards left the hands, the last play (`last`) lies
     // face up on the backs of the rest. True when nothing lies face up.
     bool pushPile(TLMNView* view, int played, std::vector<int> last) const;
+    // The shared part of a restore: seats, hands, pile, passes and the own cards. Only the chairs
+    // dealt into the hand count towards the pile unless `pileFromEveryHand`. True when nothing
+    // lies face up.
+    bool restoreHand(TLMNView* view, const SheddingReconnect& table, bool pileFromEveryHand);
 
     // What a join sets the table's info byte to.
     virtual int joinTableByte(const CmdReceiveJoinRoomSuccess& join) const;

@@ -17,6 +17,7 @@
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
+#include "games/table/TableScene.h"
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNController.h"
 #include "games/tlmn/TLMNEffect.h"
@@ -41,9 +42,7 @@ TLMNView* TLMNView::create() {
 }
 
 Scene* TLMNView::scene() {
-    Scene* scene = Scene::create();
-    if (TLMNView* view = create()) scene->addChild(view, 0, kViewTag);
-    return scene;
+    return TableScene::with<TLMNView>(0);
 }
 
 TLMNView::TLMNView() : WatchedGameView("TLMNView") {}
@@ -55,10 +54,7 @@ TLMNView::~TLMNView() {
 bool TLMNView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_table->setPosition(win.width / 2, win.height / 2);
-    addChild(m_table);
+    m_table = TableScene::addFelt(this);
     const Size table = m_table->getContentSize();
     setChairCount(kChairs);
 

@@ -7,8 +7,6 @@ using cardrules::cardSuit;
 using cardrules::exchangeSort;
 using cardrules::isTwo;
 
-int SAMLogic::CurrentArrangeMode = 0;
-
 namespace {
 
 constexpr int kNumberAce = 14;
@@ -122,33 +120,9 @@ int SAMLogic::compareCards(const CardSet& a, const CardSet& b) {
     return GetType(a) < GetType(b) ? -1 : 1;
 }
 
-int SAMLogic::compareGroupCardsByNumber(const CardSet& a, const CardSet& b) {
-    const int na = GetNumber(a);
-    const int nb = GetNumber(b);
-    if (na == nb) return GetType(a) < GetType(b) ? -1 : 1;
-    return na < nb ? -1 : 1;
-}
-
-void SAMLogic::sortGroupCards(GroupList& list, bool flag) {
-    sortGroups(list, compareCards, flag);
-}
-
-void SAMLogic::sortGroupCardsByNumber(GroupList& list, bool flag) {
-    sortGroups(list, compareGroupCardsByNumber, flag);
-}
-
-void SAMLogic::scanGroupCard(CardSet& hand, int mode) {
-    arrange(hand, mode, compareCards, compareGroupCardsByNumber);
-}
-
 void SAMLogic::scanGroupCardAuto(CardSet& hand) {
     scanGroupCard(hand, CurrentArrangeMode);
     CurrentArrangeMode = (CurrentArrangeMode + 1) % 2;
-}
-
-void SAMLogic::scanGroupCardNormal(CardSet& hand) {
-    CurrentArrangeMode = 0;
-    scanGroupCardAuto(hand);
 }
 
 bool SAMLogic::inPairWindow(const CardSet& hand, int number, std::size_t pairs) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/rules/HandArrangement.h"
+#include "games/rules/SheddingArrangement.h"
 
 // Rules of Sam on card ids: kinds (with the sequences that wrap through the ace and the 2), comparisons,
 // the penalty cards of a hand, the touch suggestion and the hand arrangement. Groups compare by number
 // only; pair runs are no play, though the arrangement groups them.
-class SAMLogic : public cardrules::HandArrangement {
+class SAMLogic : public cardrules::SheddingArrangement<SAMLogic> {
 public:
     using CardSet = cardrules::CardSet;
 
@@ -44,21 +44,11 @@ public:
     // Single: its suit; same-number group: its highest suit; else 0.
     static int GetBiggestType(const CardSet& set);
 
-    // 0 arranges in groups, 1 by number; the next scanGroupCardAuto uses it and flips it.
-    static int CurrentArrangeMode;
-
     // -1 when a goes before b in a grouped arrangement, else 1: fours first, then larger groups, then
     // the lower id sum.
     static int compareCards(const CardSet& a, const CardSet& b);
-    // -1 when a's number is lower, or equal with a lower suit sum, else 1.
-    static int compareGroupCardsByNumber(const CardSet& a, const CardSet& b);
-    static void sortGroupCards(GroupList& list, bool flag = true);
-    static void sortGroupCardsByNumber(GroupList& list, bool flag = true);
-
-    // Rewrites the hand in arranged order: mode 0 in groups, mode 1 by number.
-    static void scanGroupCard(CardSet& hand, int mode);
+    // Arranges the hand in CurrentArrangeMode and flips it.
     static void scanGroupCardAuto(CardSet& hand);
-    static void scanGroupCardNormal(CardSet& hand);
     // True when the number lies inside three, four or five consecutive paired numbers of the hand.
     static bool CardIn3Pair(const CardSet& hand, int number);
     static bool CardIn4Pair(const CardSet& hand, int number);

@@ -10,14 +10,6 @@ using cardrules::isTwo;
 using cardrules::kNumberTwo;
 using Steps = cardrules::SuggestionSteps;
 
-namespace {
-
-bool accepted(int result) {
-    return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
-}
-
-}  // namespace
-
 SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected,
                                        const CardSet& hand) {
     if (selected.empty()) return {};
@@ -44,17 +36,10 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
     };
 
     switch (lastKind) {
-        case SEQUENCE: {
-            const std::size_t length = lastSize;
+        case SEQUENCE:
             // After classifying, the top is the last card: the 2 of a wrapping sequence.
-            const int top = last.back();
-            if (first < top && !Steps::climbToTop(play, sortedHand, top, length)) return {};
-            Steps::fillRun(play, sortedHand, firstNumber, length);
-            if (play.size() == length && SAMRule::CheckValidCard(last, play) == SAMRule::ALLOWED) {
-                Steps::appendTo(result, play);
-            }
+            if (!Steps::beatRun<SAMRule>(play, result, sortedHand, last)) return {};
             break;
-        }
         case SAME_NUMBER: {
             const int lastNumber = cardNumber(last[0]);
             if (lastSize == 2 && lastNumber == kNumberTwo) {
@@ -78,11 +63,7 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
             break;
     }
 
-    if (result.size() < 2) return {};
-    const CardSet unique = Steps::keepSelection(result, selected);
-    // Only a suggestion that leaves a playable selection is offered.
-    if (!accepted(SAMRule::CheckValidCard(lastPlay, Steps::selectionWith(selected, unique)))) return {};
-    return unique;
+    return Steps::offer<SAMRule>(lastPlay, selected, result);
 }
 
 SAMLogic::CardSet SAMLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected,
@@ -158,6 +139,6 @@ SAMLogic::CardSet SAMLogic::groupOfFirst(const CardSet& lastPlay, const CardSet&
         if (cardNumber(id) == number && !checkIn(id, group)) group.push_back(id);
     }
     if (group.size() != size) return {};
-    if (!lastPlay.empty() && !accepted(SAMRule::CheckValidCard(lastPlay, group))) return {};
+    if (!lastPlay.empty() && !Steps::accepted<SAMRule>(SAMRule::CheckValidCard(lastPlay, group))) return {};
     return group;
 }

@@ -8,8 +8,6 @@ using cardrules::exchangeSort;
 using cardrules::isTwo;
 using cardrules::kNumberTwo;
 
-int TLMNLogic::CurrentArrangeMode = 0;
-
 namespace {
 
 int idSum(const TLMNLogic::CardSet& set) {
@@ -121,21 +119,6 @@ int TLMNLogic::compareCards(const CardSet& a, const CardSet& b) {
     return sumA < sumB ? -1 : 1;
 }
 
-int TLMNLogic::compareGroupCardsByNumber(const CardSet& a, const CardSet& b) {
-    const int na = GetNumber(a);
-    const int nb = GetNumber(b);
-    if (na == nb) return GetType(a) < GetType(b) ? -1 : 1;
-    return na < nb ? -1 : 1;
-}
-
-void TLMNLogic::sortGroupCards(GroupList& list, bool flag) {
-    sortGroups(list, compareCards, flag);
-}
-
-void TLMNLogic::sortGroupCardsByNumber(GroupList& list, bool flag) {
-    sortGroups(list, compareGroupCardsByNumber, flag);
-}
-
 TLMNLogic::CardSet TLMNLogic::GetListThoiCard(const CardSet& cards) {
     CardSet result;
     if (cards.empty()) return result;
@@ -213,18 +196,9 @@ TLMNLogic::CardSet TLMNLogic::GetListThoiCard(const CardSet& cards) {
     return result;
 }
 
-void TLMNLogic::scanGroupCard(CardSet& hand, int mode) {
-    arrange(hand, mode, compareCards, compareGroupCardsByNumber);
-}
-
 void TLMNLogic::scanGroupCardAuto(CardSet& hand) {
     scanGroupCard(hand, CurrentArrangeMode);
     CurrentArrangeMode = CurrentArrangeMode == 0 ? 1 : 0;
-}
-
-void TLMNLogic::scanGroupCardNormal(CardSet& hand) {
-    CurrentArrangeMode = 0;
-    scanGroupCardAuto(hand);
 }
 
 bool TLMNLogic::HasSixPair(const CardSet& set) {

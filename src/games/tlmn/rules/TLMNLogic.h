@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "games/rules/HandArrangement.h"
+#include "games/rules/SheddingArrangement.h"
 
 // Rules of Tien Len that the client applies by itself: card kinds, the strength figures the play check
 // compares, special plays, penalty cards, the order of card groups, the two hand arrangements and the
 // touch suggestion. Every operation works on card ids; nothing here keeps per-table state.
-class TLMNLogic : public cardrules::HandArrangement {
+class TLMNLogic : public cardrules::SheddingArrangement<TLMNLogic> {
 public:
     using CardSet = cardrules::CardSet;
 
@@ -30,9 +30,6 @@ public:
         FOUR_OF_A_KIND = 10,
     };
 
-    // 0 arranges in groups, 1 by number; the next scanGroupCardAuto uses it and flips it.
-    static int CurrentArrangeMode;
-
     // Kind code of the set. Leaves the ids of the set in number order (the order the strength figures
     // below depend on).
     static int GetGroupKind(CardSet& set);
@@ -46,17 +43,12 @@ public:
 
     // -1 when a goes before b in an arrangement, else 1.
     static int compareCards(const CardSet& a, const CardSet& b);
-    static int compareGroupCardsByNumber(const CardSet& a, const CardSet& b);
-    static void sortGroupCards(GroupList& list, bool flag = true);
-    static void sortGroupCardsByNumber(GroupList& list, bool flag = true);
 
     // Penalty cards of a player's remaining cards: 2s, then pair runs or fours of a kind.
     static CardSet GetListThoiCard(const CardSet& cards);
 
-    // Rewrites the hand in arranged order: mode 0 in groups, mode 1 by number.
-    static void scanGroupCard(CardSet& hand, int mode);
+    // Arranges the hand in CurrentArrangeMode and flips it.
     static void scanGroupCardAuto(CardSet& hand);
-    static void scanGroupCardNormal(CardSet& hand);
 
     static bool HasSixPair(const CardSet& set);
 

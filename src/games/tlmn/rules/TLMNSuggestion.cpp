@@ -11,14 +11,6 @@ using cardrules::isTwo;
 using cardrules::kNumberTwo;
 using Steps = cardrules::SuggestionSteps;
 
-namespace {
-
-bool accepted(int result) {
-    return result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO;
-}
-
-}  // namespace
-
 TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected,
                                          const CardSet& hand) {
     if (selected.empty()) return {};
@@ -46,16 +38,10 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
     };
 
     switch (lastKind) {
-        case SEQUENCE: {
-            const std::size_t length = lastSize;
-            // No run with this card at its foot reaches the top of the last play.
-            if (first < top && !Steps::climbToTop(play, sortedHand, top, length)) return {};
-            Steps::fillRun(play, sortedHand, firstNumber, length);
-            if (play.size() == length && TLMNRule::CheckValidCard(last, play) == TLMNRule::ALLOWED) {
-                Steps::appendTo(result, play);
-            }
+        case SEQUENCE:
+            // False: no run with this card at its foot reaches the top of the last play.
+            if (!Steps::beatRun<TLMNRule>(play, result, sortedHand, last)) return {};
             break;
-        }
         case SAME_NUMBER: {
             const int lastNumber = cardNumber(last[0]);
             if (lastSize == 2 && lastNumber == kNumberTwo) {
@@ -126,11 +112,7 @@ TLMNLogic::CardSet TLMNLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet&
             break;
     }
 
-    if (result.size() < 2) return {};
-    const CardSet unique = Steps::keepSelection(result, selected);
-    // Only a suggestion that leaves a playable selection is offered.
-    if (!accepted(TLMNRule::CheckValidCard(lastPlay, Steps::selectionWith(selected, unique)))) return {};
-    return unique;
+    return Steps::offer<TLMNRule>(lastPlay, selected, result);
 }
 
 TLMNLogic::CardSet TLMNLogic::CheckGroup(const CardSet& lastPlay, const CardSet& selected,

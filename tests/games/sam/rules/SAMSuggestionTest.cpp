@@ -14,14 +14,9 @@ using cardnames::cards;
 using cardnames::names;
 using cardnames::sorted;
 using suggestionflow::SuggestRow;
-using suggestionflow::touch;
 using CardSet = SAMLogic::CardSet;
 
 namespace {
-
-CardSet selectionAfter(const CardSet& last, const CardSet& selected, const CardSet& hand) {
-    return suggestionflow::selectionAfter<SAMLogic>(last, selected, hand);
-}
 
 bool accepted(int result) {
     return result == SAMRule::ALLOWED || result == SAMRule::CUT_TWO;
@@ -67,11 +62,7 @@ TEST(SAMSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         {"2c 2h 5s", "2s 2d", "2c", "2c"},
         {"6s 6c 6d 6h 3c", "2s 2d", "6d", "6d 6s 6c 6h"},
     };
-    for (const SuggestRow& row : rows) {
-        const CardSet after = selectionAfter(cards(row.last), cards(row.selected), cards(row.hand));
-        EXPECT_EQ(names(sorted(after)), names(sorted(cards(row.selection))))
-            << row.selected << " on '" << row.last << "' from " << row.hand;
-    }
+    suggestionflow::expectSuggestions<SAMLogic>(rows);
 }
 
 TEST(SAMSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
@@ -90,12 +81,7 @@ TEST(SAMSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
 }
 
 TEST(SAMArrangementTest, GroupedAndPlainOrders) {
-    struct Row {
-        const char* hand;
-        int mode;
-        const char* arranged;
-    };
-    const Row rows[] = {
+    const suggestionflow::ArrangeRow rows[] = {
         // The four 4s that follow a removed four are not taken as a four; the run of the lowest id sum
         // is taken first.
         {"3s 3c 3d 3h 4s 4c 4d 4h 5s 6s", 0, "3s 3c 3d 3h 4c 4d 4h 4s 5s 6s"},
@@ -113,11 +99,7 @@ TEST(SAMArrangementTest, GroupedAndPlainOrders) {
         // Any other mode leaves the hand alone.
         {"Ks 4c 3s", 2, "Ks 4c 3s"},
     };
-    for (const Row& row : rows) {
-        CardSet hand = cards(row.hand);
-        SAMLogic::scanGroupCard(hand, row.mode);
-        EXPECT_EQ(names(hand), row.arranged) << row.hand << " mode " << row.mode;
-    }
+    suggestionflow::expectArrangements<SAMLogic>(rows);
 }
 
 TEST(SAMArrangementTest, TheModeAlternatesAcrossCallers) {
@@ -169,27 +151,12 @@ int kindOf(CardSet set) {
 TEST(SAMSuggestionTest, ASuggestionAlwaysPassesThePlayCheck) {
     std::mt19937 rng(777);
     std::map<int, int> madeAgainstKind;
-    for (int round = 0; round < 400; ++round) {
-        const std::vector<CardSet> hands = cardnames::deal(rng, 2, 10);
-        const CardSet& hand = hands[0];
-        std::vector<CardSet> lasts = cardplays::samPlays(hands[1]);
-        std::shuffle(lasts.begin(), lasts.end(), rng);
-        lasts.resize(std::min<std::size_t>(lasts.size(), 20));
-        lasts.push_back({});
-        for (CardSet last : lasts) {
-            std::shuffle(last.begin(), last.end(), rng);
-            for (std::size_t count = 1; count <= 3; ++count) {
-                const CardSet selected = touch(rng, hand, count);
-                const CardSet after = selectionAfter(last, selected, hand);
-                // A suggestion only adds, after the cards already selected.
-                ASSERT_TRUE(std::equal(selected.begin(), selected.end(), after.begin()));
-                if (after.size() == selected.size()) continue;
-                const int result = SAMRule::CheckValidCard(last, after);
-                ASSERT_TRUE(accepted(result)) << names(after) << " on " << names(last) << " gave " << result;
-                ++madeAgainstKind[last.empty() ? 0 : kindOf(last)];
-            }
-        }
-    }
+    suggestionflow::forEachSuggestion<SAMLogic>(
+        rng, 10, cardplays::samPlays, true, [&](const CardSet& last, const CardSet& after) {
+            const int result = SAMRule::CheckValidCard(last, after);
+            ASSERT_TRUE(accepted(result)) << names(after) << " on " << names(last) << " gave " << result;
+            ++madeAgainstKind[last.empty() ? 0 : kindOf(last)];
+        });
     for (int kind : {0, int(SAMLogic::SEQUENCE), int(SAMLogic::SAME_NUMBER)}) {
         EXPECT_GT(madeAgainstKind[kind], 0) << "no suggestion against kind " << kind;
     }
@@ -215,24 +182,19 @@ TEST(SAMArrangementTest, AnArrangementKeepsTheCardsAndBringsFoursForward) {
 }
 
 TEST(SAMSuggestionTest, OddInputGivesNoSuggestionAndNoFault) {
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<int> anyId(-3, 60);
-    for (int round = 0; round < 3000; ++round) {
-        CardSet last, selected, hand;
-        for (int i = round % 5; i > 0; --i) last.push_back(anyId(rng));
-        for (int i = round % 4; i > 0; --i) selected.push_back(anyId(rng));
-        for (int i = round % 11; i > 0; --i) hand.push_back(anyId(rng));
-        for (const CardSet& result :
-             {SAMLogic::OnTurnPlay(last, selected, hand), SAMLogic::CheckGroup({}, selected, hand),
-              SAMLogic::HasTrioType2(last, selected, hand)}) {
-            for (int id : result) {
-                ASSERT_TRUE(SAMLogic::checkIn(id, hand) || SAMLogic::checkIn(id, selected));
+    suggestionflow::forEachOddInput(
+        11, [](int round, const CardSet& last, const CardSet& selected, const CardSet& hand) {
+            for (const CardSet& result :
+                 {SAMLogic::OnTurnPlay(last, selected, hand), SAMLogic::CheckGroup({}, selected, hand),
+                  SAMLogic::HasTrioType2(last, selected, hand)}) {
+                for (int id : result) {
+                    ASSERT_TRUE(SAMLogic::checkIn(id, hand) || SAMLogic::checkIn(id, selected));
+                }
             }
-        }
-        CardSet arranged = hand;
-        SAMLogic::scanGroupCard(arranged, round % 2);
-        ASSERT_EQ(sorted(arranged), sorted(hand));
-    }
+            CardSet arranged = hand;
+            SAMLogic::scanGroupCard(arranged, round % 2);
+            ASSERT_EQ(sorted(arranged), sorted(hand));
+        });
 }
 
 }  // namespace

@@ -97,31 +97,10 @@ protected:
 
         const CardSet play = devserver::SamBot::choosePlay(mine, last);
         if (play.empty()) {
-            const size_t passes = server.countReceived(3022);
-            pressOnce(hand->getPassButton());
-            ASSERT_TRUE(server.waitForCommand(3022, passes + 1));
-            EXPECT_TRUE(framesOf(3022).back().empty());
-            ASSERT_TRUE(stepUntil([&] {
-                return hand->getChildByTag(TLMNHand::kPassTag) != nullptr ||
-                       view()->getThrowsCard()->getLastCardIds() != last ||
-                       server.countReceived(3400) > results;
-            }));
-            ++passesMade;
+            passWithTouch(hand, last, true);
             return;
         }
-        select(hand, play);
-        const std::vector<int> order = hand->getSelectedIds();
-        const size_t sentPlays = server.countReceived(3021);
-        pressOnce(hand->getPlayButton());
-        ASSERT_TRUE(server.waitForCommand(3021, sentPlays + 1));
-        ClientPayload expected = {static_cast<uint8_t>(order.size()), 0, static_cast<uint8_t>(order.size())};
-        for (int id : order) expected.push_back(static_cast<uint8_t>(id));
-        EXPECT_EQ(framesOf(3021).back(), expected);
-        ASSERT_TRUE(stepUntil([&] {
-            return (hand->getCards().size() == mine.size() - play.size() && onPile(play)) ||
-                   server.countReceived(3400) > results;
-        }));
-        ++plays;
+        playWithTouch(hand, mine, play, true);
     }
 
     // Joins, lets the hand start and waits for the declare prompt over the dealt hand.

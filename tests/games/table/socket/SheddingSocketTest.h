@@ -92,6 +92,41 @@ protected:
         ASSERT_EQ(asSet(hand->getSelectedIds()), asSet(play));
     }
 
+    // Passes with a touch: one empty 3022, then the pass mark. The server's answer may come within
+    // the frame of the tap, and a new round that follows it takes the mark down again: then the
+    // pile has changed from `last`. With `orResults` the results coming end the wait as well.
+    void passWithTouch(TLMNHand* hand, const CardSet& last, bool orResults) {
+        const size_t passes = server.countReceived(3022);
+        pressOnce(hand->getPassButton());
+        ASSERT_TRUE(server.waitForCommand(3022, passes + 1));
+        EXPECT_TRUE(framesOf(3022).back().empty());
+        ASSERT_TRUE(stepUntil([&] {
+            return hand->getChildByTag(TLMNHand::kPassTag) != nullptr ||
+                   view()->getThrowsCard()->getLastCardIds() != last ||
+                   (orResults && server.countReceived(3400) > results);
+        }));
+        ++passesMade;
+    }
+
+    // Plays `play` from `mine` with touches: one 3021 of the cards in the order selected, then the
+    // cards out of the hand and on the pile, where they stay until the hand is over (later plays
+    // may already cover them). With `orResults` the results coming end the wait as well.
+    void playWithTouch(TLMNHand* hand, const CardSet& mine, const CardSet& play, bool orResults) {
+        select(hand, play);
+        const std::vector<int> order = hand->getSelectedIds();
+        const size_t sentPlays = server.countReceived(3021);
+        pressOnce(hand->getPlayButton());
+        ASSERT_TRUE(server.waitForCommand(3021, sentPlays + 1));
+        ClientPayload expected = {static_cast<uint8_t>(order.size()), 0, static_cast<uint8_t>(order.size())};
+        for (int id : order) expected.push_back(static_cast<uint8_t>(id));
+        EXPECT_EQ(framesOf(3021).back(), expected);
+        ASSERT_TRUE(stepUntil([&] {
+            return (hand->getCards().size() == mine.size() - play.size() && onPile(play)) ||
+                   (orResults && server.countReceived(3400) > results);
+        }));
+        ++plays;
+    }
+
     // Plays my turns with touches until the results come; true when they came.
     bool playToResults(int dropAfterPlays = -1) {
         for (int guard = 0; guard < 200; ++guard) {

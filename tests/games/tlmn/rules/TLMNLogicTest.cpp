@@ -5,6 +5,7 @@
 
 #include "CardNames.h"
 #include "Plays.h"
+#include "games/rules/SuggestionFlow.h"
 #include "games/tlmn/rules/TLMNLogic.h"
 
 using cardnames::cards;
@@ -140,12 +141,7 @@ TEST(TLMNLogicTest, PenaltyCardsOfARemainingHand) {
 }
 
 TEST(TLMNLogicTest, ArrangesInGroupsAndByNumber) {
-    struct Row {
-        const char* hand;
-        int mode;
-        const char* arranged;
-    };
-    const Row rows[] = {
+    const suggestionflow::ArrangeRow rows[] = {
         // The 4s left after the four 3s go are not a four; the lowest run wins.
         {"3s 3c 3d 3h 4s 4c 4d 4h 5s 6s", 0, "3s 3c 3d 3h 4c 4d 4h 4s 5s 6s"},
         {"3s 4s 5s 5c 6s 6c 7s 7c", 0, "5s 5c 6s 6c 7s 7c 3s 4s"},
@@ -156,11 +152,7 @@ TEST(TLMNLogicTest, ArrangesInGroupsAndByNumber) {
         {"Kd 3h 9s 2c 3s", 1, "3s 3h 9s Kd 2c"},
         {"Kd 3h 9s", 7, "Kd 3h 9s"},
     };
-    for (const Row& row : rows) {
-        TLMNLogic::CardSet hand = cards(row.hand);
-        TLMNLogic::scanGroupCard(hand, row.mode);
-        EXPECT_EQ(names(hand), row.arranged) << row.hand << " mode " << row.mode;
-    }
+    suggestionflow::expectArrangements<TLMNLogic>(rows);
 }
 
 TEST(TLMNLogicTest, SuccessiveArrangementsAlternate) {

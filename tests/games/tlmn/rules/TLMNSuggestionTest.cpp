@@ -69,11 +69,7 @@ TEST(TLMNSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         // A pair of the last play's number whose best suit is too low is not offered.
         {"9c 9d 4s", "9s 9h", "9c", "9c"},
     };
-    for (const SuggestRow& row : rows) {
-        const CardSet after = selectionAfter(cards(row.last), cards(row.selected), cards(row.hand));
-        EXPECT_EQ(names(sorted(after)), names(sorted(cards(row.selection))))
-            << row.selected << " on " << row.last << " from " << row.hand;
-    }
+    suggestionflow::expectSuggestions<TLMNLogic>(rows);
 }
 
 TEST(TLMNSuggestionTest, EmptyTableHelpersAnswerOnlyTheEmptyTable) {
@@ -93,27 +89,14 @@ int kindOf(CardSet set) {
 TEST(TLMNSuggestionTest, ASuggestionAlwaysBeatsTheLastPlay) {
     std::mt19937 rng(555);
     std::map<int, int> madeAgainstKind;
-    for (int round = 0; round < 400; ++round) {
-        const std::vector<CardSet> hands = cardnames::deal(rng, 2, 13);
-        const CardSet& hand = hands[0];
-        std::vector<CardSet> lasts = cardplays::tienLenPlays(hands[1]);
-        std::shuffle(lasts.begin(), lasts.end(), rng);
-        lasts.resize(std::min<std::size_t>(lasts.size(), 20));
-        for (CardSet last : lasts) {
-            std::shuffle(last.begin(), last.end(), rng);
-            for (std::size_t count = 1; count <= 3; ++count) {
-                const CardSet selected = touch(rng, hand, count);
-                const CardSet after = selectionAfter(last, selected, hand);
-                ASSERT_TRUE(std::equal(selected.begin(), selected.end(), after.begin()));
-                if (after.size() == selected.size()) continue;
-                const int result = TLMNRule::CheckValidCard(last, after);
-                ASSERT_TRUE(result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO)
-                    << names(after) << " on " << names(last) << " gave " << result;
-                ASSERT_NE(cardplays::tienLenBeats(last, after), 0) << names(after) << " on " << names(last);
-                ++madeAgainstKind[kindOf(last)];
-            }
-        }
-    }
+    suggestionflow::forEachSuggestion<TLMNLogic>(
+        rng, 13, cardplays::tienLenPlays, false, [&](const CardSet& last, const CardSet& after) {
+            const int result = TLMNRule::CheckValidCard(last, after);
+            ASSERT_TRUE(result == TLMNRule::ALLOWED || result == TLMNRule::CUT_TWO)
+                << names(after) << " on " << names(last) << " gave " << result;
+            ASSERT_NE(cardplays::tienLenBeats(last, after), 0) << names(after) << " on " << names(last);
+            ++madeAgainstKind[kindOf(last)];
+        });
     for (int kind :
          {TLMNLogic::SEQUENCE, TLMNLogic::SAME_NUMBER, TLMNLogic::SINGLE, TLMNLogic::THREE_PAIRS}) {
         EXPECT_GT(madeAgainstKind[kind], 0) << "no suggestion against kind " << kind;
@@ -145,28 +128,23 @@ TEST(TLMNSuggestionTest, AnEmptyTableSuggestionIsAPlayHoldingTheSelection) {
 }
 
 TEST(TLMNSuggestionTest, OddInputGivesNoSuggestionAndNoFault) {
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<int> anyId(-3, 60);
-    for (int round = 0; round < 3000; ++round) {
-        CardSet last, selected, hand;
-        for (int i = round % 5; i > 0; --i) last.push_back(anyId(rng));
-        for (int i = round % 4; i > 0; --i) selected.push_back(anyId(rng));
-        for (int i = round % 14; i > 0; --i) hand.push_back(anyId(rng));
-        // Whatever comes back names only cards that were handed in.
-        for (const CardSet& result :
-             {TLMNLogic::OnTurnPlay(last, selected, hand), TLMNLogic::CheckGroup({}, selected, hand),
-              TLMNLogic::Auto5Pair({}, selected, hand)}) {
-            for (int id : result) {
-                ASSERT_TRUE(TLMNLogic::checkIn(id, hand) || TLMNLogic::checkIn(id, selected));
+    suggestionflow::forEachOddInput(
+        14, [](int round, const CardSet& last, const CardSet& selected, const CardSet& hand) {
+            // Whatever comes back names only cards that were handed in.
+            for (const CardSet& result :
+                 {TLMNLogic::OnTurnPlay(last, selected, hand), TLMNLogic::CheckGroup({}, selected, hand),
+                  TLMNLogic::Auto5Pair({}, selected, hand)}) {
+                for (int id : result) {
+                    ASSERT_TRUE(TLMNLogic::checkIn(id, hand) || TLMNLogic::checkIn(id, selected));
+                }
             }
-        }
-        const int result = TLMNRule::CheckValidCard(last, selected);
-        ASSERT_TRUE(result >= 1 && result <= 6 && result != 4);
-        for (int id : TLMNLogic::GetListThoiCard(hand)) ASSERT_TRUE(TLMNLogic::checkIn(id, hand));
-        CardSet arranged = hand;
-        TLMNLogic::scanGroupCard(arranged, round % 2);
-        ASSERT_EQ(sorted(arranged), sorted(hand));
-    }
+            const int result = TLMNRule::CheckValidCard(last, selected);
+            ASSERT_TRUE(result >= 1 && result <= 6 && result != 4);
+            for (int id : TLMNLogic::GetListThoiCard(hand)) ASSERT_TRUE(TLMNLogic::checkIn(id, hand));
+            CardSet arranged = hand;
+            TLMNLogic::scanGroupCard(arranged, round % 2);
+            ASSERT_EQ(sorted(arranged), sorted(hand));
+        });
 }
 
 }  // namespace

@@ -88,32 +88,10 @@ protected:
 
         const CardSet play = devserver::TienLenBot::choosePlay(mine, last);
         if (play.empty()) {
-            const size_t passes = server.countReceived(3022);
-            pressOnce(hand->getPassButton());
-            ASSERT_TRUE(server.waitForCommand(3022, passes + 1));
-            EXPECT_TRUE(framesOf(3022).back().empty());
-            // The server's answer may come within the frame of the tap, and a new round that
-            // follows it takes the mark down again: then the pile has changed.
-            ASSERT_TRUE(stepUntil([&] {
-                return hand->getChildByTag(TLMNHand::kPassTag) != nullptr ||
-                       view()->getThrowsCard()->getLastCardIds() != last;
-            }));
-            ++passesMade;
+            passWithTouch(hand, last, false);
             return;
         }
-        select(hand, play);
-        const std::vector<int> order = hand->getSelectedIds();
-        const size_t sentPlays = server.countReceived(3021);
-        pressOnce(hand->getPlayButton());
-        ASSERT_TRUE(server.waitForCommand(3021, sentPlays + 1));
-        ClientPayload expected = {static_cast<uint8_t>(order.size()), 0, static_cast<uint8_t>(order.size())};
-        for (int id : order) expected.push_back(static_cast<uint8_t>(id));
-        EXPECT_EQ(framesOf(3021).back(), expected);
-        // Out of the hand and on the pile, where the cards stay until the hand is over (later
-        // plays may already cover them).
-        ASSERT_TRUE(
-            stepUntil([&] { return hand->getCards().size() == mine.size() - play.size() && onPile(play); }));
-        ++plays;
+        playWithTouch(hand, mine, play, false);
     }
 
     void loginAndJoin() { joinAndDeal(13); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+
+// How a table view goes on stage: in a scene of its own, over the felt.
+class TableScene {
+public:
+    // A new scene holding a fresh View at zOrder under View::kViewTag; empty when the view fails.
+    template <class View>
+    static eng::Scene* with(int zOrder) {
+        eng::Scene* scene = eng::Scene::create();
+        if (View* view = View::create()) scene->addChild(view, zOrder, View::kViewTag);
+        return scene;
+    }
+    // The table's felt, centred on the window and added to parent.
+    static eng::Sprite* addFelt(eng::Node* parent);
+};
