@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class MessageBuffer;
+
 namespace devserver {
 
 // Table commands of the seated card games, both directions.
@@ -89,6 +91,15 @@ struct TableSnapshot {
 // play. Every value is big-endian; card ids and chairs go out as bytes.
 class RoomPackets {
 public:
+    // The frame of `command` with what was written to `b`.
+    static RoomFrame frame(int16_t command, const MessageBuffer& b);
+    // One chair's record in the join and restore packets: an unseated chair is user id -1 with
+    // empty fields; `gold` and `totalGold` are the two amounts it shows.
+    static void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated, int64_t gold,
+                          int64_t totalGold);
+    // The same with the player's gold at both places (the total gold is the same at this table).
+    static void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated);
+
     static RoomFrame joinSuccess(const TableSnapshot& t);
     static RoomFrame tableRestore(const TableSnapshot& t);
     // The seats and statuses between hands (3053).

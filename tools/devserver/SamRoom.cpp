@@ -26,30 +26,23 @@ int64_t scaled(int64_t bet, int64_t k) {
     return bet > kMax / k ? kMax : bet * k;
 }
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 RoomFrame chairFrame(int16_t command, int chair) {
     MessageBuffer b(2);
     b.putByte(chair);
-    return frameOf(command, b);
+    return RoomPackets::frame(command, b);
 }
 
 RoomFrame promptFrame(int seconds) {
     MessageBuffer b(2);
     b.putByte(seconds);
-    return frameOf(kSamPrompt, b);
+    return RoomPackets::frame(kSamPrompt, b);
 }
 
 RoomFrame failedFrame(int declarer, int blocker) {
     MessageBuffer b(2);
     b.putByte(declarer);
     b.putByte(blocker);
-    return frameOf(kSamFailed, b);
+    return RoomPackets::frame(kSamFailed, b);
 }
 
 // 3028 of a Sam table: int chair, int count, then the ids as a short-counted list.
@@ -59,39 +52,13 @@ RoomFrame remainingFrame(int chair, const CardSet& ids) {
     b.putInt(static_cast<int32_t>(ids.size()));
     b.putShort(static_cast<int>(ids.size()));
     for (int id : ids) b.putByte(id);
-    return frameOf(kRemainingCards, b);
+    return RoomPackets::frame(kRemainingCards, b);
 }
 
 }  // namespace
 
-SamRoom::SamRoom(SamRoomOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
-}
-
-bool SamRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-const CardSet& SamRoom::cards(int chair) const {
-    static const CardSet none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
-}
-
-int64_t SamRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
-}
-
-int SamRoom::playerCount() const {
-    return static_cast<int>(
-        std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.status != 0; }));
+SamRoom::SamRoom(SamRoomOptions options) : SeatedRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 TableSnapshot SamRoom::snapshot() const {
@@ -119,10 +86,7 @@ TableSnapshot SamRoom::snapshot() const {
 
 std::vector<RoomFrame> SamRoom::join() {
     std::vector<RoomFrame> out{RoomPackets::joinSuccess(snapshot())};
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
+    countDown(m_options.autoStartSeconds, RoomPackets::autoStart(m_options.autoStartSeconds), out);
     return out;
 }
 
@@ -157,10 +121,7 @@ std::vector<RoomFrame> SamRoom::onClientFrame(int16_t command, const std::vector
                 refuse(kPlay, "not the player's turn", out);
             } else if (!RoomPackets::readPlay(payload, ids) || ids.size() > static_cast<size_t>(kHandSize)) {
                 refuse(kPlay, "malformed play", out);
-            } else if (!std::all_of(ids.begin(), ids.end(), [&](int id) {
-                           return std::count(ids.begin(), ids.end(), id) == 1 &&
-                                  std::count(me.cards.begin(), me.cards.end(), id) == 1;
-                       })) {
+            } else if (!holdsEach(me.cards, ids)) {
                 refuse(kPlay, "cards not in the hand", out);
             } else {
                 const int code = SAMRule::CheckValidCard(m_lastPlay, ids, me.cards);
@@ -180,13 +141,7 @@ std::vector<RoomFrame> SamRoom::onClientFrame(int16_t command, const std::vector
                 applyPass(m_myChair, out);
             break;
         case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;
-            }
+            leaveRoom(out);
             break;
         default:
             break;
@@ -205,11 +160,6 @@ std::vector<RoomFrame> SamRoom::reconnect() {
     restore.payload.back() = 0;
     restore.payload.push_back(static_cast<char>(prompt ? left + 1 : 0));
     return {restore};
-}
-
-void SamRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
 }
 
 void SamRoom::fire(std::vector<RoomFrame>& out) {
@@ -233,14 +183,7 @@ void SamRoom::fire(std::vector<RoomFrame>& out) {
 }
 
 void SamRoom::startHand(std::vector<RoomFrame>& out) {
-    CardSet deck(52);
-    std::iota(deck.begin(), deck.end(), 0);
-    CardSet stacked = m_options.stackedDeck;
-    std::sort(stacked.begin(), stacked.end());
-    if (stacked == deck)
-        deck = m_options.stackedDeck;
-    else
-        for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_random() % (i + 1)]);
+    const CardSet deck = swapShuffled(m_options.stackedDeck);
 
     std::array<bool, kChairs> playing{};
     size_t next = 0;
@@ -311,10 +254,6 @@ int SamRoom::nextActive(int from) const {
         if (inHand(c) && !m_seats[static_cast<size_t>(c)].passed) return c;
     }
     return -1;
-}
-
-int64_t SamRoom::transfer(int from, int to, int64_t amount) {
-    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void SamRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
@@ -426,15 +365,8 @@ void SamRoom::endHand(std::vector<RoomFrame>& out) {
     if (m_connected && !m_leaveAfterHand) out.push_back(RoomPackets::tableUpdate(snapshot()));
     m_phase = Phase::Waiting;
     m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
+    if (closeAfterHand(out)) return;
+    countDown(m_options.autoStartSeconds, RoomPackets::autoStart(m_options.autoStartSeconds), out);
 }
 
 }  // namespace devserver

@@ -38,38 +38,12 @@ int64_t chopValue(const CardSet& chopped, int64_t bet) {
 }  // namespace
 
 TienLenRoom::TienLenRoom(TienLenRoomOptions options)
-    : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
+    : SeatedRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 bool TienLenRoom::winLose() const {
     return m_options.game != "TienLenTT";
-}
-
-bool TienLenRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-const CardSet& TienLenRoom::cards(int chair) const {
-    static const CardSet none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
-}
-
-int64_t TienLenRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
-}
-
-int TienLenRoom::playerCount() const {
-    return static_cast<int>(
-        std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.status != 0; }));
 }
 
 TableSnapshot TienLenRoom::snapshot() const {
@@ -96,10 +70,7 @@ TableSnapshot TienLenRoom::snapshot() const {
 
 std::vector<RoomFrame> TienLenRoom::join() {
     std::vector<RoomFrame> out{RoomPackets::joinSuccess(snapshot())};
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
+    countDown(m_options.autoStartSeconds, RoomPackets::autoStart(m_options.autoStartSeconds), out);
     return out;
 }
 
@@ -120,10 +91,7 @@ std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::ve
                 refuse(kPlay, "not the player's turn", out);
             } else if (!RoomPackets::readPlay(payload, ids)) {
                 refuse(kPlay, "malformed play", out);
-            } else if (!std::all_of(ids.begin(), ids.end(), [&](int id) {
-                           return std::count(ids.begin(), ids.end(), id) == 1 &&
-                                  std::count(me.cards.begin(), me.cards.end(), id) == 1;
-                       })) {
+            } else if (!holdsEach(me.cards, ids)) {
                 refuse(kPlay, "cards not in the hand", out);
             } else {
                 const int code = TLMNRule::CheckValidCard(m_lastPlay, ids);
@@ -143,13 +111,7 @@ std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::ve
                 applyPass(m_myChair, out);
             break;
         case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;  // confirmed once the hand is over
-            }
+            leaveRoom(out);
             break;
         case kChatLine: {
             // The table hears the player's line; one that is no readable line is dropped.
@@ -172,11 +134,6 @@ std::vector<RoomFrame> TienLenRoom::reconnect() {
     return {RoomPackets::tableRestore(snapshot())};
 }
 
-void TienLenRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
-}
-
 void TienLenRoom::fire(std::vector<RoomFrame>& out) {
     m_due = -1;
     switch (m_phase) {
@@ -195,14 +152,7 @@ void TienLenRoom::fire(std::vector<RoomFrame>& out) {
 }
 
 void TienLenRoom::startHand(std::vector<RoomFrame>& out) {
-    CardSet deck(52);
-    std::iota(deck.begin(), deck.end(), 0);
-    CardSet stacked = m_options.stackedDeck;
-    std::sort(stacked.begin(), stacked.end());
-    if (stacked == deck)
-        deck = m_options.stackedDeck;
-    else
-        for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_random() % (i + 1)]);
+    const CardSet deck = swapShuffled(m_options.stackedDeck);
 
     std::array<bool, kChairs> playing{};
     size_t next = 0;
@@ -261,10 +211,6 @@ int TienLenRoom::nextWithCards(int from) const {
         if (inHand(c) && !m_seats[static_cast<size_t>(c)].cards.empty()) return c;
     }
     return -1;
-}
-
-int64_t TienLenRoom::transfer(int from, int to, int64_t amount) {
-    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void TienLenRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
@@ -411,15 +357,8 @@ void TienLenRoom::endHand(std::vector<RoomFrame>& out) {
     out.push_back(RoomPackets::handOver(golds));
     m_phase = Phase::Waiting;
     m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
+    if (closeAfterHand(out)) return;
+    countDown(m_options.autoStartSeconds, RoomPackets::autoStart(m_options.autoStartSeconds), out);
 }
 
 }  // namespace devserver
