@@ -30,10 +30,6 @@ enum BaCayCommand : int16_t {
 constexpr int kNoChair = 255;
 constexpr int kHand = 3;
 
-void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated) {
-    RoomPackets::putPlayer(b, p, seated && !p.empty());
-}
-
 // A hand's strength: three of a rank above everything, then the points.
 int strength(const std::vector<int>& cards) {
     if (BaCayRoom::isSap(cards)) return 100 + (cards.front() >> 2);
@@ -93,26 +89,19 @@ RoomFrame BaCayRoom::roomInfo() const {
     return RoomPackets::frame(kRoomInfo, b);
 }
 
+void BaCayRoom::putSeats(MessageBuffer& b) const {
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) RoomPackets::putPlayer(b, s.player, s.status != 0 && !s.player.empty());
+}
+
 RoomFrame BaCayRoom::joinSuccess() const {
-    MessageBuffer b(512);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(0);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) putPlayer(b, s.player, s.status != 0);
-    b.putInt(m_seats[static_cast<size_t>(m_banker)].player.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return RoomPackets::frame(kJoinRoomSuccess, b);
+    // The banker owns the table.
+    TableSnapshot t = tableHead();
+    t.ownerUserId = m_seats[static_cast<size_t>(m_banker)].player.userId;
+    return RoomPackets::joinSuccess(t, [this](MessageBuffer& b) {
+        putStatuses(b);
+        putSeats(b);
+    });
 }
 
 std::vector<RoomFrame> BaCayRoom::join() {
@@ -122,10 +111,7 @@ std::vector<RoomFrame> BaCayRoom::join() {
 }
 
 RoomFrame BaCayRoom::autoStartFrame() const {
-    MessageBuffer b(8);
-    b.putByte(1);
-    b.putInt(m_options.autoStartSeconds);
-    return RoomPackets::frame(kAutoStart, b);
+    return RoomPackets::autoStart(1, m_options.autoStartSeconds, -1);
 }
 
 void BaCayRoom::refuse(int code, const std::string& why, std::vector<RoomFrame>& out) {
@@ -218,12 +204,8 @@ std::vector<RoomFrame> BaCayRoom::onClientFrame(int16_t command, const std::vect
     return out;
 }
 
-void BaCayRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
+void BaCayRoom::timedOut(std::vector<RoomFrame>& out) {
     switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
         case Phase::Contest:
             deal(out);
             break;
@@ -246,10 +228,7 @@ void BaCayRoom::fire(std::vector<RoomFrame>& out) {
                 settle(out);
             }
             break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
+        default:
             break;
     }
 }
@@ -552,10 +531,8 @@ std::vector<RoomFrame> BaCayRoom::reconnect() {
     if (m_phase == Phase::Waiting || m_phase == Phase::Closed) return {};
     m_connected = true;
     MessageBuffer b(1024);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) putPlayer(b, s.player, s.status != 0);
+    putStatuses(b);
+    putSeats(b);
     b.putByte(0);
     b.putLong(m_options.bet);
     b.putInt(m_options.tableIndex);

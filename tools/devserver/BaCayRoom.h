@@ -82,6 +82,8 @@ private:
     std::vector<int64_t> levelsFor(int chair) const;
     RoomFrame roomInfo() const;
     RoomFrame joinSuccess() const;
+    // The chairs' players; one whose user id marks it empty shows as an empty chair.
+    void putSeats(MessageBuffer& b) const;
     RoomFrame autoStartFrame() const;
     void startHand(std::vector<RoomFrame>& out);
     void deal(std::vector<RoomFrame>& out);
@@ -94,7 +96,7 @@ private:
     void showCards(int chair, std::vector<RoomFrame>& out);
     void settle(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     void refuse(int code, const std::string& why, std::vector<RoomFrame>& out);
     int stage() const;
     int secondsLeft() const;

@@ -91,44 +91,13 @@ LiengTableState LiengRoom::state() const {
     return t;
 }
 
-RoomFrame LiengRoom::joinFrame() const {
-    MessageBuffer b(512);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(m_myChair);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) RoomPackets::putPlayer(b, s.player, s.status != 0);
-    b.putInt(m_options.client.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return RoomPackets::frame(kJoinRoomSuccess, b);
-}
-
 RoomFrame LiengRoom::restoreFrame() const {
     MessageBuffer b(1024);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
+    putStatuses(b);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putInt(s.status == 3 ? s.lastAction : -1);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) RoomPackets::putPlayer(b, s.player, s.status != 0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(m_phase == Phase::Results ? 3 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putPlayers(b);
+    putTableState(b, 0, m_phase == Phase::Results ? 3 : 2);
     b.putShort(0);
     b.putShort(kChairs);
     for (int c = 0; c < kChairs; ++c) {
@@ -148,11 +117,7 @@ RoomFrame LiengRoom::restoreFrame() const {
 }
 
 RoomFrame LiengRoom::autoStartFrame() const {
-    MessageBuffer b(16);
-    b.putByte(0);
-    b.putInt(m_options.autoStartSeconds);
-    b.putInt(m_myChair);
-    return RoomPackets::frame(kAutoStart, b);
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, m_myChair);
 }
 
 RoomFrame LiengRoom::turnFrame(int chair, int seconds) const {
@@ -165,7 +130,7 @@ RoomFrame LiengRoom::turnFrame(int chair, int seconds) const {
 }
 
 std::vector<RoomFrame> LiengRoom::join() {
-    std::vector<RoomFrame> out{joinFrame()};
+    std::vector<RoomFrame> out{seatedJoin(tableHead())};
     countDown(m_options.autoStartSeconds, autoStartFrame(), out);
     return out;
 }
@@ -238,24 +203,11 @@ std::vector<RoomFrame> LiengRoom::reconnect() {
     return out;
 }
 
-void LiengRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Playing:
-            if (m_turn == m_myChair && !m_seats[static_cast<size_t>(m_myChair)].bot)
-                apply(m_myChair, kFold, 0, out);  // the client's time ran out
-            else
-                botMove(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+void LiengRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_turn == m_myChair && !m_seats[static_cast<size_t>(m_myChair)].bot)
+        apply(m_myChair, kFold, 0, out);  // the client's time ran out
+    else
+        botMove(out);
 }
 
 void LiengRoom::startHand(std::vector<RoomFrame>& out) {

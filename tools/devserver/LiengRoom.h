@@ -99,10 +99,9 @@ private:
     void botMove(std::vector<RoomFrame>& out);
     void showdown(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     void refuse(const std::string& why, int noticeKind, std::vector<RoomFrame>& out);
 
-    RoomFrame joinFrame() const;
     RoomFrame restoreFrame() const;
     RoomFrame autoStartFrame() const;
     RoomFrame turnFrame(int chair, int seconds) const;

@@ -105,12 +105,7 @@ bool MauBinhRoom::readArrangement(const std::vector<char>& payload, std::vector<
 }
 
 std::vector<RoomFrame> MauBinhRoom::join() {
-    TableSnapshot t;
-    t.myChair = m_myChair;
-    t.bet = m_options.bet;
-    t.ownerChair = m_myChair;
-    t.ownerUserId = m_options.client.userId;
-    t.tableIndex = m_options.tableIndex;
+    TableSnapshot t = tableHead();
     for (size_t i = 0; i < kChairs; ++i) {
         t.statuses[i] = m_seats[i].status;
         if (m_seats[i].status != 0) t.players[i] = m_seats[i].player;
@@ -121,10 +116,7 @@ std::vector<RoomFrame> MauBinhRoom::join() {
 }
 
 RoomFrame MauBinhRoom::autoStartFrame() const {
-    MessageBuffer b(8);
-    b.putByte(0);
-    b.putInt(m_options.autoStartSeconds);
-    return RoomPackets::frame(kMbAutoStart, b);
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, -1);
 }
 
 bool MauBinhRoom::allArranged() const {
@@ -356,50 +348,26 @@ void MauBinhRoom::endHand(std::vector<RoomFrame>& out) {
     countDown(m_options.autoStartSeconds, autoStartFrame(), out);
 }
 
-void MauBinhRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Arranging:
-            if (m_connected && !m_seats[static_cast<size_t>(m_myChair)].arranged) {
-                out.push_back(emptyFrame(kMbForceSend));
-                m_phase = Phase::Forcing;
-                m_due = m_options.forceSeconds;
-                break;
-            }
-            [[fallthrough]];
-        case Phase::Forcing:
-            // The client's cards count as dealt when it said nothing.
-            compareAll(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
+void MauBinhRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_phase == Phase::Arranging && m_connected && !m_seats[static_cast<size_t>(m_myChair)].arranged) {
+        out.push_back(emptyFrame(kMbForceSend));
+        m_phase = Phase::Forcing;
+        m_due = m_options.forceSeconds;
+        return;
     }
+    // The client's cards count as dealt when it said nothing.
+    compareAll(out);
 }
 
 std::vector<RoomFrame> MauBinhRoom::reconnect() {
     if (m_phase != Phase::Arranging && m_phase != Phase::Forcing && m_phase != Phase::Results) return {};
     m_connected = true;
     MessageBuffer b(512);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) RoomPackets::putPlayer(b, s.player, s.status != 0);
+    putStatuses(b);
+    putPlayers(b);
     const bool arranging = m_phase != Phase::Results;
     const double left = arranging && m_phase == Phase::Arranging ? std::max(0.0, m_due) : 0;
-    b.putByte(static_cast<int>(std::ceil(std::min(left, 255.0))));
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(arranging ? 1 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);  // the owner
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putTableState(b, static_cast<int>(std::ceil(std::min(left, 255.0))), arranging ? 1 : 2);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putByte(s.arranged ? 1 : 0);
     b.putShort(kChairs);

@@ -72,7 +72,7 @@ private:
     void startHand(std::vector<RoomFrame>& out);
     void compareAll(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     bool allArranged() const;
     RoomFrame autoStartFrame() const;
 

@@ -133,24 +133,10 @@ std::vector<int> PokerRoom::flags(int chair) const {
 }
 
 RoomFrame PokerRoom::joinFrame() const {
-    MessageBuffer b(512);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(m_myChair);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    putSeats(b);
-    b.putInt(m_seats[static_cast<size_t>(m_myChair)].player.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return RoomPackets::frame(kJoined, b);
+    return RoomPackets::joinSuccess(tableHead(), [this](MessageBuffer& b) {
+        putStatuses(b);
+        putSeats(b);
+    });
 }
 
 void PokerRoom::putSeats(MessageBuffer& b) const {
@@ -160,11 +146,7 @@ void PokerRoom::putSeats(MessageBuffer& b) const {
 }
 
 RoomFrame PokerRoom::autoStartFrame() const {
-    MessageBuffer b(16);
-    b.putByte(0);
-    b.putInt(m_options.autoStartSeconds);
-    b.putInt(0);
-    return RoomPackets::frame(kAutoStartIn, b);
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, 0);
 }
 
 RoomFrame PokerRoom::buyOffer(int16_t command) const {
@@ -580,7 +562,7 @@ void PokerRoom::showdown(std::vector<RoomFrame>& out) {
     m_due = m_options.resultSeconds + static_cast<double>(paid.size()) * m_options.secondsPerPot;
 }
 
-void PokerRoom::endResults(std::vector<RoomFrame>& out) {
+void PokerRoom::endHand(std::vector<RoomFrame>& out) {
     for (Seat& s : m_seats) {
         if (s.status == 3) s.status = 1;
         if (s.bot && s.chips == 0) s.chips = m_options.buyIn;
@@ -622,25 +604,12 @@ void PokerRoom::botMove(std::vector<RoomFrame>& out) {
     }
 }
 
-void PokerRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Playing:
-            if (m_turn < 0) break;
-            if (m_seats[static_cast<size_t>(m_turn)].bot)
-                botMove(out);
-            else  // the player's time ran out
-                act(m_turn, toCall(m_turn) > 0 ? FOLD : CHECK, 0, out);
-            break;
-        case Phase::Results:
-            endResults(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+void PokerRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_turn < 0) return;
+    if (m_seats[static_cast<size_t>(m_turn)].bot)
+        botMove(out);
+    else  // the player's time ran out
+        act(m_turn, toCall(m_turn) > 0 ? FOLD : CHECK, 0, out);
 }
 
 std::vector<RoomFrame> PokerRoom::reconnect() {
@@ -651,19 +620,11 @@ std::vector<RoomFrame> PokerRoom::reconnect() {
     b.putInt(0);
     b.putInt(m_options.secondsPerPot);
     b.putShort(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
+    putStatuses(b);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putInt(s.folded ? 1 : s.lastAction);
     putSeats(b);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(m_phase == Phase::Playing ? 1 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putTableState(b, 0, m_phase == Phase::Playing ? 1 : 2);
     b.putShort(0);
     b.putShort(kChairs);
     for (int c = 0; c < kChairs; ++c) {

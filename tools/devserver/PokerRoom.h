@@ -91,9 +91,9 @@ private:
     void afterAction(int chair, std::vector<RoomFrame>& out);
     void nextStreet(std::vector<RoomFrame>& out);
     void showdown(std::vector<RoomFrame>& out);
-    void endResults(std::vector<RoomFrame>& out);
+    void endHand(std::vector<RoomFrame>& out);
     void botMove(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     RoomFrame joinFrame() const;
     // The chairs' records of the join and the restore: chips at the table, the client's gold
     // outside it.

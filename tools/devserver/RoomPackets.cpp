@@ -48,7 +48,14 @@ void RoomPackets::putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated) 
 }
 
 RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t) {
-    MessageBuffer b(256);
+    return joinSuccess(t, [&](MessageBuffer& b) {
+        putStatuses(b, t.statuses);
+        putPlayers(b, t.players);
+    });
+}
+
+RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t, const std::function<void(MessageBuffer&)>& seats) {
+    MessageBuffer b(512);
     b.putByte(t.myChair);
     b.putByte(t.roomByte);
     b.putByte(0);
@@ -58,8 +65,7 @@ RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t) {
     b.putInt(0);
     b.putInt(t.tableIndex);
     b.putByte(t.winLoseFlag ? 1 : 0);
-    putStatuses(b, t.statuses);
-    putPlayers(b, t.players);
+    seats(b);
     b.putInt(t.ownerUserId);
     b.putByte(0);
     b.putByte(0);
@@ -110,6 +116,14 @@ RoomFrame RoomPackets::autoStart(int seconds) {
     MessageBuffer b(8);
     b.putInt(seconds);
     b.putByte(0);
+    return frame(kAutoStart, b);
+}
+
+RoomFrame RoomPackets::autoStart(int lead, int seconds, int chair) {
+    MessageBuffer b(16);
+    b.putByte(lead);
+    b.putInt(seconds);
+    if (chair >= 0) b.putInt(chair);
     return frame(kAutoStart, b);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -101,11 +102,17 @@ public:
     static void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated);
 
     static RoomFrame joinSuccess(const TableSnapshot& t);
+    // The join success of a table of any size: the head fields of `t` (its chairs unused), then
+    // what `seats` writes (the chairs' statuses and players), then the owner's user id.
+    static RoomFrame joinSuccess(const TableSnapshot& t, const std::function<void(MessageBuffer&)>& seats);
     static RoomFrame tableRestore(const TableSnapshot& t);
     // The seats and statuses between hands (3053).
     static RoomFrame tableUpdate(const TableSnapshot& t);
     static RoomFrame chatHistoryEmpty();
     static RoomFrame autoStart(int seconds);
+    // The count-down of the tables that lead it with a byte: byte `lead`, int seconds, then the
+    // int chair unless `chair` < 0.
+    static RoomFrame autoStart(int lead, int seconds, int chair);
     static RoomFrame handStarted(const std::array<bool, kChairs>& playing, int firstChair, int turnSeconds);
     static RoomFrame myCards(const std::vector<int>& ids);
     static RoomFrame turn(int chair, int seconds, bool newRound);

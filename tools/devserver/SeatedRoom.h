@@ -9,14 +9,16 @@
 
 #include "RoomPackets.h"
 #include "TimedRoom.h"
+#include "com/security/network/MessageBuffer.h"
 
 namespace devserver {
 
 // What every seated dev table shares on top of its clock: the client in chair 0 and bots after
 // it, the seeded random, reads of a chair that hold for any chair number, the refused request,
-// and leaving (at once between hands, once the hand is over during one). `Room` holds m_seats,
-// an array of seats with player, status (0 empty, 3 in the hand) and bot, and m_phase; it
-// befriends this class and TimedRoom.
+// leaving (at once between hands, once the hand is over during one) and the timers' turns.
+// `Room` holds m_seats, an array of seats with player, status (0 empty, 3 in the hand) and bot,
+// m_options with bet, tableIndex and client, and m_phase; it has startHand(out), endHand(out)
+// and timedOut(out) for what falls due during a hand, and befriends this class and TimedRoom.
 template <class Room>
 class SeatedRoom : public TimedRoom<Room> {
 public:
@@ -38,6 +40,26 @@ public:
 
 protected:
     explicit SeatedRoom(uint32_t seed) : m_random(seed) {}
+
+    // The event due now: the auto-start between hands, the end of the pause after the results,
+    // or the room's own during a hand.
+    void fire(std::vector<RoomFrame>& out) {
+        Room& r = room();
+        this->m_due = -1;
+        switch (r.m_phase) {
+            case Room::Phase::Waiting:
+                r.startHand(out);
+                break;
+            case Room::Phase::Results:
+                r.endHand(out);
+                break;
+            case Room::Phase::Closed:
+                break;
+            default:
+                r.timedOut(out);
+                break;
+        }
+    }
 
     // The client in chair 0, then `bots` bots (held to the chairs there are): user id 2000 + i,
     // `botName` + i, gold `botGold` + `goldStep` × i, avatar i. Returns how many sat down.
@@ -73,6 +95,55 @@ protected:
         static const std::vector<int> none;
         const auto* s = seat(chair);
         return s ? s->cards : none;
+    }
+
+    // The chairs' statuses of the join and restore packets: a short count, then a byte each.
+    void putStatuses(MessageBuffer& b) const {
+        const auto& seats = room().m_seats;
+        b.putShort(static_cast<int>(seats.size()));
+        for (const auto& s : seats) b.putByte(s.status);
+    }
+
+    // The chairs' players of the join and restore packets: a short count, then a record each.
+    void putPlayers(MessageBuffer& b) const {
+        const auto& seats = room().m_seats;
+        b.putShort(static_cast<int>(seats.size()));
+        for (const auto& s : seats) RoomPackets::putPlayer(b, s.player, s.status != 0);
+    }
+
+    // The table's part of a restore (3900): byte `lead`, the bet, the table's number, byte
+    // `state`, then the owner's chair and the client's, each after a zero byte.
+    void putTableState(MessageBuffer& b, int lead, int state) const {
+        const auto& options = room().m_options;
+        b.putByte(lead);
+        b.putLong(options.bet);
+        b.putInt(options.tableIndex);
+        b.putByte(state);
+        b.putByte(0);
+        b.putByte(m_myChair);  // the owner
+        b.putByte(0);
+        b.putByte(m_myChair);
+    }
+
+    // The join and restore fields every table fills alike: the client's chair, which owns the
+    // table, the bet and the table's number. The chairs are left to the table.
+    TableSnapshot tableHead() const {
+        const auto& options = room().m_options;
+        TableSnapshot t;
+        t.myChair = m_myChair;
+        t.bet = options.bet;
+        t.ownerChair = m_myChair;
+        t.ownerUserId = options.client.userId;
+        t.tableIndex = options.tableIndex;
+        return t;
+    }
+
+    // The join success with the head fields of `t` and this table's chairs.
+    RoomFrame seatedJoin(const TableSnapshot& t) const {
+        return RoomPackets::joinSuccess(t, [this](MessageBuffer& b) {
+            putStatuses(b);
+            putPlayers(b);
+        });
     }
 
     // Moves up to `amount` from one chair's gold to another's; returns what moved.

@@ -22,6 +22,7 @@ namespace devserver {
 //   or refuses it;
 // - botPlay(cards, lastPlay): a bot's choice, empty to pass;
 // - applyPlay(chair, ids, out), applyPass(chair, out): a checked move;
+// - startHand(out): deals when two or more are seated;
 // - timedOut(out): what is due now during a hand;
 // - handOver(out): the game's frames after the gold of the hand (3015);
 // - kHandSize, and kAfterHand: a player's status between hands.
@@ -69,7 +70,7 @@ protected:
                 out.push_back(RoomPackets::chatHistoryEmpty());
                 return true;
             case kStartHand:
-                if (r.m_phase == Room::Phase::Waiting && this->playerCount() >= 2) r.startHand(out);
+                if (r.m_phase == Room::Phase::Waiting) r.startHand(out);
                 return true;
             case kPlay:
                 clientPlay(payload, out);
@@ -150,25 +151,6 @@ protected:
         if (room().m_phase != Room::Phase::Playing && room().m_phase != Room::Phase::Results) return {};
         this->m_connected = true;
         return {RoomPackets::tableRestore(room().snapshot())};
-    }
-
-    // The timers: the auto-start, what is due during a hand, the pause after the results.
-    void fire(std::vector<RoomFrame>& out) {
-        auto& r = room();
-        this->m_due = -1;
-        switch (r.m_phase) {
-            case Room::Phase::Waiting:
-                if (this->playerCount() >= 2) r.startHand(out);
-                break;
-            case Room::Phase::Playing:
-                r.timedOut(out);
-                break;
-            case Room::Phase::Results:
-                endHand(out);
-                break;
-            case Room::Phase::Closed:
-                break;
-        }
     }
 
     // The gold after the hand, the seats back to waiting (status Room::kAfterHand), then the
