@@ -91,18 +91,22 @@ RoomFrame DoorRoom::roomInfo() const {
     return RoomPackets::frame(kDoorRoomInfo, b);
 }
 
-RoomFrame DoorRoom::betEcho(int32_t amount, const std::vector<int>& doors) const {
-    MessageBuffer b(128);
-    b.putLong(m_options.userId);
-    b.putInt(m_gold);
-    b.putInt(amount);
-    b.putInt(bettors());
+void DoorRoom::putDoors(MessageBuffer& b, const std::vector<int>& doors) const {
     b.putShort(static_cast<int>(doors.size()));
     for (int door : doors) {
         b.putInt(door);
         b.putInt(static_cast<int32_t>(m_totals[static_cast<size_t>(door)]));
         b.putInt(static_cast<int32_t>(m_bets[static_cast<size_t>(door)]));
     }
+}
+
+RoomFrame DoorRoom::betEcho(int32_t amount, const std::vector<int>& doors) const {
+    MessageBuffer b(128);
+    b.putLong(m_options.userId);
+    b.putInt(m_gold);
+    b.putInt(amount);
+    b.putInt(bettors());
+    putDoors(b, doors);
     return RoomPackets::frame(kDoorBet, b);
 }
 
@@ -113,12 +117,7 @@ RoomFrame DoorRoom::tableInfo(const std::vector<int>& doors) const {
     b.putInt(0);
     b.putInt(m_session);
     b.putInt(bettors());
-    b.putShort(static_cast<int>(doors.size()));
-    for (int door : doors) {
-        b.putInt(door);
-        b.putInt(static_cast<int32_t>(m_totals[static_cast<size_t>(door)]));
-        b.putInt(static_cast<int32_t>(m_bets[static_cast<size_t>(door)]));
-    }
+    putDoors(b, doors);
     return RoomPackets::frame(kDoorTableInfo, b);
 }
 

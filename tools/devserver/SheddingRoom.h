@@ -25,7 +25,7 @@ namespace devserver {
 // - startHand(out): deals when two or more are seated;
 // - timedOut(out): what is due now during a hand;
 // - handOver(out): the game's frames after the gold of the hand (3015);
-// - kHandSize, and kAfterHand: a player's status between hands.
+// - kHandSize, the cards of a hand, and kAfterHand, a seat's status between hands.
 template <class Room>
 class SheddingRoom : public SeatedRoom<Room> {
 public:
