@@ -30,26 +30,6 @@ enum BaCayCommand : int16_t {
 constexpr int kNoChair = 255;
 constexpr int kHand = 3;
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
-void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated) {
-    const bool empty = !seated || p.empty();
-    b.putString(empty ? std::string() : p.avatarUrl);
-    b.putInt(empty ? -1 : p.userId);
-    b.putString(empty ? std::string() : p.name);
-    b.putLong(empty ? 0 : p.gold);
-    b.putLong(empty ? 0 : p.gold);
-    b.putInt(0);
-    b.putInt(0);
-    b.putInt(empty ? 0 : p.avatarId);
-    b.putString(std::string());
-}
-
 // A hand's strength: three of a rank above everything, then the points.
 int strength(const std::vector<int>& cards) {
     if (BaCayRoom::isSap(cards)) return 100 + (cards.front() >> 2);
@@ -58,16 +38,8 @@ int strength(const std::vector<int>& cards) {
 
 }  // namespace
 
-BaCayRoom::BaCayRoom(BaCayRoomOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000 + 1000 * i, i};
-        s.status = 1;
-        s.bot = true;
-    }
+BaCayRoom::BaCayRoom(BaCayRoomOptions options) : SeatedRoom(options.seed), m_options(std::move(options)) {
+    const int bots = seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000, 1000);
     m_banker = std::clamp(m_options.bankerChair, 0, bots);
 }
 
@@ -87,25 +59,14 @@ bool BaCayRoom::isSap(const std::vector<int>& cards) {
            });
 }
 
-bool BaCayRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-int64_t BaCayRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
-}
-
 int64_t BaCayRoom::bet(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].bet : 0;
-}
-
-const std::vector<int>& BaCayRoom::cards(int chair) const {
-    static const std::vector<int> none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
+    const Seat* s = seat(chair);
+    return s ? s->bet : 0;
 }
 
 int BaCayRoom::sideBetStatus(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].sideStatus : 0;
+    const Seat* s = seat(chair);
+    return s ? s->sideStatus : 0;
 }
 
 std::vector<int64_t> BaCayRoom::levelsFor(int chair) const {
@@ -125,41 +86,32 @@ RoomFrame BaCayRoom::roomInfo() const {
     b.putByte(0);
     b.putByte(static_cast<int>(m_options.sideBetLevels.size()));
     for (int64_t l : m_options.sideBetLevels) b.putLong(l);
-    return frameOf(kRoomInfo, b);
+    return RoomPackets::frame(kRoomInfo, b);
+}
+
+void BaCayRoom::putSeats(MessageBuffer& b) const {
+    b.putShort(kChairs);
+    for (const Seat& s : m_seats) RoomPackets::putPlayer(b, s.player, s.status != 0 && !s.player.empty());
 }
 
 RoomFrame BaCayRoom::joinSuccess() const {
-    MessageBuffer b(512);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(0);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) putPlayer(b, s.player, s.status != 0);
-    b.putInt(m_seats[static_cast<size_t>(m_banker)].player.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return frameOf(kJoinRoomSuccess, b);
+    // The banker owns the table.
+    TableSnapshot t = tableHead();
+    t.ownerUserId = m_seats[static_cast<size_t>(m_banker)].player.userId;
+    return RoomPackets::joinSuccess(t, [this](MessageBuffer& b) {
+        putStatuses(b);
+        putSeats(b);
+    });
 }
 
 std::vector<RoomFrame> BaCayRoom::join() {
     std::vector<RoomFrame> out{joinSuccess(), roomInfo()};
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(8);
-        b.putByte(1);
-        b.putInt(m_options.autoStartSeconds);
-        out.push_back(frameOf(kAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
     return out;
+}
+
+RoomFrame BaCayRoom::autoStartFrame() const {
+    return RoomPackets::autoStart(1, m_options.autoStartSeconds, -1);
 }
 
 void BaCayRoom::refuse(int code, const std::string& why, std::vector<RoomFrame>& out) {
@@ -167,7 +119,7 @@ void BaCayRoom::refuse(int code, const std::string& why, std::vector<RoomFrame>&
     MessageBuffer b(4);
     b.putByte(0);
     b.putByte(code);
-    out.push_back(frameOf(kBetError, b));
+    out.push_back(RoomPackets::frame(kBetError, b));
 }
 
 std::vector<RoomFrame> BaCayRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
@@ -239,17 +191,11 @@ std::vector<RoomFrame> BaCayRoom::onClientFrame(int16_t command, const std::vect
             b.putInt(static_cast<int32_t>(m_pot));
             b.putInt(secondsLeft());
             b.putByte(stage());
-            out.push_back(frameOf(kViewInfo, b));
+            out.push_back(RoomPackets::frame(kViewInfo, b));
             break;
         }
         case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;
-            }
+            leaveRoom(out);
             break;
         default:
             break;
@@ -258,12 +204,8 @@ std::vector<RoomFrame> BaCayRoom::onClientFrame(int16_t command, const std::vect
     return out;
 }
 
-void BaCayRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
+void BaCayRoom::timedOut(std::vector<RoomFrame>& out) {
     switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
         case Phase::Contest:
             deal(out);
             break;
@@ -286,18 +228,13 @@ void BaCayRoom::fire(std::vector<RoomFrame>& out) {
                 settle(out);
             }
             break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
+        default:
             break;
     }
 }
 
 void BaCayRoom::startHand(std::vector<RoomFrame>& out) {
-    int seated = 0;
-    for (Seat& s : m_seats) seated += s.status != 0 ? 1 : 0;
-    if (seated < 2) return;
+    if (playerCount() < 2) return;
     for (Seat& s : m_seats) {
         s.cards.clear();
         s.shown = false;
@@ -336,7 +273,7 @@ void BaCayRoom::startHand(std::vector<RoomFrame>& out) {
         }
         b.putShort(kChairs);
         for (int c = 0; c < kChairs; ++c) b.putByte(inHand(c) ? 1 : 0);
-        out.push_back(frameOf(kContest, b));
+        out.push_back(RoomPackets::frame(kContest, b));
         m_phase = Phase::Contest;
         m_due = m_options.contestSeconds;
         return;
@@ -363,14 +300,14 @@ void BaCayRoom::deal(std::vector<RoomFrame>& out) {
         next += kHand;
     }
     b.putInt(m_options.betCap);
-    out.push_back(frameOf(kHandStarted, b));
+    out.push_back(RoomPackets::frame(kHandStarted, b));
     openBetting(out);
 }
 
 void BaCayRoom::openBetting(std::vector<RoomFrame>& out) {
     MessageBuffer b(8);
     b.putInt(m_options.betSeconds);
-    out.push_back(frameOf(kBetStart, b));
+    out.push_back(RoomPackets::frame(kBetStart, b));
     m_phase = Phase::Betting;
     m_botsActed = false;
     m_elapsed = 0;
@@ -385,7 +322,7 @@ void BaCayRoom::placeBet(int chair, int64_t amount, std::vector<RoomFrame>& out)
     MessageBuffer b(16);
     b.putLong(amount);
     b.putByte(chair);
-    out.push_back(frameOf(kBet, b));
+    out.push_back(RoomPackets::frame(kBet, b));
 }
 
 void BaCayRoom::joinChicken(int chair, std::vector<RoomFrame>& out) {
@@ -396,7 +333,7 @@ void BaCayRoom::joinChicken(int chair, std::vector<RoomFrame>& out) {
     MessageBuffer b(16);
     b.putByte(chair);
     b.putLong(m_pot);
-    out.push_back(frameOf(kChicken, b));
+    out.push_back(RoomPackets::frame(kChicken, b));
 }
 
 void BaCayRoom::agreeSideBet(int chair, int level, std::vector<RoomFrame>& out) {
@@ -410,7 +347,7 @@ void BaCayRoom::agreeSideBet(int chair, int level, std::vector<RoomFrame>& out) 
     b.putByte(chair);
     b.putByte(1);
     b.putByte(level);
-    out.push_back(frameOf(kAnswer, b));
+    out.push_back(RoomPackets::frame(kAnswer, b));
 }
 
 void BaCayRoom::botsBet(std::vector<RoomFrame>& out) {
@@ -432,7 +369,7 @@ void BaCayRoom::botsBet(std::vector<RoomFrame>& out) {
             MessageBuffer b(8);
             b.putInt(0);
             b.putByte(c);
-            out.push_back(frameOf(kInvite, b));
+            out.push_back(RoomPackets::frame(kInvite, b));
         }
     }
 }
@@ -452,7 +389,7 @@ void BaCayRoom::openCards(std::vector<RoomFrame>& out) {
         b.putShort(kHand);
         for (int id : m_seats[0].cards) b.putByte(id);
         b.putInt(m_options.cardSeconds);
-        out.push_back(frameOf(kOwnCards, b));
+        out.push_back(RoomPackets::frame(kOwnCards, b));
     }
     m_phase = Phase::Cards;
     m_botsActed = false;
@@ -468,7 +405,7 @@ void BaCayRoom::showCards(int chair, std::vector<RoomFrame>& out) {
     b.putByte(chair);
     b.putShort(kHand);
     for (int id : s.cards) b.putByte(id);
-    out.push_back(frameOf(kShowCard, b));
+    out.push_back(RoomPackets::frame(kShowCard, b));
 }
 
 void BaCayRoom::settle(std::vector<RoomFrame>& out) {
@@ -518,7 +455,7 @@ void BaCayRoom::settle(std::vector<RoomFrame>& out) {
     b.putInt(points(banker.cards));
     b.putByte(0);
     b.putByte(count);
-    RoomFrame result = frameOf(kResult, b);
+    RoomFrame result = RoomPackets::frame(kResult, b);
     result.payload.insert(result.payload.end(), rows.getData(), rows.getData() + rows.getPosition());
     out.push_back(result);
 
@@ -543,14 +480,14 @@ void BaCayRoom::settle(std::vector<RoomFrame>& out) {
             m_seats[static_cast<size_t>(sideChairs[i])].player.gold += settled.others[i].goldDelta;
         }
         m_seats[0].player.gold += settled.ownGoldDelta;
-        out.push_back(frameOf(kSideResults, sb));
+        out.push_back(RoomPackets::frame(kSideResults, sb));
     }
     for (int c = 0; c < kChairs; ++c) {
         if (m_seats[static_cast<size_t>(c)].status == 0) continue;
         MessageBuffer g(16);
         g.putByte(c);
         g.putLong(m_seats[static_cast<size_t>(c)].player.gold);
-        out.push_back(frameOf(kGold, g));
+        out.push_back(RoomPackets::frame(kGold, g));
     }
     m_phase = Phase::Results;
     m_elapsed = 0;
@@ -567,18 +504,8 @@ void BaCayRoom::endHand(std::vector<RoomFrame>& out) {
     out.push_back(RoomFrame{kHandOver, 0, {}});
     m_phase = Phase::Waiting;
     m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(8);
-        b.putByte(1);
-        b.putInt(m_options.autoStartSeconds);
-        out.push_back(frameOf(kAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    if (closeAfterHand(out)) return;
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
 }
 
 int BaCayRoom::stage() const {
@@ -604,10 +531,8 @@ std::vector<RoomFrame> BaCayRoom::reconnect() {
     if (m_phase == Phase::Waiting || m_phase == Phase::Closed) return {};
     m_connected = true;
     MessageBuffer b(1024);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) putPlayer(b, s.player, s.status != 0);
+    putStatuses(b);
+    putSeats(b);
     b.putByte(0);
     b.putLong(m_options.bet);
     b.putInt(m_options.tableIndex);
@@ -645,7 +570,7 @@ std::vector<RoomFrame> BaCayRoom::reconnect() {
     b.putByte(static_cast<int>(m_options.sideBetLevels.size()));
     for (int64_t l : m_options.sideBetLevels) b.putLong(l);
     // The room's money settings follow, as after a join.
-    return {frameOf(kTableRestore, b), roomInfo()};
+    return {RoomPackets::frame(kTableRestore, b), roomInfo()};
 }
 
 }  // namespace devserver

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
-#include "TimedRoom.h"
+#include "SeatedRoom.h"
 
 namespace devserver {
 
@@ -39,7 +39,7 @@ struct BaCayRoomOptions {
 // a seeded deck, the bets within the rules' caps, the chicken pot, side bets between the client
 // and the other seats, the deal, the show, the scores and the settlement. It knows no socket:
 // frames from the client go in, the frames for the client come out, tick() runs the clock.
-class BaCayRoom : public TimedRoom<BaCayRoom> {
+class BaCayRoom : public SeatedRoom<BaCayRoom> {
 public:
     static constexpr int kChairs = 6;
     enum class Phase { Waiting, Contest, Betting, Cards, Results, Closed };
@@ -52,21 +52,19 @@ public:
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
-    int myChair() const { return 0; }
     int bankerChair() const { return m_banker; }
-    int64_t gold(int chair) const;
     int64_t bet(int chair) const;
     int64_t chickenPot() const { return m_pot; }
-    const std::vector<int>& cards(int chair) const;
+    const std::vector<int>& cards(int chair) const { return seatCards(chair); }
     int sideBetStatus(int chair) const;
     int hands() const { return m_hands; }
     // Points of three cards: the sum of their values modulo 10, a 0 counting as 10.
     static int points(const std::vector<int>& cards);
     static bool isSap(const std::vector<int>& cards);
-    const std::string& lastRefusal() const { return m_refusal; }
 
 private:
     friend class TimedRoom<BaCayRoom>;
+    friend class SeatedRoom<BaCayRoom>;
 
     struct Seat {
         RoomPlayer player;
@@ -80,11 +78,13 @@ private:
         int sideLevel = -1;
     };
 
-    bool inHand(int chair) const;
     bool isBanker(int chair) const { return chair == m_banker; }
     std::vector<int64_t> levelsFor(int chair) const;
     RoomFrame roomInfo() const;
     RoomFrame joinSuccess() const;
+    // The chairs' players; one whose user id marks it empty shows as an empty chair.
+    void putSeats(MessageBuffer& b) const;
+    RoomFrame autoStartFrame() const;
     void startHand(std::vector<RoomFrame>& out);
     void deal(std::vector<RoomFrame>& out);
     void openBetting(std::vector<RoomFrame>& out);
@@ -96,22 +96,19 @@ private:
     void showCards(int chair, std::vector<RoomFrame>& out);
     void settle(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     void refuse(int code, const std::string& why, std::vector<RoomFrame>& out);
     int stage() const;
     int secondsLeft() const;
 
     BaCayRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
     int m_banker = 1;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     bool m_botsActed = false;
     int m_hands = 0;
     int64_t m_pot = 0;
     double m_phaseSeconds = 0;
-    std::string m_refusal;
 };
 
 }  // namespace devserver

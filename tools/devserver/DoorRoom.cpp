@@ -13,13 +13,6 @@ constexpr size_t kHistoryRounds = 20;
 // Small xoc dia doors: 0 four red, 1 four black, 2 three red, 3 three black; 5 even, 6 odd.
 constexpr int kXocDoors[] = {0, 1, 2, 3, 5, 6};
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 // Payout odds of a winning door (the stake comes back on top).
 int64_t odds(bool xoc, int door) {
     if (!xoc) return door < kFaces ? 1 : 8;  // a face pays once per die showing it
@@ -95,7 +88,16 @@ RoomFrame DoorRoom::roomInfo() const {
             for (int door : round) b.putShort(door);
         }
     }
-    return frameOf(kDoorRoomInfo, b);
+    return RoomPackets::frame(kDoorRoomInfo, b);
+}
+
+void DoorRoom::putDoors(MessageBuffer& b, const std::vector<int>& doors) const {
+    b.putShort(static_cast<int>(doors.size()));
+    for (int door : doors) {
+        b.putInt(door);
+        b.putInt(static_cast<int32_t>(m_totals[static_cast<size_t>(door)]));
+        b.putInt(static_cast<int32_t>(m_bets[static_cast<size_t>(door)]));
+    }
 }
 
 RoomFrame DoorRoom::betEcho(int32_t amount, const std::vector<int>& doors) const {
@@ -104,13 +106,8 @@ RoomFrame DoorRoom::betEcho(int32_t amount, const std::vector<int>& doors) const
     b.putInt(m_gold);
     b.putInt(amount);
     b.putInt(bettors());
-    b.putShort(static_cast<int>(doors.size()));
-    for (int door : doors) {
-        b.putInt(door);
-        b.putInt(static_cast<int32_t>(m_totals[static_cast<size_t>(door)]));
-        b.putInt(static_cast<int32_t>(m_bets[static_cast<size_t>(door)]));
-    }
-    return frameOf(kDoorBet, b);
+    putDoors(b, doors);
+    return RoomPackets::frame(kDoorBet, b);
 }
 
 RoomFrame DoorRoom::tableInfo(const std::vector<int>& doors) const {
@@ -120,13 +117,8 @@ RoomFrame DoorRoom::tableInfo(const std::vector<int>& doors) const {
     b.putInt(0);
     b.putInt(m_session);
     b.putInt(bettors());
-    b.putShort(static_cast<int>(doors.size()));
-    for (int door : doors) {
-        b.putInt(door);
-        b.putInt(static_cast<int32_t>(m_totals[static_cast<size_t>(door)]));
-        b.putInt(static_cast<int32_t>(m_bets[static_cast<size_t>(door)]));
-    }
-    return frameOf(kDoorTableInfo, b);
+    putDoors(b, doors);
+    return RoomPackets::frame(kDoorTableInfo, b);
 }
 
 RoomFrame DoorRoom::refuse(const std::string& why) const {
@@ -134,7 +126,7 @@ RoomFrame DoorRoom::refuse(const std::string& why) const {
     b.putString(why);
     // The xoc dia refusal also says whether x2 may still be pressed.
     if (xoc()) b.putByte(bettors() > 0 ? 1 : 0);
-    return frameOf(kDoorBetRefused, b);
+    return RoomPackets::frame(kDoorBetRefused, b);
 }
 
 std::vector<RoomFrame> DoorRoom::join() {
@@ -212,7 +204,7 @@ std::vector<RoomFrame> DoorRoom::onClientFrame(int16_t command, const std::vecto
             m_leaving = !m_leaving;
             MessageBuffer b(4);
             b.putByte(m_leaving ? 1 : 0);
-            out.push_back(frameOf(kDoorLeave, b));
+            out.push_back(RoomPackets::frame(kDoorLeave, b));
             break;
         }
         default:
@@ -232,7 +224,7 @@ void DoorRoom::startRound(std::vector<RoomFrame>& out) {
     b.putInt(m_options.betSeconds);
     b.putShort(static_cast<int>(m_options.chips.size()));
     for (int32_t c : m_options.chips) b.putInt(c);
-    out.push_back(frameOf(kDoorRoundStart, b));
+    out.push_back(RoomPackets::frame(kDoorRoundStart, b));
 }
 
 void DoorRoom::finishBetting(std::vector<RoomFrame>& out) {
@@ -275,7 +267,7 @@ void DoorRoom::finishBetting(std::vector<RoomFrame>& out) {
             result.putInt(m_outcome[static_cast<size_t>(d)]);
         }
     }
-    out.push_back(frameOf(kDoorResult, result));
+    out.push_back(RoomPackets::frame(kDoorResult, result));
 
     std::vector<int> doors;
     int64_t staked = 0, returned = 0;
@@ -298,7 +290,7 @@ void DoorRoom::finishBetting(std::vector<RoomFrame>& out) {
         payout.putInt(
             static_cast<int32_t>(winnings(m_options.game, d, m_bets[static_cast<size_t>(d)], m_outcome)));
     }
-    out.push_back(frameOf(kDoorPayout, payout));
+    out.push_back(RoomPackets::frame(kDoorPayout, payout));
     // The seat's gold after the round.
     out.push_back(tableInfo({}));
 }

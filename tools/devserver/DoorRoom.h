@@ -81,6 +81,8 @@ private:
     RoomFrame roomInfo() const;
     RoomFrame betEcho(int32_t amount, const std::vector<int>& doors) const;
     RoomFrame tableInfo(const std::vector<int>& doors) const;
+    // The doors' count, then each door with the table's total on it and the client's bet.
+    void putDoors(MessageBuffer& b, const std::vector<int>& doors) const;
     RoomFrame refuse(const std::string& why) const;
     int bettors() const;
 

@@ -23,13 +23,6 @@ constexpr int kNoticeTablePlaying = 3;
 constexpr int kNoticeNoMoney = 6;
 const int kStopMultipliers[] = {1, 2, 5, 10, 20};
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 void putCards(MessageBuffer& b, const std::vector<LiengDevCard>& cards) {
     b.putShort(static_cast<int>(cards.size()));
     for (const LiengDevCard& c : cards) {
@@ -45,16 +38,8 @@ int highRank(int rank) {
 
 }  // namespace
 
-LiengRoom::LiengRoom(LiengRoomOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
+LiengRoom::LiengRoom(LiengRoomOptions options) : SeatedRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 std::pair<int, int> LiengRoom::strength(const std::vector<LiengDevCard>& hand) {
@@ -73,10 +58,6 @@ std::pair<int, int> LiengRoom::strength(const std::vector<LiengDevCard>& hand) {
     int points = 0;
     for (int r : ranks) points += r >= 10 ? 0 : r;
     return {POINTS, (points % 10) * 100 + high[2]};
-}
-
-bool LiengRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
 }
 
 int LiengRoom::stillIn() const {
@@ -110,66 +91,13 @@ LiengTableState LiengRoom::state() const {
     return t;
 }
 
-RoomFrame LiengRoom::joinFrame() const {
-    MessageBuffer b(512);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(m_myChair);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) {
-        const bool empty = s.status == 0;
-        b.putString(empty ? std::string() : s.player.avatarUrl);
-        b.putInt(empty ? -1 : s.player.userId);
-        b.putString(empty ? std::string() : s.player.name);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(empty ? 0 : s.player.avatarId);
-        b.putString(std::string());
-    }
-    b.putInt(m_options.client.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return frameOf(kJoinRoomSuccess, b);
-}
-
 RoomFrame LiengRoom::restoreFrame() const {
     MessageBuffer b(1024);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
+    putStatuses(b);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putInt(s.status == 3 ? s.lastAction : -1);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) {
-        const bool empty = s.status == 0;
-        b.putString(empty ? std::string() : s.player.avatarUrl);
-        b.putInt(empty ? -1 : s.player.userId);
-        b.putString(empty ? std::string() : s.player.name);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(empty ? 0 : s.player.avatarId);
-        b.putString(std::string());
-    }
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(m_phase == Phase::Results ? 3 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putPlayers(b);
+    putTableState(b, 0, m_phase == Phase::Results ? 3 : 2);
     b.putShort(0);
     b.putShort(kChairs);
     for (int c = 0; c < kChairs; ++c) {
@@ -185,7 +113,11 @@ RoomFrame LiengRoom::restoreFrame() const {
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putLong(s.put);
     b.putLong(m_pot);
-    return frameOf(kTableRestore, b);
+    return RoomPackets::frame(kTableRestore, b);
+}
+
+RoomFrame LiengRoom::autoStartFrame() const {
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, m_myChair);
 }
 
 RoomFrame LiengRoom::turnFrame(int chair, int seconds) const {
@@ -194,19 +126,12 @@ RoomFrame LiengRoom::turnFrame(int chair, int seconds) const {
     b.putInt(seconds);
     b.putShort(4);
     for (int i = 0; i < 4; ++i) b.putInt(1);
-    return frameOf(3024, b);
+    return RoomPackets::frame(3024, b);
 }
 
 std::vector<RoomFrame> LiengRoom::join() {
-    std::vector<RoomFrame> out{joinFrame()};
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(16);
-        b.putByte(0);
-        b.putInt(m_options.autoStartSeconds);
-        b.putInt(m_myChair);
-        out.push_back(frameOf(kAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    std::vector<RoomFrame> out{seatedJoin(tableHead())};
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
     return out;
 }
 
@@ -220,7 +145,7 @@ void LiengRoom::refuse(const std::string& why, int noticeKind, std::vector<RoomF
         MessageBuffer b(16);
         b.putByte(noticeKind);
         b.putLong(0);
-        out.push_back(frameOf(kNoticeCommand, b));
+        out.push_back(RoomPackets::frame(kNoticeCommand, b));
     }
 }
 
@@ -233,9 +158,7 @@ std::vector<RoomFrame> LiengRoom::onClientFrame(int16_t command, const std::vect
     std::vector<RoomFrame> out;
     switch (command) {
         case kStartRequest:
-            if (m_phase == Phase::Waiting && std::count_if(m_seats.begin(), m_seats.end(),
-                                                           [](const Seat& s) { return s.status != 0; }) >= 2)
-                startHand(out);
+            if (m_phase == Phase::Waiting && playerCount() >= 2) startHand(out);
             break;
         case kPlayerAction: {
             MessageBuffer b(payload.data(), static_cast<int>(payload.size()));
@@ -260,13 +183,7 @@ std::vector<RoomFrame> LiengRoom::onClientFrame(int16_t command, const std::vect
             break;
         }
         case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;
-            }
+            leaveRoom(out);
             break;
         default:  // 3002 history, 3100 view request, 3107 restored: nothing to answer
             break;
@@ -286,24 +203,11 @@ std::vector<RoomFrame> LiengRoom::reconnect() {
     return out;
 }
 
-void LiengRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Playing:
-            if (m_turn == m_myChair && !m_seats[static_cast<size_t>(m_myChair)].bot)
-                apply(m_myChair, kFold, 0, out);  // the client's time ran out
-            else
-                botMove(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+void LiengRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_turn == m_myChair && !m_seats[static_cast<size_t>(m_myChair)].bot)
+        apply(m_myChair, kFold, 0, out);  // the client's time ran out
+    else
+        botMove(out);
 }
 
 void LiengRoom::startHand(std::vector<RoomFrame>& out) {
@@ -338,7 +242,7 @@ void LiengRoom::startHand(std::vector<RoomFrame>& out) {
     b.putInt(0);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putByte(s.status == 3 ? 1 : 0);
-    out.push_back(frameOf(kHandStarted, b));
+    out.push_back(RoomPackets::frame(kHandStarted, b));
     m_first = inHand(m_myChair) ? m_myChair : nextToAct(m_myChair);
     beginTurn(m_first, out);
 }
@@ -374,7 +278,7 @@ void LiengRoom::apply(int chair, int type, int value, std::vector<RoomFrame>& ou
     b.putInt(chair);
     b.putInt(type);
     b.putLong(amount);
-    out.push_back(frameOf(kPlayerAction, b));
+    out.push_back(RoomPackets::frame(kPlayerAction, b));
     const int next = stillIn() > 1 ? nextToAct(chair) : -1;
     if (next < 0)
         showdown(out);
@@ -420,7 +324,7 @@ void LiengRoom::showdown(std::vector<RoomFrame>& out) {
         shown.putInt(c);
         putCards(shown, s.cards);
     }
-    out.push_back(frameOf(kEndCards, shown));
+    out.push_back(RoomPackets::frame(kEndCards, shown));
     MessageBuffer result(128);
     result.putInt(winner);
     int playing = 0;
@@ -433,12 +337,12 @@ void LiengRoom::showdown(std::vector<RoomFrame>& out) {
                           ? POINTS
                           : strength(m_seats[static_cast<size_t>(c)].cards).first);
     }
-    out.push_back(frameOf(kResultPoint, result));
+    out.push_back(RoomPackets::frame(kResultPoint, result));
     if (winner >= 0) m_seats[static_cast<size_t>(winner)].player.gold += m_pot;
     MessageBuffer money(128);
     money.putShort(kChairs);
     for (const Seat& s : m_seats) money.putLong(s.status == 0 ? 0 : s.player.gold);
-    out.push_back(frameOf(kSummary, money));
+    out.push_back(RoomPackets::frame(kSummary, money));
     m_phase = Phase::Results;
     m_due = m_options.resultSeconds;
 }
@@ -455,19 +359,8 @@ void LiengRoom::endHand(std::vector<RoomFrame>& out) {
     m_pot = 0;
     m_phase = Phase::Waiting;
     m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(16);
-        b.putByte(0);
-        b.putInt(m_options.autoStartSeconds);
-        b.putInt(m_myChair);
-        out.push_back(frameOf(kAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    if (closeAfterHand(out)) return;
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
 }
 
 }  // namespace devserver

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
-#include "TimedRoom.h"
+#include "SeatedRoom.h"
 
 namespace devserver {
 
@@ -49,7 +49,7 @@ struct LiengTableState {
 // ante, turns of fold, follow and raise until every player still in has matched the highest
 // stake, the showdown and the settlement. It knows no socket: frames from the client go in,
 // the frames for the client come out, and tick() runs the timers.
-class LiengRoom : public TimedRoom<LiengRoom> {
+class LiengRoom : public SeatedRoom<LiengRoom> {
 public:
     static constexpr int kChairs = 6;
     enum class Phase { Waiting, Playing, Results, Closed };
@@ -68,13 +68,13 @@ public:
 
     Phase phase() const { return m_phase; }
     LiengTableState state() const;
-    const std::string& lastRefusal() const { return m_refusal; }
 
     // The kind and the strength of a three-card hand; a higher pair wins.
     static std::pair<int, int> strength(const std::vector<LiengDevCard>& hand);
 
 private:
     friend class TimedRoom<LiengRoom>;
+    friend class SeatedRoom<LiengRoom>;
 
     struct Seat {
         RoomPlayer player;
@@ -88,7 +88,6 @@ private:
         int raises = 0;
     };
 
-    bool inHand(int chair) const;
     int stillIn() const;
     int nextToAct(int from) const;
     void startHand(std::vector<RoomFrame>& out);
@@ -100,25 +99,21 @@ private:
     void botMove(std::vector<RoomFrame>& out);
     void showdown(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     void refuse(const std::string& why, int noticeKind, std::vector<RoomFrame>& out);
 
-    RoomFrame joinFrame() const;
     RoomFrame restoreFrame() const;
+    RoomFrame autoStartFrame() const;
     RoomFrame turnFrame(int chair, int seconds) const;
 
     LiengRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
-    int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     int m_turn = -1;
     int m_first = 0;  // who acts first this hand
     int64_t m_level = 0;
     int64_t m_pot = 0;
     int m_winner = -1;
-    std::string m_refusal;
 };
 
 }  // namespace devserver

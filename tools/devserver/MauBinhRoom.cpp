@@ -29,13 +29,6 @@ enum : int16_t {
 
 constexpr int kHand = 13;
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 void putIds(MessageBuffer& b, const std::vector<int>& ids) {
     b.putShort(static_cast<int>(ids.size()));
     for (int id : ids) b.putByte(id);
@@ -44,19 +37,19 @@ void putIds(MessageBuffer& b, const std::vector<int>& ids) {
 RoomFrame chairFrame(int16_t command, int chair) {
     MessageBuffer b(4);
     b.putByte(chair);
-    return frameOf(command, b);
+    return RoomPackets::frame(command, b);
 }
 
 RoomFrame emptyFrame(int16_t command) {
     MessageBuffer b(1);
-    return frameOf(command, b);
+    return RoomPackets::frame(command, b);
 }
 
 RoomFrame chairMoney(int16_t command, const std::array<int64_t, kChairs>& money) {
     MessageBuffer b(48);
     b.putShort(kChairs);
     for (int64_t m : money) b.putLong(m);
-    return frameOf(command, b);
+    return RoomPackets::frame(command, b);
 }
 
 MBPlayerCardLogic handOf(const std::vector<int>& ids) {
@@ -82,33 +75,13 @@ const MBGroupCardLogic& chiOf(const MBPlayerCardLogic& hand, int chi) {
 }  // namespace
 
 MauBinhRoom::MauBinhRoom(MauBinhRoomOptions options)
-    : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
-}
-
-bool MauBinhRoom::playing(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-const std::vector<int>& MauBinhRoom::cards(int chair) const {
-    static const std::vector<int> none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
+    : SeatedRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 bool MauBinhRoom::arranged(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].arranged;
-}
-
-int64_t MauBinhRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
+    const Seat* s = seat(chair);
+    return s && s->arranged;
 }
 
 std::vector<int> MauBinhRoom::botArrangement(std::vector<int> cards, std::mt19937& random) {
@@ -132,35 +105,23 @@ bool MauBinhRoom::readArrangement(const std::vector<char>& payload, std::vector<
 }
 
 std::vector<RoomFrame> MauBinhRoom::join() {
-    TableSnapshot t;
-    t.myChair = m_myChair;
-    t.bet = m_options.bet;
-    t.ownerChair = m_myChair;
-    t.ownerUserId = m_options.client.userId;
-    t.tableIndex = m_options.tableIndex;
+    TableSnapshot t = tableHead();
     for (size_t i = 0; i < kChairs; ++i) {
         t.statuses[i] = m_seats[i].status;
         if (m_seats[i].status != 0) t.players[i] = m_seats[i].player;
     }
     std::vector<RoomFrame> out{RoomPackets::joinSuccess(t)};
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(8);
-        b.putByte(0);
-        b.putInt(m_options.autoStartSeconds);
-        out.push_back(frameOf(kMbAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
     return out;
 }
 
-void MauBinhRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
+RoomFrame MauBinhRoom::autoStartFrame() const {
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, -1);
 }
 
 bool MauBinhRoom::allArranged() const {
     for (int c = 0; c < kChairs; ++c)
-        if (playing(c) && !m_seats[static_cast<size_t>(c)].arranged) return false;
+        if (inHand(c) && !m_seats[static_cast<size_t>(c)].arranged) return false;
     return true;
 }
 
@@ -182,7 +143,7 @@ std::vector<RoomFrame> MauBinhRoom::onClientFrame(int16_t command, const std::ve
             std::vector<int> ids;
             std::vector<int> mine = me.cards;
             std::sort(mine.begin(), mine.end());
-            if ((m_phase != Phase::Arranging && m_phase != Phase::Forcing) || !playing(m_myChair)) {
+            if ((m_phase != Phase::Arranging && m_phase != Phase::Forcing) || !inHand(m_myChair)) {
                 refuse(command, "not arranging", out);
             } else if (!readArrangement(payload, ids)) {
                 refuse(command, "malformed arrangement", out);
@@ -212,13 +173,7 @@ std::vector<RoomFrame> MauBinhRoom::onClientFrame(int16_t command, const std::ve
             }
             break;
         case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;
-            }
+            leaveRoom(out);
             break;
         default:  // 3107 restored, 3100 view request: nothing to answer
             break;
@@ -229,14 +184,12 @@ std::vector<RoomFrame> MauBinhRoom::onClientFrame(int16_t command, const std::ve
 void MauBinhRoom::startHand(std::vector<RoomFrame>& out) {
     std::vector<int> deck(52);
     std::iota(deck.begin(), deck.end(), 0);
-    std::vector<int> stacked = m_options.stackedDeck;
-    std::sort(stacked.begin(), stacked.end());
-    if (stacked == deck)
+    if (wholeDeck(m_options.stackedDeck))
         deck = m_options.stackedDeck;
     else
         std::shuffle(deck.begin(), deck.end(), m_random);
     size_t next = 0;
-    std::array<bool, kChairs> inHand{};
+    std::array<bool, kChairs> dealt{};
     for (size_t c = 0; c < kChairs; ++c) {
         Seat& s = m_seats[c];
         s.arranged = false;
@@ -244,7 +197,7 @@ void MauBinhRoom::startHand(std::vector<RoomFrame>& out) {
         s.cards.clear();
         if (s.status == 0) continue;
         s.status = 3;
-        inHand[c] = true;
+        dealt[c] = true;
         s.cards.assign(deck.begin() + static_cast<long>(next),
                        deck.begin() + static_cast<long>(next + kHand));
         next += kHand;
@@ -258,11 +211,11 @@ void MauBinhRoom::startHand(std::vector<RoomFrame>& out) {
     b.putInt(0);
     b.putInt(m_options.arrangeSeconds);
     b.putShort(kChairs);
-    for (bool p : inHand) b.putByte(p ? 1 : 0);
-    out.push_back(frameOf(kMbStart, b));
+    for (bool p : dealt) b.putByte(p ? 1 : 0);
+    out.push_back(RoomPackets::frame(kMbStart, b));
     for (int c = 0; c < kChairs; ++c) {
         Seat& s = m_seats[static_cast<size_t>(c)];
-        if (!s.bot || !playing(c)) continue;
+        if (!s.bot || !inHand(c)) continue;
         s.cards = botArrangement(s.cards, m_random);
         s.arranged = true;
         out.push_back(chairFrame(kMbReady, c));
@@ -274,19 +227,19 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
     std::array<MBPlayerCardLogic, kChairs> hands;
     for (int c = 0; c < kChairs; ++c) {
         Seat& s = m_seats[static_cast<size_t>(c)];
-        if (!playing(c)) continue;
+        if (!inHand(c)) continue;
         hands[static_cast<size_t>(c)] = handOf(s.cards);
         s.kind = kindOf(s.cards);
     }
     // Every hand shown to the client, slot order, with its kind.
     for (int c = 0; c < kChairs; ++c) {
-        if (!playing(c) || c == m_myChair) continue;
+        if (!inHand(c) || c == m_myChair) continue;
         MessageBuffer b(32);
         putIds(b, m_seats[static_cast<size_t>(c)].cards);
         b.putByte(0);
         b.putByte(c);
         b.putByte(m_seats[static_cast<size_t>(c)].kind);
-        out.push_back(frameOf(kMbEndCards, b));
+        out.push_back(RoomPackets::frame(kMbEndCards, b));
     }
     std::array<int64_t, kChairs> handMoney{};
     std::array<int64_t, kChairs> total{};
@@ -294,7 +247,7 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
     bool unusual = false;
     for (int a = 0; a < kChairs; ++a)
         for (int b = a + 1; b < kChairs; ++b) {
-            if (!playing(a) || !playing(b)) continue;
+            if (!inHand(a) || !inHand(b)) continue;
             const int ka = m_seats[static_cast<size_t>(a)].kind;
             const int kb = m_seats[static_cast<size_t>(b)].kind;
             if (ka == MBPlayerCardLogic::ORDINARY && kb == MBPlayerCardLogic::ORDINARY) continue;
@@ -312,7 +265,7 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
         b.putByte(special ? 1 : 0);
         b.putShort(kChairs);
         for (int64_t m : handMoney) b.putLong(m);
-        out.push_back(frameOf(kMbReveal, b));
+        out.push_back(RoomPackets::frame(kMbReveal, b));
     }
     for (size_t c = 0; c < kChairs; ++c) total[c] += handMoney[c];
 
@@ -322,7 +275,7 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
         out.push_back(chairFrame(kMbChiIndex, chi));
         for (int a = 0; a < kChairs; ++a)
             for (int b = a + 1; b < kChairs; ++b) {
-                if (!playing(a) || !playing(b)) continue;
+                if (!inHand(a) || !inHand(b)) continue;
                 if (m_seats[static_cast<size_t>(a)].kind != MBPlayerCardLogic::ORDINARY ||
                     m_seats[static_cast<size_t>(b)].kind != MBPlayerCardLogic::ORDINARY)
                     continue;
@@ -338,7 +291,7 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
                 m.putByte(a);
                 m.putByte(b);
                 m.putByte(outcome & 0xFF);
-                out.push_back(frameOf(kMbCompareChi, m));
+                out.push_back(RoomPackets::frame(kMbCompareChi, m));
             }
     }
     out.push_back(chairFrame(kMbChiIndex, 4));
@@ -349,7 +302,7 @@ void MauBinhRoom::compareAll(std::vector<RoomFrame>& out) {
         m.putByte(0);
         m.putByte(0);
         m.putByte(0);
-        out.push_back(frameOf(kMbCompareChi, m));
+        out.push_back(RoomPackets::frame(kMbCompareChi, m));
     }
     // A chair that wins all three chi against another takes three more from it.
     for (int a = 0; a < kChairs; ++a) {
@@ -389,78 +342,32 @@ void MauBinhRoom::endHand(std::vector<RoomFrame>& out) {
         s.cards.clear();
         s.arranged = false;
     }
-    if (m_leaveAfterHand || !m_connected) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        m_due = -1;
-        return;
-    }
+    if (closeAfterHand(out)) return;
     m_phase = Phase::Waiting;
     m_due = -1;
-    if (m_options.autoStartSeconds > 0) {
-        MessageBuffer b(8);
-        b.putByte(0);
-        b.putInt(m_options.autoStartSeconds);
-        out.push_back(frameOf(kMbAutoStart, b));
-        m_due = m_options.autoStartSeconds;
-    }
+    countDown(m_options.autoStartSeconds, autoStartFrame(), out);
 }
 
-void MauBinhRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Arranging:
-            if (m_connected && !m_seats[static_cast<size_t>(m_myChair)].arranged) {
-                out.push_back(emptyFrame(kMbForceSend));
-                m_phase = Phase::Forcing;
-                m_due = m_options.forceSeconds;
-                break;
-            }
-            [[fallthrough]];
-        case Phase::Forcing:
-            // The client's cards count as dealt when it said nothing.
-            compareAll(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
+void MauBinhRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_phase == Phase::Arranging && m_connected && !m_seats[static_cast<size_t>(m_myChair)].arranged) {
+        out.push_back(emptyFrame(kMbForceSend));
+        m_phase = Phase::Forcing;
+        m_due = m_options.forceSeconds;
+        return;
     }
+    // The client's cards count as dealt when it said nothing.
+    compareAll(out);
 }
 
 std::vector<RoomFrame> MauBinhRoom::reconnect() {
     if (m_phase != Phase::Arranging && m_phase != Phase::Forcing && m_phase != Phase::Results) return {};
     m_connected = true;
     MessageBuffer b(512);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) {
-        const bool empty = s.status == 0;
-        b.putString(empty ? std::string() : s.player.avatarUrl);
-        b.putInt(empty ? -1 : s.player.userId);
-        b.putString(empty ? std::string() : s.player.name);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putLong(empty ? 0 : s.player.gold);
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(empty ? 0 : s.player.avatarId);
-        b.putString(std::string());
-    }
+    putStatuses(b);
+    putPlayers(b);
     const bool arranging = m_phase != Phase::Results;
     const double left = arranging && m_phase == Phase::Arranging ? std::max(0.0, m_due) : 0;
-    b.putByte(static_cast<int>(std::ceil(std::min(left, 255.0))));
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(arranging ? 1 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);  // the owner
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putTableState(b, static_cast<int>(std::ceil(std::min(left, 255.0))), arranging ? 1 : 2);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putByte(s.arranged ? 1 : 0);
     b.putShort(kChairs);
@@ -475,7 +382,7 @@ std::vector<RoomFrame> MauBinhRoom::reconnect() {
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putInt(arranging ? MBPlayerCardLogic::ORDINARY : s.kind);
     b.putByte(arranging ? 0 : 3);
-    return {frameOf(kTableRestore, b)};
+    return {RoomPackets::frame(kTableRestore, b)};
 }
 
 }  // namespace devserver

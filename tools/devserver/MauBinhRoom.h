@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
-#include "TimedRoom.h"
+#include "SeatedRoom.h"
 
 namespace devserver {
 
@@ -30,7 +30,7 @@ struct MauBinhRoomOptions {
 // thirteen each, a clock to arrange, the chi-by-chi comparison with the client's own Mau Binh
 // logic, scoops, special and invalid hands, and the settlement. It knows no socket: frames from
 // the client go in, the frames for the client come out, and tick() runs the timers.
-class MauBinhRoom : public TimedRoom<MauBinhRoom> {
+class MauBinhRoom : public SeatedRoom<MauBinhRoom> {
 public:
     enum class Phase { Waiting, Arranging, Forcing, Results, Closed };
 
@@ -44,13 +44,10 @@ public:
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
-    int myChair() const { return m_myChair; }
     // A chair's cards in slot order (as dealt until the arrangement is taken).
-    const std::vector<int>& cards(int chair) const;
+    const std::vector<int>& cards(int chair) const { return seatCards(chair); }
     bool arranged(int chair) const;
-    int64_t gold(int chair) const;
     int hands() const { return m_hands; }
-    const std::string& lastRefusal() const { return m_refusal; }
     // The money each chair won or lost in the last settled hand.
     const std::array<int64_t, kChairs>& lastChanges() const { return m_changes; }
 
@@ -61,6 +58,7 @@ public:
 
 private:
     friend class TimedRoom<MauBinhRoom>;
+    friend class SeatedRoom<MauBinhRoom>;
 
     struct Seat {
         RoomPlayer player;
@@ -71,22 +69,17 @@ private:
         int kind = 6;
     };
 
-    bool playing(int chair) const;
     void startHand(std::vector<RoomFrame>& out);
     void compareAll(std::vector<RoomFrame>& out);
     void endHand(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
-    void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     bool allArranged() const;
+    RoomFrame autoStartFrame() const;
 
     MauBinhRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
-    int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     int m_hands = 0;
-    std::string m_refusal;
     std::array<int64_t, kChairs> m_changes{};
 };
 

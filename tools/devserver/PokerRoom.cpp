@@ -46,13 +46,6 @@ int codeOf(int tag) {
     }
 }
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 void putShorts(MessageBuffer& b, const std::vector<int>& v) {
     b.putShort(static_cast<int16_t>(v.size()));
     for (int x : v) b.putShort(static_cast<int16_t>(x));
@@ -64,20 +57,11 @@ int32_t asInt(int64_t v) {
 
 }  // namespace
 
-PokerRoom::PokerRoom(PokerRoomOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
-    m_options.bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    Seat& me = m_seats[0];
-    me.player = m_options.client;
-    me.status = 1;
-    me.chips = m_options.buyIn;
+PokerRoom::PokerRoom(PokerRoomOptions options) : SeatedRoom(options.seed), m_options(std::move(options)) {
+    m_options.bots = seatPlayers(m_options.client, m_options.bots, "Bot", 0, 0);
     m_gold = m_options.client.gold - m_options.buyIn;
-    for (int i = 1; i <= m_options.bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot" + std::to_string(i), "", 0, i};
-        s.status = 1;
-        s.bot = true;
-        s.chips = m_options.buyIn;
-    }
+    for (Seat& s : m_seats)
+        if (s.status != 0) s.chips = m_options.buyIn;
 }
 
 int64_t PokerRoom::chips(int chair) const {
@@ -149,60 +133,44 @@ std::vector<int> PokerRoom::flags(int chair) const {
 }
 
 RoomFrame PokerRoom::joinFrame() const {
-    MessageBuffer b(512);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(0);
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putByte(m_myChair);
-    b.putInt(0);
-    b.putInt(m_options.tableIndex);
-    b.putByte(0);
+    return RoomPackets::joinSuccess(tableHead(), [this](MessageBuffer& b) {
+        putStatuses(b);
+        putSeats(b);
+    });
+}
+
+void PokerRoom::putSeats(MessageBuffer& b) const {
     b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) {
-        const bool empty = s.status == 0;
-        b.putString(empty ? "" : s.player.avatarUrl);
-        b.putInt(empty ? -1 : s.player.userId);
-        b.putString(empty ? "" : s.player.name);
-        b.putLong(empty ? 0 : s.chips);
-        b.putLong(empty ? 0 : (s.bot ? s.chips : m_gold));
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(empty ? 0 : s.player.avatarId);
-        b.putString("");
-    }
-    b.putInt(m_seats[static_cast<size_t>(m_myChair)].player.userId);
-    b.putByte(0);
-    b.putByte(0);
-    b.putShort(0);
-    return frameOf(kJoined, b);
+    for (const Seat& s : m_seats)
+        RoomPackets::putPlayer(b, s.player, s.status != 0, s.chips, s.bot ? s.chips : m_gold);
+}
+
+RoomFrame PokerRoom::autoStartFrame() const {
+    return RoomPackets::autoStart(0, m_options.autoStartSeconds, 0);
+}
+
+RoomFrame PokerRoom::buyOffer(int16_t command) const {
+    MessageBuffer b(32);
+    b.putInt(asInt(m_options.minBuy));
+    b.putInt(asInt(m_options.maxBuy));
+    b.putLong(m_gold);
+    b.putByte(m_options.autoTopUp ? 1 : 0);
+    b.putShort(static_cast<int16_t>(m_myChair));
+    return RoomPackets::frame(command, b);
+}
+
+RoomFrame PokerRoom::bought(int64_t amount) const {
+    MessageBuffer b(8);
+    b.putInt(asInt(amount));
+    b.putShort(static_cast<int16_t>(m_myChair));
+    return RoomPackets::frame(kMoney, b);
 }
 
 std::vector<RoomFrame> PokerRoom::join() {
-    std::vector<RoomFrame> out{joinFrame()};
-    // The buy-more button's offer.
-    MessageBuffer offer(32);
-    offer.putInt(asInt(m_options.minBuy));
-    offer.putInt(asInt(m_options.maxBuy));
-    offer.putLong(m_gold);
-    offer.putByte(m_options.autoTopUp ? 1 : 0);
-    offer.putShort(static_cast<int16_t>(m_myChair));
-    out.push_back(frameOf(kButtonOffer, offer));
-    MessageBuffer b(16);
-    b.putByte(0);
-    b.putInt(m_options.autoStartSeconds);
-    b.putInt(0);
-    out.push_back(frameOf(kAutoStartIn, b));
+    // The buy-more button's offer comes with the join.
+    std::vector<RoomFrame> out{joinFrame(), buyOffer(kButtonOffer), autoStartFrame()};
     m_due = m_options.autoStartSeconds;
     return out;
-}
-
-void PokerRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
 }
 
 std::vector<RoomFrame> PokerRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
@@ -214,7 +182,7 @@ std::vector<RoomFrame> PokerRoom::onClientFrame(int16_t command, const std::vect
         case kChatHistory: {
             MessageBuffer b(8);
             b.putInt(0);
-            out.push_back(frameOf(kChatHistory, b));
+            out.push_back(RoomPackets::frame(kChatHistory, b));
             break;
         }
         case kAction: {
@@ -228,7 +196,7 @@ std::vector<RoomFrame> PokerRoom::onClientFrame(int16_t command, const std::vect
                     MessageBuffer b(8);
                     b.putShort(static_cast<int16_t>(tag));
                     b.putShort(1);
-                    out.push_back(frameOf(kConfirm, b));
+                    out.push_back(RoomPackets::frame(kConfirm, b));
                 } else {
                     refuse(kAction, "not the player's turn", out);
                 }
@@ -248,16 +216,13 @@ std::vector<RoomFrame> PokerRoom::onClientFrame(int16_t command, const std::vect
                 MessageBuffer b(16);
                 b.putByte(7);
                 b.putLong(0);
-                out.push_back(frameOf(kNotice, b));
+                out.push_back(RoomPackets::frame(kNotice, b));
                 break;
             }
             m_options.autoTopUp = autoTopUp;
             me.chips += amount;
             m_gold -= amount;
-            MessageBuffer b(8);
-            b.putInt(asInt(amount));
-            b.putShort(static_cast<int16_t>(m_myChair));
-            out.push_back(frameOf(kMoney, b));
+            out.push_back(bought(amount));
             break;
         }
         case kReconnected:
@@ -350,7 +315,7 @@ void PokerRoom::startHand(std::vector<RoomFrame>& out) {
     b.putShort(kChairs);
     for (int c = 0; c < kChairs; ++c) b.putByte(m_seats[static_cast<size_t>(c)].status == 3 ? 1 : 0);
     putShorts(b, std::vector<int>(kChairs, 0));
-    out.push_back(frameOf(kStart, b));
+    out.push_back(RoomPackets::frame(kStart, b));
     beginTurn(next(bb, &PokerRoom::canAct), out);
 }
 
@@ -371,7 +336,7 @@ void PokerRoom::beginTurn(int chair, std::vector<RoomFrame>& out) {
     b.putLong(total * 2 / 3);
     b.putLong(0);
     b.putLong(s.chips);
-    out.push_back(frameOf(kTurnOf, b));
+    out.push_back(RoomPackets::frame(kTurnOf, b));
     if (s.bot) {
         m_due = m_options.botSeconds;
         return;
@@ -434,7 +399,7 @@ void PokerRoom::act(int chair, int tag, int64_t money, std::vector<RoomFrame>& o
     b.putShort(static_cast<int16_t>(chair));
     b.putShort(static_cast<int16_t>(s.lastAction));
     b.putInt(asInt(put));
-    out.push_back(frameOf(kAction, b));
+    out.push_back(RoomPackets::frame(kAction, b));
     afterAction(chair, out);
 }
 
@@ -468,7 +433,7 @@ void PokerRoom::nextStreet(std::vector<RoomFrame>& out) {
     m_minRaise = m_options.bet;
     MessageBuffer potNow(16);
     potNow.putLong(m_gathered);
-    out.push_back(frameOf(kPotNow, potNow));
+    out.push_back(RoomPackets::frame(kPotNow, potNow));
     ++m_street;
     if (m_street > 4) {
         showdown(out);
@@ -481,7 +446,7 @@ void PokerRoom::nextStreet(std::vector<RoomFrame>& out) {
     MessageBuffer b(32);
     b.putShort(static_cast<int16_t>(m_street));
     putShorts(b, cards);
-    out.push_back(frameOf(kStreet, b));
+    out.push_back(RoomPackets::frame(kStreet, b));
     int actors = 0;
     for (int c = 0; c < kChairs; ++c) actors += canAct(c) ? 1 : 0;
     if (actors < 2) {
@@ -592,12 +557,12 @@ void PokerRoom::showdown(std::vector<RoomFrame>& out) {
     putShorts(b, m_board);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putLong(s.chips);
-    out.push_back(frameOf(kSummary, b));
+    out.push_back(RoomPackets::frame(kSummary, b));
     m_phase = Phase::Results;
     m_due = m_options.resultSeconds + static_cast<double>(paid.size()) * m_options.secondsPerPot;
 }
 
-void PokerRoom::endResults(std::vector<RoomFrame>& out) {
+void PokerRoom::endHand(std::vector<RoomFrame>& out) {
     for (Seat& s : m_seats) {
         if (s.status == 3) s.status = 1;
         if (s.bot && s.chips == 0) s.chips = m_options.buyIn;
@@ -605,34 +570,17 @@ void PokerRoom::endResults(std::vector<RoomFrame>& out) {
     Seat& me = m_seats[static_cast<size_t>(m_myChair)];
     if (me.chips < m_options.bet) {
         const int64_t amount = std::min(m_options.buyIn, m_gold);
-        MessageBuffer b(32);
         if (m_options.autoTopUp && amount > 0) {
             me.chips += amount;
             m_gold -= amount;
-            b.putInt(asInt(amount));
-            b.putShort(static_cast<int16_t>(m_myChair));
-            out.push_back(frameOf(kMoney, b));
+            out.push_back(bought(amount));
         } else {
-            b.putInt(asInt(m_options.minBuy));
-            b.putInt(asInt(m_options.maxBuy));
-            b.putLong(m_gold);
-            b.putByte(m_options.autoTopUp ? 1 : 0);
-            b.putShort(static_cast<int16_t>(m_myChair));
-            out.push_back(frameOf(kOffer, b));
+            out.push_back(buyOffer(kOffer));
         }
     }
-    if (m_leaveAfterHand || !m_connected) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        m_due = -1;
-        return;
-    }
+    if (closeAfterHand(out)) return;
     m_phase = Phase::Waiting;
-    MessageBuffer b(16);
-    b.putByte(0);
-    b.putInt(m_options.autoStartSeconds);
-    b.putInt(0);
-    out.push_back(frameOf(kAutoStartIn, b));
+    out.push_back(autoStartFrame());
     m_due = m_options.autoStartSeconds;
 }
 
@@ -656,25 +604,12 @@ void PokerRoom::botMove(std::vector<RoomFrame>& out) {
     }
 }
 
-void PokerRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            startHand(out);
-            break;
-        case Phase::Playing:
-            if (m_turn < 0) break;
-            if (m_seats[static_cast<size_t>(m_turn)].bot)
-                botMove(out);
-            else  // the player's time ran out
-                act(m_turn, toCall(m_turn) > 0 ? FOLD : CHECK, 0, out);
-            break;
-        case Phase::Results:
-            endResults(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+void PokerRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_turn < 0) return;
+    if (m_seats[static_cast<size_t>(m_turn)].bot)
+        botMove(out);
+    else  // the player's time ran out
+        act(m_turn, toCall(m_turn) > 0 ? FOLD : CHECK, 0, out);
 }
 
 std::vector<RoomFrame> PokerRoom::reconnect() {
@@ -685,31 +620,11 @@ std::vector<RoomFrame> PokerRoom::reconnect() {
     b.putInt(0);
     b.putInt(m_options.secondsPerPot);
     b.putShort(0);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) b.putByte(s.status);
+    putStatuses(b);
     b.putShort(kChairs);
     for (const Seat& s : m_seats) b.putInt(s.folded ? 1 : s.lastAction);
-    b.putShort(kChairs);
-    for (const Seat& s : m_seats) {
-        const bool empty = s.status == 0;
-        b.putString(empty ? "" : s.player.avatarUrl);
-        b.putInt(empty ? -1 : s.player.userId);
-        b.putString(empty ? "" : s.player.name);
-        b.putLong(empty ? 0 : s.chips);
-        b.putLong(empty ? 0 : (s.bot ? s.chips : m_gold));
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(empty ? 0 : s.player.avatarId);
-        b.putString("");
-    }
-    b.putByte(0);
-    b.putLong(m_options.bet);
-    b.putInt(m_options.tableIndex);
-    b.putByte(m_phase == Phase::Playing ? 1 : 2);
-    b.putByte(0);
-    b.putByte(m_myChair);
-    b.putByte(0);
-    b.putByte(m_myChair);
+    putSeats(b);
+    putTableState(b, 0, m_phase == Phase::Playing ? 1 : 2);
     b.putShort(0);
     b.putShort(kChairs);
     for (int c = 0; c < kChairs; ++c) {
@@ -725,7 +640,7 @@ std::vector<RoomFrame> PokerRoom::reconnect() {
     b.putShort(0);
     b.putLong(pot());
     b.putShort(static_cast<int16_t>(m_dealer));
-    RoomFrame f = frameOf(kRestore, b);
+    RoomFrame f = RoomPackets::frame(kRestore, b);
     return {f};
 }
 

@@ -8,7 +8,7 @@
 
 #include "PokerHandRank.h"
 #include "RoomPackets.h"
-#include "TimedRoom.h"
+#include "SeatedRoom.h"
 
 namespace devserver {
 
@@ -37,7 +37,7 @@ struct PokerRoomOptions {
 // judged here, buying chips and automatic top-up, and a restore for a returning client. Bot 1
 // folds to any raise; the other bots call and bet an unopened flop. It knows no socket: frames from the
 // client go in, frames for the client come out, and tick() runs the timers.
-class PokerRoom : public TimedRoom<PokerRoom> {
+class PokerRoom : public SeatedRoom<PokerRoom> {
 public:
     enum class Phase { Waiting, Playing, Results, Closed };
     static constexpr int kChairs = 5;
@@ -49,7 +49,6 @@ public:
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
-    int myChair() const { return m_myChair; }
     int turnChair() const { return m_turn; }
     int street() const { return m_street; }
     int64_t chips(int chair) const;
@@ -58,10 +57,10 @@ public:
     const std::vector<int>& board() const { return m_board; }
     const std::vector<int>& hole(int chair) const;
     int hands() const { return m_hands; }
-    const std::string& lastRefusal() const { return m_refusal; }
 
 private:
     friend class TimedRoom<PokerRoom>;
+    friend class SeatedRoom<PokerRoom>;
 
     struct Seat {
         RoomPlayer player;
@@ -92,18 +91,22 @@ private:
     void afterAction(int chair, std::vector<RoomFrame>& out);
     void nextStreet(std::vector<RoomFrame>& out);
     void showdown(std::vector<RoomFrame>& out);
-    void endResults(std::vector<RoomFrame>& out);
+    void endHand(std::vector<RoomFrame>& out);
     void botMove(std::vector<RoomFrame>& out);
-    void fire(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     RoomFrame joinFrame() const;
-    void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
+    // The chairs' records of the join and the restore: chips at the table, the client's gold
+    // outside it.
+    void putSeats(MessageBuffer& b) const;
+    RoomFrame autoStartFrame() const;
+    // The buy-in bounds and the client's gold, under `command`.
+    RoomFrame buyOffer(int16_t command) const;
+    // Chips the client bought or was topped up with.
+    RoomFrame bought(int64_t amount) const;
 
     PokerRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
-    int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     int m_hands = 0;
     int m_dealer = -1;
     int m_turn = -1;
@@ -115,7 +118,6 @@ private:
     std::vector<int> m_deck;
     std::vector<int> m_board;
     int m_preselect = -1;
-    std::string m_refusal;
 };
 
 }  // namespace devserver

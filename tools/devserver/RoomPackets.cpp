@@ -5,13 +5,6 @@
 namespace devserver {
 namespace {
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 void putIdBytes(MessageBuffer& b, const std::vector<int>& ids) {
     b.putShort(static_cast<int>(ids.size()));
     for (int id : ids) b.putByte(id);
@@ -25,23 +18,44 @@ void putStatuses(MessageBuffer& b, const PerChair& statuses) {
 // The record of 3005, 3053 and 3900: an empty chair is user id -1 with empty fields.
 void putPlayers(MessageBuffer& b, const std::array<RoomPlayer, kChairs>& players) {
     b.putShort(kChairs);
-    for (const RoomPlayer& p : players) {
-        b.putString(p.empty() ? std::string() : p.avatarUrl);
-        b.putInt(p.empty() ? -1 : p.userId);
-        b.putString(p.empty() ? std::string() : p.name);
-        b.putLong(p.empty() ? 0 : p.gold);
-        b.putLong(p.empty() ? 0 : p.gold);  // total gold: the same amount at this table
-        b.putInt(0);
-        b.putInt(0);
-        b.putInt(p.empty() ? 0 : p.avatarId);
-        b.putString(std::string());
-    }
+    for (const RoomPlayer& p : players) RoomPackets::putPlayer(b, p, !p.empty());
 }
 
 }  // namespace
 
+RoomFrame RoomPackets::frame(int16_t command, const MessageBuffer& b) {
+    RoomFrame f;
+    f.command = command;
+    f.payload.assign(b.getData(), b.getData() + b.getPosition());
+    return f;
+}
+
+void RoomPackets::putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated, int64_t gold,
+                            int64_t totalGold) {
+    b.putString(seated ? p.avatarUrl : std::string());
+    b.putInt(seated ? p.userId : -1);
+    b.putString(seated ? p.name : std::string());
+    b.putLong(seated ? gold : 0);
+    b.putLong(seated ? totalGold : 0);
+    b.putInt(0);
+    b.putInt(0);
+    b.putInt(seated ? p.avatarId : 0);
+    b.putString(std::string());
+}
+
+void RoomPackets::putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated) {
+    putPlayer(b, p, seated, p.gold, p.gold);
+}
+
 RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t) {
-    MessageBuffer b(256);
+    return joinSuccess(t, [&](MessageBuffer& b) {
+        putStatuses(b, t.statuses);
+        putPlayers(b, t.players);
+    });
+}
+
+RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t, const std::function<void(MessageBuffer&)>& seats) {
+    MessageBuffer b(512);
     b.putByte(t.myChair);
     b.putByte(t.roomByte);
     b.putByte(0);
@@ -51,13 +65,12 @@ RoomFrame RoomPackets::joinSuccess(const TableSnapshot& t) {
     b.putInt(0);
     b.putInt(t.tableIndex);
     b.putByte(t.winLoseFlag ? 1 : 0);
-    putStatuses(b, t.statuses);
-    putPlayers(b, t.players);
+    seats(b);
     b.putInt(t.ownerUserId);
     b.putByte(0);
     b.putByte(0);
     b.putShort(0);
-    return frameOf(kJoinRoomSuccess, b);
+    return frame(kJoinRoomSuccess, b);
 }
 
 RoomFrame RoomPackets::tableRestore(const TableSnapshot& t) {
@@ -78,7 +91,7 @@ RoomFrame RoomPackets::tableRestore(const TableSnapshot& t) {
     b.putByte(t.roomByte);
     b.putByte(0);
     b.putByte(t.winLoseFlag ? 1 : 0);
-    return frameOf(kTableRestore, b);
+    return frame(kTableRestore, b);
 }
 
 RoomFrame RoomPackets::tableUpdate(const TableSnapshot& t) {
@@ -90,20 +103,28 @@ RoomFrame RoomPackets::tableUpdate(const TableSnapshot& t) {
     b.putShort(kChairs);
     for (int i = 0; i < kChairs; ++i) b.putByte(0);
     putPlayers(b, t.players);
-    return frameOf(kTableUpdate, b);
+    return frame(kTableUpdate, b);
 }
 
 RoomFrame RoomPackets::chatHistoryEmpty() {
     MessageBuffer b(4);
     b.putInt(0);
-    return frameOf(kRoomChatHistory, b);
+    return frame(kRoomChatHistory, b);
 }
 
 RoomFrame RoomPackets::autoStart(int seconds) {
     MessageBuffer b(8);
     b.putInt(seconds);
     b.putByte(0);
-    return frameOf(kAutoStart, b);
+    return frame(kAutoStart, b);
+}
+
+RoomFrame RoomPackets::autoStart(int lead, int seconds, int chair) {
+    MessageBuffer b(16);
+    b.putByte(lead);
+    b.putInt(seconds);
+    if (chair >= 0) b.putInt(chair);
+    return frame(kAutoStart, b);
 }
 
 RoomFrame RoomPackets::handStarted(const std::array<bool, kChairs>& playing, int firstChair,
@@ -116,14 +137,14 @@ RoomFrame RoomPackets::handStarted(const std::array<bool, kChairs>& playing, int
     b.putInt(turnSeconds);
     b.putByte(0);
     b.putByte(0);
-    return frameOf(kHandStarted, b);
+    return frame(kHandStarted, b);
 }
 
 RoomFrame RoomPackets::myCards(const std::vector<int>& ids) {
     MessageBuffer b(16);
     b.putByte(0);
     putIdBytes(b, ids);
-    return frameOf(kMyCards, b);
+    return frame(kMyCards, b);
 }
 
 RoomFrame RoomPackets::turn(int chair, int seconds, bool newRound) {
@@ -131,7 +152,7 @@ RoomFrame RoomPackets::turn(int chair, int seconds, bool newRound) {
     b.putByte(chair);
     b.putByte(seconds);
     b.putByte(newRound ? 1 : 0);
-    return frameOf(kTurn, b);
+    return frame(kTurn, b);
 }
 
 RoomFrame RoomPackets::play(const std::vector<int>& ids, int chair) {
@@ -140,14 +161,14 @@ RoomFrame RoomPackets::play(const std::vector<int>& ids, int chair) {
     b.putByte(0);
     putIdBytes(b, ids);
     b.putInt(chair);
-    return frameOf(kPlay, b);
+    return frame(kPlay, b);
 }
 
 RoomFrame RoomPackets::pass(int chair) {
     MessageBuffer b(8);
     b.putInt(chair);
     b.putByte(0);
-    return frameOf(kPass, b);
+    return frame(kPass, b);
 }
 
 RoomFrame RoomPackets::chop(int64_t amountA, int chairA, int chairB, int64_t amountB) {
@@ -156,7 +177,7 @@ RoomFrame RoomPackets::chop(int64_t amountA, int chairA, int chairB, int64_t amo
     b.putByte(chairA);
     b.putByte(chairB);
     b.putLong(amountB);
-    return frameOf(kChop, b);
+    return frame(kChop, b);
 }
 
 RoomFrame RoomPackets::remainingCards(int chair, const std::vector<int>& ids) {
@@ -165,7 +186,7 @@ RoomFrame RoomPackets::remainingCards(int chair, const std::vector<int>& ids) {
     b.putInt(static_cast<int32_t>(ids.size()));
     b.putShort(0);
     for (int id : ids) b.putByte(id);
-    return frameOf(kRemainingCards, b);
+    return frame(kRemainingCards, b);
 }
 
 RoomFrame RoomPackets::results(const std::array<int64_t, kChairs>& money, const PerChair& ranks,
@@ -177,14 +198,14 @@ RoomFrame RoomPackets::results(const std::array<int64_t, kChairs>& money, const 
     for (int r : ranks) b.putByte(r);
     b.putShort(kChairs);
     for (bool f : flags) b.putByte(f ? 1 : 0);
-    return frameOf(kResults, b);
+    return frame(kResults, b);
 }
 
 RoomFrame RoomPackets::handOver(const std::array<int64_t, kChairs>& gold) {
     MessageBuffer b(40);
     b.putShort(kChairs);
     for (int64_t g : gold) b.putLong(g);
-    return frameOf(kHandOver, b);
+    return frame(kHandOver, b);
 }
 
 RoomFrame RoomPackets::leaveConfirmed() {
@@ -199,7 +220,7 @@ RoomFrame RoomPackets::chatLine(int chair, const std::string& name, const std::s
     b.putString(name);
     b.putString(text);
     b.putInt(userId);
-    return frameOf(kChatLine, b);
+    return frame(kChatLine, b);
 }
 
 bool RoomPackets::readChat(const std::vector<char>& payload, std::string& text) {

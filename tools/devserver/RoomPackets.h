@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
+
+class MessageBuffer;
 
 namespace devserver {
 
@@ -89,12 +92,27 @@ struct TableSnapshot {
 // play. Every value is big-endian; card ids and chairs go out as bytes.
 class RoomPackets {
 public:
+    // The frame of `command` with what was written to `b`.
+    static RoomFrame frame(int16_t command, const MessageBuffer& b);
+    // One chair's record in the join and restore packets: an unseated chair is user id -1 with
+    // empty fields; `gold` and `totalGold` are the two amounts it shows.
+    static void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated, int64_t gold,
+                          int64_t totalGold);
+    // The same with the player's gold at both places (the total gold is the same at this table).
+    static void putPlayer(MessageBuffer& b, const RoomPlayer& p, bool seated);
+
     static RoomFrame joinSuccess(const TableSnapshot& t);
+    // The join success of a table of any size: the head fields of `t` (its chairs unused), then
+    // what `seats` writes (the chairs' statuses and players), then the owner's user id.
+    static RoomFrame joinSuccess(const TableSnapshot& t, const std::function<void(MessageBuffer&)>& seats);
     static RoomFrame tableRestore(const TableSnapshot& t);
     // The seats and statuses between hands (3053).
     static RoomFrame tableUpdate(const TableSnapshot& t);
     static RoomFrame chatHistoryEmpty();
     static RoomFrame autoStart(int seconds);
+    // The count-down of the tables that lead it with a byte: byte `lead`, int seconds, then the
+    // int chair unless `chair` < 0.
+    static RoomFrame autoStart(int lead, int seconds, int chair);
     static RoomFrame handStarted(const std::array<bool, kChairs>& playing, int firstChair, int turnSeconds);
     static RoomFrame myCards(const std::vector<int>& ids);
     static RoomFrame turn(int chair, int seconds, bool newRound);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "SamBot.h"
 #include "TienLenBot.h"
@@ -16,7 +15,6 @@ namespace {
 
 using cardrules::CardSet;
 
-constexpr int kNotPlaying = 255;
 constexpr int kSamUnits = 20;     // bets a Sam wins from each player, or a stopped one costs
 constexpr int kFrozenUnits = 15;  // bets a player pays who played no card
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -26,30 +24,23 @@ int64_t scaled(int64_t bet, int64_t k) {
     return bet > kMax / k ? kMax : bet * k;
 }
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 RoomFrame chairFrame(int16_t command, int chair) {
     MessageBuffer b(2);
     b.putByte(chair);
-    return frameOf(command, b);
+    return RoomPackets::frame(command, b);
 }
 
 RoomFrame promptFrame(int seconds) {
     MessageBuffer b(2);
     b.putByte(seconds);
-    return frameOf(kSamPrompt, b);
+    return RoomPackets::frame(kSamPrompt, b);
 }
 
 RoomFrame failedFrame(int declarer, int blocker) {
     MessageBuffer b(2);
     b.putByte(declarer);
     b.putByte(blocker);
-    return frameOf(kSamFailed, b);
+    return RoomPackets::frame(kSamFailed, b);
 }
 
 // 3028 of a Sam table: int chair, int count, then the ids as a short-counted list.
@@ -59,207 +50,83 @@ RoomFrame remainingFrame(int chair, const CardSet& ids) {
     b.putInt(static_cast<int32_t>(ids.size()));
     b.putShort(static_cast<int>(ids.size()));
     for (int id : ids) b.putByte(id);
-    return frameOf(kRemainingCards, b);
+    return RoomPackets::frame(kRemainingCards, b);
 }
 
 }  // namespace
 
-SamRoom::SamRoom(SamRoomOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
-}
-
-bool SamRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-const CardSet& SamRoom::cards(int chair) const {
-    static const CardSet none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
-}
-
-int64_t SamRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
-}
-
-int SamRoom::playerCount() const {
-    return static_cast<int>(
-        std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.status != 0; }));
+SamRoom::SamRoom(SamRoomOptions options) : SheddingRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 TableSnapshot SamRoom::snapshot() const {
-    TableSnapshot t;
-    t.myChair = m_myChair;
+    TableSnapshot t = baseSnapshot(m_declaring ? m_options.declareSeconds : m_options.turnSeconds);
     t.roomByte = 1;
-    t.bet = m_options.bet;
-    t.ownerChair = m_myChair;
-    t.ownerUserId = m_options.client.userId;
-    t.tableIndex = m_options.tableIndex;
-    for (size_t i = 0; i < kChairs; ++i) {
-        const Seat& s = m_seats[i];
-        t.statuses[i] = s.status;
-        if (s.status != 0) t.players[i] = s.player;
-        t.passed[i] = s.passed;
-        t.cardsInHand[i] = static_cast<int>(s.cards.size());
-    }
-    t.myCards = m_seats[static_cast<size_t>(m_myChair)].cards;
-    t.lastPlay = m_lastPlay;
-    t.turnChair = m_turn < 0 ? kNotPlaying : m_turn;
-    const double limit = m_declaring ? m_options.declareSeconds : m_options.turnSeconds;
-    t.turnSeconds = std::max(0, static_cast<int>(std::ceil(limit - m_elapsed)));
     return t;
-}
-
-std::vector<RoomFrame> SamRoom::join() {
-    std::vector<RoomFrame> out{RoomPackets::joinSuccess(snapshot())};
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
-    return out;
 }
 
 std::vector<RoomFrame> SamRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
     std::vector<RoomFrame> out;
     if (m_phase == Phase::Closed) return out;
-    Seat& me = m_seats[static_cast<size_t>(m_myChair)];
-    switch (command) {
-        case kRoomChatHistory:
-            out.push_back(RoomPackets::chatHistoryEmpty());
-            break;
-        case kStartHand:
-            if (m_phase == Phase::Waiting && playerCount() >= 2) startHand(out);
-            break;
-        case kSamDeclared:
-            if (!m_declaring || m_declineSent)
-                refuse(kSamDeclared, "no declaration open", out);
-            else
-                declare(m_myChair, out);
-            break;
-        case kSamCanceled:
-            if (!m_declaring || m_declineSent) {
-                refuse(kSamCanceled, "no declaration open", out);
-            } else {
-                m_declineSent = true;
-                out.push_back(chairFrame(kSamCanceled, m_myChair));
-            }
-            break;
-        case kPlay: {
-            CardSet ids;
-            if (m_phase != Phase::Playing || m_declaring || m_turn != m_myChair) {
-                refuse(kPlay, "not the player's turn", out);
-            } else if (!RoomPackets::readPlay(payload, ids) || ids.size() > static_cast<size_t>(kHandSize)) {
-                refuse(kPlay, "malformed play", out);
-            } else if (!std::all_of(ids.begin(), ids.end(), [&](int id) {
-                           return std::count(ids.begin(), ids.end(), id) == 1 &&
-                                  std::count(me.cards.begin(), me.cards.end(), id) == 1;
-                       })) {
-                refuse(kPlay, "cards not in the hand", out);
-            } else {
-                const int code = SAMRule::CheckValidCard(m_lastPlay, ids, me.cards);
-                if (code == SAMRule::ALLOWED || code == SAMRule::CUT_TWO)
-                    applyPlay(m_myChair, ids, out);
+    if (!commonRequest(command, payload, "the leader cannot pass", out)) {
+        switch (command) {
+            case kSamDeclared:
+                if (!m_declaring || m_declineSent)
+                    refuse(kSamDeclared, "no declaration open", out);
                 else
-                    refuse(kPlay, std::string("play refused: ") + SAMRule::messageKey(code), out);
-            }
-            break;
+                    declare(m_myChair, out);
+                break;
+            case kSamCanceled:
+                if (!m_declaring || m_declineSent) {
+                    refuse(kSamCanceled, "no declaration open", out);
+                } else {
+                    m_declineSent = true;
+                    out.push_back(chairFrame(kSamCanceled, m_myChair));
+                }
+                break;
+            default:
+                break;
         }
-        case kPass:
-            if (m_phase != Phase::Playing || m_declaring || m_turn != m_myChair)
-                refuse(kPass, "not the player's turn", out);
-            else if (m_lastPlay.empty())
-                refuse(kPass, "the leader cannot pass", out);
-            else
-                applyPass(m_myChair, out);
-            break;
-        case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;
-            }
-            break;
-        default:
-            break;
     }
     runDue(out);
     return out;
 }
 
+void SamRoom::judge(const CardSet& ids, std::vector<RoomFrame>& out) {
+    const int code = SAMRule::CheckValidCard(m_lastPlay, ids, m_seats[static_cast<size_t>(m_myChair)].cards);
+    if (code == SAMRule::ALLOWED || code == SAMRule::CUT_TWO)
+        applyPlay(m_myChair, ids, out);
+    else
+        refuse(kPlay, std::string("play refused: ") + SAMRule::messageKey(code), out);
+}
+
+CardSet SamRoom::botPlay(const CardSet& hand, const CardSet& lastPlay) {
+    return SamBot::choosePlay(hand, lastPlay);
+}
+
 std::vector<RoomFrame> SamRoom::reconnect() {
-    if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
-    m_connected = true;
-    RoomFrame restore = RoomPackets::tableRestore(snapshot());
+    std::vector<RoomFrame> out = restore();
+    if (out.empty()) return out;
     // Sam's restore ends with the declare prompt: its seconds plus one, 0 for none.
     const int left = static_cast<int>(std::ceil(m_options.declareSeconds - m_elapsed));
     const bool prompt = m_declaring && !m_declineSent && left > 0;
-    restore.payload.back() = 0;
-    restore.payload.push_back(static_cast<char>(prompt ? left + 1 : 0));
-    return {restore};
+    std::vector<char>& payload = out.front().payload;
+    payload.back() = 0;
+    payload.push_back(static_cast<char>(prompt ? left + 1 : 0));
+    return out;
 }
 
-void SamRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
-}
-
-void SamRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            if (playerCount() >= 2) startHand(out);
-            break;
-        case Phase::Playing:
-            if (m_declaring)
-                endDeclaring(out);
-            else
-                autoMove(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+void SamRoom::timedOut(std::vector<RoomFrame>& out) {
+    if (m_declaring)
+        endDeclaring(out);
+    else
+        autoMove(out);
 }
 
 void SamRoom::startHand(std::vector<RoomFrame>& out) {
-    CardSet deck(52);
-    std::iota(deck.begin(), deck.end(), 0);
-    CardSet stacked = m_options.stackedDeck;
-    std::sort(stacked.begin(), stacked.end());
-    if (stacked == deck)
-        deck = m_options.stackedDeck;
-    else
-        for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_random() % (i + 1)]);
-
+    if (playerCount() < 2) return;
     std::array<bool, kChairs> playing{};
-    size_t next = 0;
-    int leader = -1;
-    for (size_t i = 0; i < kChairs; ++i) {
-        Seat& s = m_seats[i];
-        s.passed = false;
-        s.cards.clear();
-        if (s.status == 0) continue;
-        s.status = 3;
-        playing[i] = true;
-        s.cards.assign(deck.begin() + static_cast<std::ptrdiff_t>(next),
-                       deck.begin() + static_cast<std::ptrdiff_t>(next + kHandSize));
-        std::sort(s.cards.begin(), s.cards.end());
-        next += kHandSize;
-        if (leader < 0 || s.cards.front() < m_seats[static_cast<size_t>(leader)].cards.front())
-            leader = static_cast<int>(i);
-    }
-    if (inHand(m_nextLeader)) leader = m_nextLeader;
+    const int leader = deal(kHandSize, playing);
     m_leader = leader;
     m_phase = Phase::Playing;
     m_declarer = -1;
@@ -294,27 +161,12 @@ void SamRoom::endDeclaring(std::vector<RoomFrame>& out) {
     beginTurn(m_leader, true, out);
 }
 
-void SamRoom::beginTurn(int chair, bool newLead, std::vector<RoomFrame>& out) {
-    if (newLead) {
-        m_lastPlay.clear();
-        for (Seat& s : m_seats) s.passed = false;
-    }
-    m_turn = chair;
-    m_elapsed = 0;
-    out.push_back(RoomPackets::turn(chair, m_options.turnSeconds, newLead));
-    m_due = m_seats[static_cast<size_t>(chair)].bot ? m_options.botSeconds : m_options.turnSeconds;
-}
-
 int SamRoom::nextActive(int from) const {
     for (int k = 1; k <= kChairs; ++k) {
         const int c = (from + k) % kChairs;
         if (inHand(c) && !m_seats[static_cast<size_t>(c)].passed) return c;
     }
     return -1;
-}
-
-int64_t SamRoom::transfer(int from, int to, int64_t amount) {
-    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void SamRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
@@ -350,20 +202,6 @@ void SamRoom::applyPass(int chair, std::vector<RoomFrame>& out) {
         beginTurn(m_lastPlayer, true, out);
     else
         beginTurn(next, false, out);
-}
-
-void SamRoom::autoMove(std::vector<RoomFrame>& out) {
-    const int chair = m_turn;
-    const Seat& s = m_seats[static_cast<size_t>(chair)];
-    CardSet play;
-    if (s.bot)
-        play = SamBot::choosePlay(s.cards, m_lastPlay);
-    else if (m_lastPlay.empty())
-        play = {*std::min_element(s.cards.begin(), s.cards.end())};
-    if (play.empty())
-        applyPass(chair, out);
-    else
-        applyPlay(chair, play, out);
 }
 
 void SamRoom::finishHand(int winner, bool blocked, std::vector<RoomFrame>& out) {
@@ -410,31 +248,9 @@ void SamRoom::finishHand(int winner, bool blocked, std::vector<RoomFrame>& out) 
     m_due = m_options.resultSeconds;
 }
 
-void SamRoom::endHand(std::vector<RoomFrame>& out) {
-    std::array<int64_t, kChairs> golds{};
-    for (size_t i = 0; i < kChairs; ++i) {
-        Seat& s = m_seats[i];
-        golds[i] = s.status != 0 ? s.player.gold : 0;
-        if (s.status == 3) s.status = 1;
-        s.cards.clear();
-        s.passed = false;
-    }
-    m_lastPlay.clear();
+void SamRoom::handOver(std::vector<RoomFrame>& out) {
     m_declarer = -1;
-    out.push_back(RoomPackets::handOver(golds));
-    // The seats wait for the next deal again; the client counts only waiting seats into a hand.
     if (m_connected && !m_leaveAfterHand) out.push_back(RoomPackets::tableUpdate(snapshot()));
-    m_phase = Phase::Waiting;
-    m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
 }
 
 }  // namespace devserver

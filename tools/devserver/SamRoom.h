@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RoomPackets.h"
+#include "SheddingRoom.h"
 #include "TienLenRoom.h"
-#include "TimedRoom.h"
 #include "games/rules/CardId.h"
 
 namespace devserver {
@@ -34,30 +34,27 @@ struct SamRoomOptions : TienLenRoomOptions {
 // bot chairs, a seeded deck of ten cards a hand, the declaration round with its time-out, plays
 // checked with the client's own Sam rules, a four of a kind cutting 2s, the Sam result or the
 // penalties at the end, and the restore after a reconnect. It knows no socket.
-class SamRoom : public TimedRoom<SamRoom> {
+class SamRoom : public SheddingRoom<SamRoom> {
 public:
     using Phase = TienLenRoom::Phase;
     static constexpr int kHandSize = 10;
 
     explicit SamRoom(SamRoomOptions options);
 
-    std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
     std::vector<RoomFrame> reconnect();
 
     Phase phase() const { return m_phase; }
     bool declaring() const { return m_declaring; }
     int declarer() const { return m_declarer; }
-    int myChair() const { return m_myChair; }
-    int turnChair() const { return m_turn; }
-    const cardrules::CardSet& cards(int chair) const;
-    const cardrules::CardSet& lastPlay() const { return m_lastPlay; }
-    int64_t gold(int chair) const;
-    int playerCount() const;
-    const std::string& lastRefusal() const { return m_refusal; }
 
 private:
     friend class TimedRoom<SamRoom>;
+    friend class SeatedRoom<SamRoom>;
+    friend class SheddingRoom<SamRoom>;
+
+    // The seats wait for the next deal again; the client counts only waiting seats into a hand.
+    static constexpr int kAfterHand = 1;
 
     struct Seat {
         RoomPlayer player;
@@ -67,38 +64,28 @@ private:
         bool passed = false;
     };
 
-    bool inHand(int chair) const;
     TableSnapshot snapshot() const;
+    bool playing() const { return m_phase == Phase::Playing && !m_declaring; }
     void startHand(std::vector<RoomFrame>& out);
     void endDeclaring(std::vector<RoomFrame>& out);
     void declare(int chair, std::vector<RoomFrame>& out);
-    void beginTurn(int chair, bool newLead, std::vector<RoomFrame>& out);
+    void judge(const cardrules::CardSet& ids, std::vector<RoomFrame>& out);
+    static cardrules::CardSet botPlay(const cardrules::CardSet& hand, const cardrules::CardSet& lastPlay);
     int nextActive(int from) const;
     void applyPlay(int chair, const cardrules::CardSet& ids, std::vector<RoomFrame>& out);
     void applyPass(int chair, std::vector<RoomFrame>& out);
-    void autoMove(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out);
     // winner went out (or stopped the declarer when `blocked`).
     void finishHand(int winner, bool blocked, std::vector<RoomFrame>& out);
-    void endHand(std::vector<RoomFrame>& out);
-    int64_t transfer(int from, int to, int64_t amount);
-    void fire(std::vector<RoomFrame>& out);
-    void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
+    void handOver(std::vector<RoomFrame>& out);
 
     SamRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
-    int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     bool m_declaring = false;
     bool m_declineSent = false;
     int m_declarer = -1;
     int m_leader = -1;
-    int m_nextLeader = -1;
-    int m_turn = -1;
-    int m_lastPlayer = -1;
-    cardrules::CardSet m_lastPlay;
-    std::string m_refusal;
 };
 
 }  // namespace devserver

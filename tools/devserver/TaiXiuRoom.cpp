@@ -8,13 +8,6 @@ namespace devserver {
 
 namespace {
 
-RoomFrame frameOf(int16_t command, const MessageBuffer& b) {
-    RoomFrame f;
-    f.command = command;
-    f.payload.assign(b.getData(), b.getData() + b.getPosition());
-    return f;
-}
-
 void putBytes(MessageBuffer& b, const std::vector<int8_t>& v, bool longCount = false) {
     if (longCount)
         b.putInt(static_cast<int32_t>(v.size()));
@@ -99,14 +92,14 @@ RoomFrame TaiXiuRoom::gameInfo(const Player& p, int turnType) const {
     b.putLong(p.gold);
     b.putByte(m_phase == Phase::Result && m_balanced ? 1 : 0);
     for (const auto& d : m_dice) putBytes(b, d);
-    return frameOf(kTxGameInfo, b);
+    return RoomPackets::frame(kTxGameInfo, b);
 }
 
 RoomFrame TaiXiuRoom::turn(int seconds, int turnType) const {
     MessageBuffer b(16);
     b.putInt(seconds);
     b.putInt(turnType);
-    return frameOf(kTxTurn, b);
+    return RoomPackets::frame(kTxTurn, b);
 }
 
 RoomFrame TaiXiuRoom::overview(int turnType, int seconds) const {
@@ -114,7 +107,7 @@ RoomFrame TaiXiuRoom::overview(int turnType, int seconds) const {
     b.putInt(seconds);
     b.putInt(turnType);
     b.putByte(turnType == 2 && !m_results.empty() ? m_results.back() : -1);
-    return frameOf(kTxOverview, b);
+    return RoomPackets::frame(kTxOverview, b);
 }
 
 void TaiXiuRoom::broadcast(const RoomFrame& f, std::vector<Output>& out) const {
@@ -130,7 +123,7 @@ std::vector<TaiXiuRoom::Output> TaiXiuRoom::onClientFrame(int connection, int16_
     auto refuse = [&](const std::string& text) {
         MessageBuffer b(256);
         b.putString(text);
-        out.push_back({connection, frameOf(kTxBetRefused, b)});
+        out.push_back({connection, RoomPackets::frame(kTxBetRefused, b)});
     };
     switch (command) {
         case kTxGameInfo:
@@ -159,7 +152,7 @@ std::vector<TaiXiuRoom::Output> TaiXiuRoom::onClientFrame(int connection, int16_
             MessageBuffer b(4096);
             b.putInt(static_cast<int32_t>(p.historyRows.size()));
             for (const auto& row : p.historyRows) b.putBytes(row.data(), static_cast<int>(row.size()));
-            out.push_back({connection, frameOf(kTxHistory, b)});
+            out.push_back({connection, RoomPackets::frame(kTxHistory, b)});
             break;
         }
         case kTxChat: {
@@ -172,7 +165,7 @@ std::vector<TaiXiuRoom::Output> TaiXiuRoom::onClientFrame(int connection, int16_
             b.putInt(m_options.userId);
             b.putString(m_options.name);
             b.putString(text);
-            broadcast(frameOf(kTxChat, b), out);
+            broadcast(RoomPackets::frame(kTxChat, b), out);
             break;
         }
         case kTxChatHistory: {
@@ -183,7 +176,7 @@ std::vector<TaiXiuRoom::Output> TaiXiuRoom::onClientFrame(int connection, int16_
                 b.putString(name);
                 b.putString(text);
             }
-            out.push_back({connection, frameOf(kTxChatHistory, b)});
+            out.push_back({connection, RoomPackets::frame(kTxChatHistory, b)});
             break;
         }
         default:
@@ -231,7 +224,7 @@ void TaiXiuRoom::finishBetting(std::vector<Output>& out) {
         b.putLong(p.gold);
         b.putLong(m_totals[0]);
         b.putLong(m_totals[1]);
-        out.push_back({connection, frameOf(kTxResult, b)});
+        out.push_back({connection, RoomPackets::frame(kTxResult, b)});
     }
     m_totals[bigger] = kept;
     rollHistory(dice);

@@ -1,9 +1,7 @@
 #include "TienLenRoom.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "TienLenBot.h"
 #include "games/tlmn/rules/TLMNRule.h"
@@ -13,8 +11,6 @@ namespace {
 
 using cardrules::CardSet;
 
-constexpr int kHandSize = 13;
-constexpr int kNotPlaying = 255;  // the rank byte of a chair that had no cards this hand
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
 // bet × k, held at the int64 range instead of wrapping.
@@ -38,193 +34,53 @@ int64_t chopValue(const CardSet& chopped, int64_t bet) {
 }  // namespace
 
 TienLenRoom::TienLenRoom(TienLenRoomOptions options)
-    : m_options(std::move(options)), m_random(m_options.seed) {
-    const int bots = std::clamp(m_options.bots, 1, kChairs - 1);
-    m_seats[0].player = m_options.client;
-    m_seats[0].status = 1;
-    for (int i = 1; i <= bots; ++i) {
-        Seat& s = m_seats[static_cast<size_t>(i)];
-        s.player = RoomPlayer{2000 + i, "Bot " + std::to_string(i), "", 3000000000LL + i, i};
-        s.status = 1;
-        s.bot = true;
-    }
+    : SheddingRoom(options.seed), m_options(std::move(options)) {
+    seatPlayers(m_options.client, m_options.bots, "Bot ", 3000000000LL, 1);
 }
 
 bool TienLenRoom::winLose() const {
     return m_options.game != "TienLenTT";
 }
 
-bool TienLenRoom::inHand(int chair) const {
-    return chair >= 0 && chair < kChairs && m_seats[static_cast<size_t>(chair)].status == 3;
-}
-
-const CardSet& TienLenRoom::cards(int chair) const {
-    static const CardSet none;
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].cards : none;
-}
-
-int64_t TienLenRoom::gold(int chair) const {
-    return chair >= 0 && chair < kChairs ? m_seats[static_cast<size_t>(chair)].player.gold : 0;
-}
-
-int TienLenRoom::playerCount() const {
-    return static_cast<int>(
-        std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& s) { return s.status != 0; }));
-}
-
 TableSnapshot TienLenRoom::snapshot() const {
-    TableSnapshot t;
-    t.myChair = m_myChair;
-    t.bet = m_options.bet;
-    t.ownerChair = m_myChair;
-    t.ownerUserId = m_options.client.userId;
-    t.tableIndex = m_options.tableIndex;
+    TableSnapshot t = baseSnapshot(m_options.turnSeconds);
     t.winLoseFlag = winLose();
-    for (size_t i = 0; i < kChairs; ++i) {
-        const Seat& s = m_seats[i];
-        t.statuses[i] = s.status;
-        if (s.status != 0) t.players[i] = s.player;
-        t.passed[i] = s.passed;
-        t.cardsInHand[i] = static_cast<int>(s.cards.size());
-    }
-    t.myCards = m_seats[static_cast<size_t>(m_myChair)].cards;
-    t.lastPlay = m_lastPlay;
-    t.turnChair = m_turn < 0 ? kNotPlaying : m_turn;
-    t.turnSeconds = std::max(0, static_cast<int>(std::ceil(m_options.turnSeconds - m_elapsed)));
     return t;
-}
-
-std::vector<RoomFrame> TienLenRoom::join() {
-    std::vector<RoomFrame> out{RoomPackets::joinSuccess(snapshot())};
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
-    return out;
 }
 
 std::vector<RoomFrame> TienLenRoom::onClientFrame(int16_t command, const std::vector<char>& payload) {
     std::vector<RoomFrame> out;
     if (m_phase == Phase::Closed) return out;
-    Seat& me = m_seats[static_cast<size_t>(m_myChair)];
-    switch (command) {
-        case kRoomChatHistory:
-            out.push_back(RoomPackets::chatHistoryEmpty());
-            break;
-        case kStartHand:
-            if (m_phase == Phase::Waiting && playerCount() >= 2) startHand(out);
-            break;
-        case kPlay: {
-            CardSet ids;
-            if (m_phase != Phase::Playing || m_turn != m_myChair) {
-                refuse(kPlay, "not the player's turn", out);
-            } else if (!RoomPackets::readPlay(payload, ids)) {
-                refuse(kPlay, "malformed play", out);
-            } else if (!std::all_of(ids.begin(), ids.end(), [&](int id) {
-                           return std::count(ids.begin(), ids.end(), id) == 1 &&
-                                  std::count(me.cards.begin(), me.cards.end(), id) == 1;
-                       })) {
-                refuse(kPlay, "cards not in the hand", out);
-            } else {
-                const int code = TLMNRule::CheckValidCard(m_lastPlay, ids);
-                if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO)
-                    applyPlay(m_myChair, ids, out);
-                else
-                    refuse(kPlay, std::string("play refused: ") + TLMNRule::messageKey(code), out);
-            }
-            break;
-        }
-        case kPass:
-            if (m_phase != Phase::Playing || m_turn != m_myChair)
-                refuse(kPass, "not the player's turn", out);
-            else if (m_lastPlay.empty())
-                refuse(kPass, "the leader of a round cannot pass", out);
-            else
-                applyPass(m_myChair, out);
-            break;
-        case kLeaveRoom:
-            if (m_phase == Phase::Waiting) {
-                out.push_back(RoomPackets::leaveConfirmed());
-                m_phase = Phase::Closed;
-                m_due = -1;
-            } else {
-                m_leaveAfterHand = true;  // confirmed once the hand is over
-            }
-            break;
-        case kChatLine: {
-            // The table hears the player's line; one that is no readable line is dropped.
-            std::string text;
-            if (RoomPackets::readChat(payload, text))
-                out.push_back(
-                    RoomPackets::chatLine(m_myChair, m_options.client.name, text, m_options.client.userId));
-            break;
-        }
-        default:  // 3400 keep-connect, 3059 view request before a hand: nothing to answer
-            break;
+    // Besides the shared requests only a chat line has an answer (3400 keep-connect and 3059,
+    // the view request before a hand, need none).
+    if (!commonRequest(command, payload, "the leader of a round cannot pass", out) && command == kChatLine) {
+        // The table hears the player's line; one that is no readable line is dropped.
+        std::string text;
+        if (RoomPackets::readChat(payload, text))
+            out.push_back(
+                RoomPackets::chatLine(m_myChair, m_options.client.name, text, m_options.client.userId));
     }
     runDue(out);
     return out;
 }
 
-std::vector<RoomFrame> TienLenRoom::reconnect() {
-    if (m_phase != Phase::Playing && m_phase != Phase::Results) return {};
-    m_connected = true;
-    return {RoomPackets::tableRestore(snapshot())};
+void TienLenRoom::judge(const CardSet& ids, std::vector<RoomFrame>& out) {
+    const int code = TLMNRule::CheckValidCard(m_lastPlay, ids);
+    if (code == TLMNRule::ALLOWED || code == TLMNRule::CUT_TWO)
+        applyPlay(m_myChair, ids, out);
+    else
+        refuse(kPlay, std::string("play refused: ") + TLMNRule::messageKey(code), out);
 }
 
-void TienLenRoom::refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out) {
-    m_refusal = why;
-    out.push_back(RoomPackets::refusal(command));
-}
-
-void TienLenRoom::fire(std::vector<RoomFrame>& out) {
-    m_due = -1;
-    switch (m_phase) {
-        case Phase::Waiting:
-            if (playerCount() >= 2) startHand(out);
-            break;
-        case Phase::Playing:
-            autoMove(out);
-            break;
-        case Phase::Results:
-            endHand(out);
-            break;
-        case Phase::Closed:
-            break;
-    }
+CardSet TienLenRoom::botPlay(const CardSet& hand, const CardSet& lastPlay) {
+    return TienLenBot::choosePlay(hand, lastPlay);
 }
 
 void TienLenRoom::startHand(std::vector<RoomFrame>& out) {
-    CardSet deck(52);
-    std::iota(deck.begin(), deck.end(), 0);
-    CardSet stacked = m_options.stackedDeck;
-    std::sort(stacked.begin(), stacked.end());
-    if (stacked == deck)
-        deck = m_options.stackedDeck;
-    else
-        for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_random() % (i + 1)]);
-
+    if (playerCount() < 2) return;
+    for (Seat& s : m_seats) s.rank = 0;
     std::array<bool, kChairs> playing{};
-    size_t next = 0;
-    int leader = -1;
-    for (size_t i = 0; i < kChairs; ++i) {
-        Seat& s = m_seats[i];
-        s.passed = false;
-        s.rank = 0;
-        s.cards.clear();
-        if (s.status == 0) continue;
-        s.status = 3;
-        playing[i] = true;
-        s.cards.assign(deck.begin() + static_cast<std::ptrdiff_t>(next),
-                       deck.begin() + static_cast<std::ptrdiff_t>(next + kHandSize));
-        std::sort(s.cards.begin(), s.cards.end());
-        next += kHandSize;
-        // The first hand is led by the lowest card dealt, later ones by the last winner.
-        if (leader < 0 || s.cards.front() < m_seats[static_cast<size_t>(leader)].cards.front())
-            leader = static_cast<int>(i);
-    }
-    if (inHand(m_nextLeader)) leader = m_nextLeader;
-
+    const int leader = deal(kHandSize, playing);
     ++m_hands;
     m_phase = Phase::Playing;
     m_finished = 0;
@@ -233,17 +89,6 @@ void TienLenRoom::startHand(std::vector<RoomFrame>& out) {
     out.push_back(RoomPackets::handStarted(playing, leader, m_options.turnSeconds));
     out.push_back(RoomPackets::myCards(m_seats[static_cast<size_t>(m_myChair)].cards));
     beginTurn(leader, true, out);
-}
-
-void TienLenRoom::beginTurn(int chair, bool newRound, std::vector<RoomFrame>& out) {
-    if (newRound) {
-        m_lastPlay.clear();
-        for (Seat& s : m_seats) s.passed = false;
-    }
-    m_turn = chair;
-    m_elapsed = 0;
-    out.push_back(RoomPackets::turn(chair, m_options.turnSeconds, newRound));
-    m_due = m_seats[static_cast<size_t>(chair)].bot ? m_options.botSeconds : m_options.turnSeconds;
 }
 
 int TienLenRoom::nextActive(int from) const {
@@ -261,10 +106,6 @@ int TienLenRoom::nextWithCards(int from) const {
         if (inHand(c) && !m_seats[static_cast<size_t>(c)].cards.empty()) return c;
     }
     return -1;
-}
-
-int64_t TienLenRoom::transfer(int from, int to, int64_t amount) {
-    return m_seats[static_cast<size_t>(from)].player.pay(m_seats[static_cast<size_t>(to)].player, amount);
 }
 
 void TienLenRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& out) {
@@ -313,20 +154,6 @@ void TienLenRoom::applyPass(int chair, std::vector<RoomFrame>& out) {
     } else {
         beginTurn(next, next == m_lastPlayer, out);
     }
-}
-
-void TienLenRoom::autoMove(std::vector<RoomFrame>& out) {
-    const int chair = m_turn;
-    const Seat& s = m_seats[static_cast<size_t>(chair)];
-    CardSet play;
-    if (s.bot)
-        play = TienLenBot::choosePlay(s.cards, m_lastPlay);
-    else if (m_lastPlay.empty())
-        play = {*std::min_element(s.cards.begin(), s.cards.end())};
-    if (play.empty())
-        applyPass(chair, out);
-    else
-        applyPlay(chair, play, out);
 }
 
 void TienLenRoom::finishHand(std::vector<RoomFrame>& out) {
@@ -396,30 +223,6 @@ void TienLenRoom::finishHand(std::vector<RoomFrame>& out) {
     m_phase = Phase::Results;
     m_turn = -1;
     m_due = m_options.resultSeconds;
-}
-
-void TienLenRoom::endHand(std::vector<RoomFrame>& out) {
-    std::array<int64_t, kChairs> golds{};
-    for (size_t i = 0; i < kChairs; ++i) {
-        Seat& s = m_seats[i];
-        golds[i] = s.status != 0 ? s.player.gold : 0;
-        if (s.status == 3) s.status = 2;
-        s.cards.clear();
-        s.passed = false;
-    }
-    m_lastPlay.clear();
-    out.push_back(RoomPackets::handOver(golds));
-    m_phase = Phase::Waiting;
-    m_due = -1;
-    if (!m_connected || m_leaveAfterHand) {
-        if (m_connected) out.push_back(RoomPackets::leaveConfirmed());
-        m_phase = Phase::Closed;
-        return;
-    }
-    if (m_options.autoStartSeconds > 0) {
-        out.push_back(RoomPackets::autoStart(m_options.autoStartSeconds));
-        m_due = m_options.autoStartSeconds;
-    }
 }
 
 }  // namespace devserver

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RoomPackets.h"
-#include "TimedRoom.h"
+#include "SheddingRoom.h"
 #include "games/rules/CardId.h"
 
 namespace devserver {
@@ -34,32 +34,27 @@ struct TienLenRoomOptions {
 // turns, the check of every play with the client's own rules, chops and the settlement. It knows
 // no socket: frames from the client go in, the frames for the client come out, and tick() runs
 // the timers (auto-start, turn time-outs, bot moves, the pause after the results).
-class TienLenRoom : public TimedRoom<TienLenRoom> {
+class TienLenRoom : public SheddingRoom<TienLenRoom> {
 public:
     enum class Phase { Waiting, Playing, Results, Closed };
+    static constexpr int kHandSize = 13;
 
     explicit TienLenRoom(TienLenRoomOptions options);
 
-    // Seats the client: the join success, then the auto-start count-down.
-    std::vector<RoomFrame> join();
     std::vector<RoomFrame> onClientFrame(int16_t command, const std::vector<char>& payload);
 
     // A new connection of the same player during the hand: the table state (3900); nothing
     // outside a hand.
-    std::vector<RoomFrame> reconnect();
+    std::vector<RoomFrame> reconnect() { return restore(); }
 
     Phase phase() const { return m_phase; }
-    int myChair() const { return m_myChair; }
-    int turnChair() const { return m_turn; }
-    const cardrules::CardSet& cards(int chair) const;
-    const cardrules::CardSet& lastPlay() const { return m_lastPlay; }
-    int64_t gold(int chair) const;
-    int playerCount() const;
-    // Why the last refused request was refused; empty when none was.
-    const std::string& lastRefusal() const { return m_refusal; }
 
 private:
     friend class TimedRoom<TienLenRoom>;
+    friend class SeatedRoom<TienLenRoom>;
+    friend class SheddingRoom<TienLenRoom>;
+
+    static constexpr int kAfterHand = 2;
 
     struct Seat {
         RoomPlayer player;
@@ -71,38 +66,25 @@ private:
     };
 
     bool winLose() const;
-    bool inHand(int chair) const;
     TableSnapshot snapshot() const;
+    bool playing() const { return m_phase == Phase::Playing; }
     void startHand(std::vector<RoomFrame>& out);
-    void beginTurn(int chair, bool newRound, std::vector<RoomFrame>& out);
+    void judge(const cardrules::CardSet& ids, std::vector<RoomFrame>& out);
+    static cardrules::CardSet botPlay(const cardrules::CardSet& hand, const cardrules::CardSet& lastPlay);
     int nextActive(int from) const;
     int nextWithCards(int from) const;
     // The play of `chair`, already checked; settles a chop, ends the hand or passes the turn.
     void applyPlay(int chair, const cardrules::CardSet& ids, std::vector<RoomFrame>& out);
     void applyPass(int chair, std::vector<RoomFrame>& out);
-    // What a timed-out or bot chair does: the bot's choice (the client's time-out leads with
-    // its lowest card and otherwise passes).
-    void autoMove(std::vector<RoomFrame>& out);
+    void timedOut(std::vector<RoomFrame>& out) { autoMove(out); }
     void finishHand(std::vector<RoomFrame>& out);
-    void endHand(std::vector<RoomFrame>& out);
-    // Moves up to `amount` from one chair's gold to another's; returns what moved.
-    int64_t transfer(int from, int to, int64_t amount);
-    void fire(std::vector<RoomFrame>& out);
-    void refuse(int16_t command, const std::string& why, std::vector<RoomFrame>& out);
+    void handOver(std::vector<RoomFrame>&) {}
 
     TienLenRoomOptions m_options;
-    std::mt19937 m_random;
     std::array<Seat, kChairs> m_seats;
-    int m_myChair = 0;
     Phase m_phase = Phase::Waiting;
-    bool m_leaveAfterHand = false;
     int m_hands = 0;
-    int m_nextLeader = -1;  // the last hand's winner
-    int m_turn = -1;
-    int m_lastPlayer = -1;
-    cardrules::CardSet m_lastPlay;
     int m_finished = 0;
-    std::string m_refusal;
 };
 
 }  // namespace devserver
