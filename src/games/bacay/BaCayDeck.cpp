@@ -46,14 +46,9 @@ BaCayDeck* BaCayDeck::create(bool ownSeat, BaCayController* controller) {
 }
 
 bool BaCayDeck::initData() {
-    m_profile = GameProfile::create();
+    initWithProfile(Color4B(123, 123, 123, 0), Vec2(0.5f, 0.5f),
+                    static_cast<SEL_MenuHandler>(&BaCayDeck::showProfile));
     const Size size = m_profile->getContentSize();
-    initWithColor(Color4B(123, 123, 123, 0), size.width, size.height);
-    m_profile->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_profile->setIgnoreAnchorPointForPosition(false);
-    m_profile->setPosition(size.width / 2, size.height / 2);
-    m_profile->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&BaCayDeck::showProfile));
-    addChild(m_profile, 100);
 
     m_betSprite = Sprite::create("game/bacay/traceMoney_thangThua.png");
     m_betSprite->setAnchorPoint(Vec2(0, 1));
@@ -73,23 +68,10 @@ bool BaCayDeck::initData() {
     return true;
 }
 
-void BaCayDeck::setInfo(st_PlayerFull* record) {
-    m_player = record;
-    m_profile->setPlayerInfo(record);
-    if (record) m_profile->setChip(record->gold, false, 0);
-}
-
 void BaCayDeck::showProfile(Ref*) {
     // The record is the controller's.
     if (!m_player || !BaCayGameView::liveController(this, m_controller)) return;
-    Scene* running = Director::getInstance()->getRunningScene();
-    ProfileView* popup = ProfileView::create(true);
-    if (!running || !popup) return;
-    running->addChild(popup, 1000);
-    popup->setData(m_player->displayName, m_player->avatarId, m_player->avatarUrl, m_player->gold,
-                   m_player->userId);
-    popup->showGameProfile(m_player->userId == UserVO::userId);
-    popup->showProfile(true, true);
+    showProfilePopup(m_player->userId == UserVO::userId);
 }
 
 void BaCayDeck::setViewer(bool watching) {

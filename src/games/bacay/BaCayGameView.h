@@ -67,7 +67,7 @@ public:
 
     // Seats.
     void addPlayer(st_PlayerFull* record);
-    void setUserView(int chair, bool watching);
+    void setUserView(int chair, bool watching = true);
     void setReady(int chair, bool ready);
     BaCayDeck* getPlayerByChair(int chair) const;
     eng::Vec2 getChairPosition(int chair) const;

@@ -39,14 +39,10 @@ DauDitDeck* DauDitDeck::create(bool own, DauDitController* controller) {
 bool DauDitDeck::initData(bool own, DauDitController* controller) {
     m_own = own;
     m_controller = controller;
-    m_profile = GameProfile::create();
+    if (!initWithProfile(Color4B(0, 0, 0, 0), Vec2(0.5f, 0.5f),
+                         static_cast<SEL_MenuHandler>(&DauDitDeck::showProfile)))
+        return false;
     const Size size = m_profile->getContentSize();
-    if (!initWithColor(Color4B(0, 0, 0, 0), size.width, size.height)) return false;
-    m_profile->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_profile->setIgnoreAnchorPointForPosition(false);
-    m_profile->setPosition(size.width / 2, size.height / 2);
-    m_profile->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&DauDitDeck::showProfile));
-    addChild(m_profile, 100);
 
     m_banker = Sprite::create("game/bacay/icon_chuong.png");
     m_banker->setPosition(size.width - 5, size.height / 2);
@@ -66,22 +62,9 @@ bool DauDitDeck::initData(bool own, DauDitController* controller) {
     return true;
 }
 
-void DauDitDeck::setInfo(st_PlayerFull* record) {
-    m_player = record;
-    m_profile->setPlayerInfo(record);
-    if (record) m_profile->setChip(record->gold, false, 0);
-}
-
 void DauDitDeck::showProfile(Ref*) {
     if (!m_player || !DauDitGameView::liveController(this, m_controller)) return;
-    Scene* running = Director::getInstance()->getRunningScene();
-    ProfileView* popup = ProfileView::create(true);
-    if (!running || !popup) return;
-    running->addChild(popup, 1000);
-    popup->setData(m_player->displayName, m_player->avatarId, m_player->avatarUrl, m_player->gold,
-                   m_player->userId);
-    popup->showGameProfile(m_player->userId == UserVO::userId);
-    popup->showProfile(true, true);
+    showProfilePopup(m_player->userId == UserVO::userId);
 }
 
 void DauDitDeck::setLocation(int index) {

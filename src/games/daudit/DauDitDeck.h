@@ -4,20 +4,18 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/LayerColor.h"
 #include "games/daudit/DauDitNumber.h"
+#include "games/table/TableSeat.h"
 
 namespace eng {
 class Sprite;
 }
 class DauDitController;
-class GameProfile;
-struct st_PlayerFull;
 
 // One DauDit seat: the profile, the banker mark, the stake, the peeking label and the seat's row
 // of numbers with its result. The own seat (location 0) is a DauDitOwnerDeck, every other a
 // DauDitOppDeck.
-class DauDitDeck : public eng::LayerColor {
+class DauDitDeck : public TableSeat {
 public:
     static constexpr int kScoreTag = 32423;
     static constexpr int kOutcomeTag = 324231;
@@ -28,9 +26,6 @@ public:
     static DauDitDeck* create(bool own, DauDitController* controller);
     const char* typeName() const override { return "DauDitDeck"; }
 
-    void setInfo(st_PlayerFull* record);
-    st_PlayerFull* getInfo() const { return m_player; }
-    GameProfile* getProfile() const { return m_profile; }
     int getLoc() const { return m_own ? 0 : m_location; }
     bool isOwn() const { return m_own; }
     std::vector<int> getnNumbers() const { return m_numbers; }
@@ -79,8 +74,6 @@ private:
     // Both tile rows of a seat's row; `timed` result tiles remove themselves after 8 s.
     void placeTiles(bool timed);
 
-    GameProfile* m_profile = nullptr;
-    st_PlayerFull* m_player = nullptr;
     DauDitController* m_controller = nullptr;
     bool m_own = false;
     int m_location = 0;
