@@ -4,13 +4,10 @@
 
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/actions/ActionProgress.h"
-#include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +46,8 @@ Scene* DauDitGameView::scene() {
     if (DauDitGameView* view = create()) scene->addChild(view, 1, kViewTag);
     return scene;
 }
+
+DauDitGameView::DauDitGameView() : SeatedGameView("DauDitGameView") {}
 
 DauDitGameView::~DauDitGameView() {
     if (m_countDown) m_countDown->stop();
@@ -156,61 +155,8 @@ bool DauDitGameView::init() {
     return true;
 }
 
-void DauDitGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void DauDitGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void DauDitGameView::onDisconnect() {
-    ENG_LOGI("connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
-}
-
-DauDitController* DauDitGameView::getController() const {
-    return static_cast<DauDitController*>(getBaseController());
-}
-
-DauDitController* DauDitGameView::liveController(const Node* node, DauDitController* kept) {
-    for (const Node* n = node; n; n = n->getParent())
-        if (const auto* view = dynamic_cast<const DauDitGameView*>(n))
-            return view->getController() == kept ? kept : nullptr;
-    return nullptr;
-}
-
-void DauDitGameView::keyBackClicked() {
-    onQuitButtonClick(nullptr);
-}
-
-void DauDitGameView::onQuitButtonClick(Ref*) {
-    if (DauDitController* c = getController()) c->onQuit();
-}
-
 void DauDitGameView::btnStartOnClick(Ref*) {
     if (DauDitController* c = getController()) c->requestStartGame();
-}
-
-void DauDitGameView::updateBtnStart() {
-    DauDitController* c = getController();
-    if (c && c->isDealer() && !c->isPlaying() && c->numPlayerSit() >= 2)
-        m_startButton->enable();
-    else
-        m_startButton->disable();
-}
-
-void DauDitGameView::setTableInfo(int64_t bet, int table) {
-    if (TableInfoView* bar = getTableInfoView()) bar->setValue(bet, table);
-}
-
-int DauDitGameView::getChairPos(int chair) const {
-    DauDitController* c = getController();
-    const int mine = c ? c->getMyChair() : 0;
-    return ((chair - mine) % kChairs + kChairs) % kChairs;
 }
 
 Vec2 DauDitGameView::seatPosition(int index, Vec2* anchor) const {
@@ -227,11 +173,6 @@ Vec2 DauDitGameView::seatPosition(int index, Vec2* anchor) const {
                               Vec2(w - 90, h / 3 + 55)};
     *anchor = anchors[index];
     return at[index];
-}
-
-DauDitDeck* DauDitGameView::getPlayerByChair(int chair) const {
-    if (!DauDitController::validChair(chair)) return nullptr;
-    return m_seats[static_cast<size_t>(chair)].get();
 }
 
 std::vector<int> DauDitGameView::getnNumbers(int chair) const {
@@ -253,19 +194,13 @@ void DauDitGameView::addPlayer(st_PlayerFull* record) {
     removeSeat(chair);
     const bool own = chair == c->getMyChair();
     DauDitDeck* seat = DauDitDeck::create(own, c);
-    seat->setInfo(record);
-    seat->getProfile()->setName(record->displayName.c_str());
-    seat->getProfile()->setAvatar(record->avatarId, record->avatarUrl);
-    m_seats[static_cast<size_t>(chair)] = seat;
-    setProfile(chair, seat->getProfile());
+    keepSeat(chair, seat, record);
     seat->visibleTextNanFalse();
     seat->setIsDealer(false);
     Vec2 anchor;
     const int index = getChairPos(chair);
     const Vec2 at = seatPosition(index, &anchor);
-    seat->setIgnoreAnchorPointForPosition(false);
-    seat->setAnchorPoint(anchor);
-    seat->setPosition(at);
+    placeSeat(seat, anchor, at);
     m_table->addChild(seat, 5);
     seat->setLocation(index);
 }
