@@ -9,8 +9,6 @@
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/label/Label.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -24,21 +22,10 @@
 #include "games/bacay/BaCayOwnerDeck.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
 #include "ui/CommonTip.h"
-#include "ui/OnOffMessage.h"
 #include "ui/StringUtil.h"
 
 using namespace eng;
-
-namespace {
-constexpr int kWatchingTag = 3001;
-
-void removeLater(Node* node, float seconds) {
-    node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
-}
-
-}  // namespace
 
 BaCayDeck* BaCayDeck::create(bool ownSeat, BaCayController* controller) {
     if (ownSeat) return BaCayOwnerDeck::create(controller);
@@ -77,14 +64,7 @@ void BaCayDeck::showProfile(Ref*) {
 void BaCayDeck::setViewer(bool watching) {
     m_watching = watching;
     m_profile->fade(watching);
-    if (!m_own) return;
-    removeChildByTag(kWatchingTag);
-    if (!watching) return;
-    Sprite* text = Sprite::create("game/text/dangXem.png");
-    text->setAnchorPoint(Vec2(0, 0));
-    text->setPosition(0, -80);
-    addChild(text, 300, kWatchingTag);
-    OnOffMessage::getIns()->onMessageWithLoading(text, "statusIcon", Vec2(5, 7), 0);
+    if (m_own) showWatchingCaption(watching, Vec2(0, 0), Vec2(0, -80));
 }
 
 void BaCayDeck::setIsDealer(bool dealer) {

@@ -13,15 +13,6 @@
 #include "games/table/GameProfile.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-template <typename T>
-const T* at(const std::vector<T>& v, size_t i) {
-    return i < v.size() ? &v[i] : nullptr;
-}
-
-}  // namespace
-
 DauDitController::DauDitController(DauDitGameView* view) : SeatedController(view) {}
 
 DauDitGameView* DauDitController::getDauDitView() const {
@@ -68,20 +59,11 @@ void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& ta
         const st_DauDitDeckInfo& d = table.decks[j];
         DauDitDeck* seat = view->getPlayerByChair(d.chair);
         if (!seat) continue;
-        if (d.opened) {
-            seat->setNumberValue(d.numbers);
-            seat->ClickshowCard();
-        } else {
-            seat->setopacityDangnan();
-        }
+        seat->restoreRow(d);
         if (table.hasResults) {
             view->textresultReconnect(true);
             seat->setNumberValue(d.numbers);
-            seat->setToTalNumber(*at(table.results.totals, j));
-            seat->setWinLost(*at(table.results.outcomes, j));
-            seat->setReturnNum(*at(table.results.returned, j));
-            seat->setNotReturnNum(*at(table.results.notReturned, j));
-            seat->showCard();
+            seat->showResult(table.results, j);
         }
         if (d.chair != m_myChair) {
             if (table.optionChosen)

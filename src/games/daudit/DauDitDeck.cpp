@@ -7,8 +7,6 @@
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/daudit/DauDitBonusNum.h"
 #include "games/daudit/DauDitEffect.h"
@@ -18,18 +16,8 @@
 #include "games/daudit/DauDitOwnerDeck.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
-#include "ui/OnOffMessage.h"
 
 using namespace eng;
-
-namespace {
-constexpr int kWatchingTag = 3001;
-
-void removeLater(Node* node, float seconds) {
-    node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
-}
-}  // namespace
 
 DauDitDeck* DauDitDeck::create(bool own, DauDitController* controller) {
     if (own) return DauDitOwnerDeck::create(controller);
@@ -151,6 +139,23 @@ void DauDitDeck::ClickshowCard() {
     placeTiles(false);
 }
 
+void DauDitDeck::restoreRow(const st_DauDitDeckInfo& deck) {
+    if (deck.opened) {
+        setNumberValue(deck.numbers);
+        ClickshowCard();
+    } else {
+        setopacityDangnan();
+    }
+}
+
+void DauDitDeck::showResult(const st_DauDitRowResults& results, size_t index) {
+    setToTalNumber(results.totals[index]);
+    setWinLost(results.outcomes[index]);
+    setReturnNum(results.returned[index]);
+    setNotReturnNum(results.notReturned[index]);
+    showCard();
+}
+
 void DauDitDeck::showEndGame(int total, int outcome) {
     const Size s = getContentSize();
     LiengBonusNum* score = DauDitBonusNum::createCountDownNum(total < 0 ? -total : total);
@@ -238,13 +243,7 @@ void DauDitDeck::setViewer(bool watching) {
     m_watching = watching;
     m_profile->fade(watching);
     if (watching) m_money->setOpacity(0);
-    if (!m_own) return;
-    removeChildByTag(kWatchingTag);
-    if (!watching) return;
-    Sprite* text = Sprite::create("game/text/dangXem.png");
-    text->setPosition(-170, -40);
-    addChild(text, 300, kWatchingTag);
-    OnOffMessage::getIns()->onMessageWithLoading(text, "statusIcon", Vec2(5, 7), 0);
+    if (m_own) showWatchingCaption(watching, Vec2(0.5f, 0.5f), Vec2(-170, -40));
 }
 
 void DauDitDeck::visibleTextNanTrue() {

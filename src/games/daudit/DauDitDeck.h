@@ -5,6 +5,8 @@
 
 #include "engine/base/Ref.h"
 #include "games/daudit/DauDitNumber.h"
+#include "games/daudit/st_DauDitDeckInfo.h"
+#include "games/daudit/st_DauDitRowResults.h"
 #include "games/table/TableSeat.h"
 
 namespace eng {
@@ -42,6 +44,11 @@ public:
     int isReturnNum(int position) const;
     void showCard();
     void ClickshowCard();
+    // A row as the table's state gives it: an opened row shows its numbers, any other the
+    // peeking mark.
+    void restoreRow(const st_DauDitDeckInfo& deck);
+    // Shows the row's result, entry `index` of the state's results block.
+    void showResult(const st_DauDitRowResults& results, size_t index);
     void showEndGame(int total, int outcome);
     void showBet(int64_t amount);
     int64_t getBet() const { return m_bet; }

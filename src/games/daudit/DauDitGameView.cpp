@@ -30,8 +30,6 @@
 using namespace eng;
 
 namespace {
-constexpr float kWide = 16.0f / 9.0f;
-
 void later(Node* node, float seconds, std::function<void()> then) {
     node->runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(then)), nullptr));
 }
@@ -57,20 +55,11 @@ bool DauDitGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
     const Size visible = Director::getInstance()->getVisibleSize();
-    const float aspect = win.height > 0 ? win.width / win.height : kWide;
-    const bool wide = aspect > kWide + 0.001f;
+    const bool wide = wideScreen();
     setChairCount(kChairs);
     setBaseController(new DauDitController(this));
 
-    if (wide) {
-        Sprite* sides = Sprite::create("game/bg_banchoi_add.png");
-        sides->setPosition(win.width / 2, win.height / 2);
-        addChild(sides, -1);
-    }
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setPosition(win.width / 2, win.height / 2);
-    if (wide) m_table->setScale(kWide / aspect);
-    addChild(m_table);
+    m_table = addTablePicture();
     const Size t = m_table->getContentSize();
 
     m_pot = Sprite::create("game/poker/pot.png");
@@ -523,18 +512,9 @@ void DauDitGameView::requestViewInfo(const DauDitCmdRRequestViewInfo& info) {
         const st_DauDitDeckInfo& d = info.decks[j];
         DauDitDeck* seat = getPlayerByChair(d.chair);
         if (!seat) continue;
-        if (d.opened) {
-            seat->setNumberValue(d.numbers);
-            seat->ClickshowCard();
-        } else {
-            seat->setopacityDangnan();
-        }
+        seat->restoreRow(d);
         if (info.hasResults) {
-            seat->setToTalNumber(info.results.totals[j]);
-            seat->setWinLost(info.results.outcomes[j]);
-            seat->setReturnNum(info.results.returned[j]);
-            seat->setNotReturnNum(info.results.notReturned[j]);
-            seat->showCard();
+            seat->showResult(info.results, j);
             m_betView->setSelectChip(info.option);
         }
     }

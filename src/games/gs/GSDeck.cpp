@@ -2,14 +2,11 @@
 
 #include "com/security/model/UserVO.h"
 #include "engine/label/Label.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/gs/GSGameView.h"
 #include "games/gs/GSNumber.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
 #include "ui/OnOffMessage.h"
 
 using namespace eng;

@@ -22,10 +22,6 @@
 
 using namespace eng;
 
-namespace {
-constexpr float kWide = 16.0f / 9.0f;
-}
-
 GSGameView* GSGameView::create() {
     return createRef<GSGameView>();
 }
@@ -50,20 +46,10 @@ bool GSGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
     const Size visible = Director::getInstance()->getVisibleSize();
-    const float aspect = win.height > 0 ? win.width / win.height : kWide;
-    const bool wide = aspect > kWide + 0.001f;
     setChairCount(kChairs);
     setBaseController(new GSController(this));
 
-    if (wide) {
-        Sprite* sides = Sprite::create("game/bg_banchoi_add.png");
-        sides->setPosition(win.width / 2, win.height / 2);
-        addChild(sides, -1);
-    }
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setPosition(win.width / 2, win.height / 2);
-    if (wide) m_table->setScale(kWide / aspect);
-    addChild(m_table);
+    m_table = addTablePicture();
     const Size t = m_table->getContentSize();
     Sprite* dealer = Sprite::create("game/dealer.png");
     dealer->setPosition(t.width / 2, t.height - 215);

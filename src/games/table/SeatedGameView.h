@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
 #include "games/table/WatchedGameView.h"
@@ -54,6 +56,8 @@ public:
     StartButton* getStartButton() const { return m_startButton.get(); }
 
 protected:
+    static constexpr float kWideAspect = 16.0f / 9.0f;
+
     explicit SeatedGameView(const char* who) : WatchedGameView(who) {}
 
     // Keeps `seat` as the chair's seat showing the record's player; its profile takes the chair's
@@ -64,6 +68,28 @@ protected:
         seat->getProfile()->setAvatar(record->avatarId, record->avatarUrl);
         m_seats[static_cast<size_t>(chair)] = seat;
         setProfile(chair, seat->getProfile());
+    }
+    // A screen wider than 16:9.
+    static bool wideScreen() {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const float aspect = win.height > 0 ? win.width / win.height : kWideAspect;
+        return aspect > kWideAspect + 0.001f;
+    }
+    // The table picture centred on the screen; a wider screen than 16:9 narrows it to 16:9 with
+    // side strips behind it.
+    eng::Sprite* addTablePicture() {
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        const bool wide = wideScreen();
+        if (wide) {
+            eng::Sprite* sides = eng::Sprite::create("game/bg_banchoi_add.png");
+            sides->setPosition(win.width / 2, win.height / 2);
+            addChild(sides, -1);
+        }
+        eng::Sprite* table = eng::Sprite::create("game/bg_banchoi.jpg");
+        table->setPosition(win.width / 2, win.height / 2);
+        if (wide) table->setScale(kWideAspect / (win.width / win.height));
+        addChild(table);
+        return table;
     }
     // Puts a seat's anchor point at `at`.
     static void placeSeat(eng::Node* seat, const eng::Vec2& anchor, const eng::Vec2& at) {

@@ -1,10 +1,15 @@
 #include "games/table/TableSeat.h"
 
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/ActionIntervals.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
 #include "lobby/ProfileView.h"
+#include "ui/OnOffMessage.h"
 
 using namespace eng;
 
@@ -36,4 +41,18 @@ void TableSeat::showProfilePopup(bool own) const {
                    m_player->userId);
     popup->showGameProfile(own);
     popup->showProfile(true, true);
+}
+
+void TableSeat::showWatchingCaption(bool watching, const Vec2& anchor, const Vec2& at) {
+    removeChildByTag(kWatchingTag);
+    if (!watching) return;
+    Sprite* text = Sprite::create("game/text/dangXem.png");
+    text->setAnchorPoint(anchor);
+    text->setPosition(at);
+    addChild(text, 300, kWatchingTag);
+    OnOffMessage::getIns()->onMessageWithLoading(text, "statusIcon", Vec2(5, 7), 0);
+}
+
+void TableSeat::removeLater(Node* node, float seconds) {
+    node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
 }

@@ -3,6 +3,9 @@
 #include "engine/base/Types.h"
 #include "engine/scene/LayerColor.h"
 
+namespace eng {
+class Node;
+}
 class GameProfile;
 struct st_PlayerFull;
 
@@ -20,7 +23,14 @@ protected:
     bool initWithProfile(const eng::Color4B& color, const eng::Vec2& anchor, eng::SEL_MenuHandler onTap);
     // The player's profile popup over the running scene; `own` adds the own-profile parts.
     void showProfilePopup(bool own) const;
+    // The "watching" caption with its loading dots at `at`, or none when not watching.
+    void showWatchingCaption(bool watching, const eng::Vec2& anchor, const eng::Vec2& at);
+    // Takes a passing effect off the seat after `seconds`.
+    static void removeLater(eng::Node* node, float seconds);
 
     GameProfile* m_profile = nullptr;
     st_PlayerFull* m_player = nullptr;
+
+private:
+    static constexpr int kWatchingTag = 3001;
 };
