@@ -17,7 +17,9 @@ function(add_module_test name)
   target_compile_definitions(${name} PRIVATE
     TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  set(props TIMEOUT 120)
+  # Generous: the off-screen picture tests under the sanitizers take minutes on a loaded machine;
+  # a hang still ends.
+  set(props TIMEOUT 300)
   if(T_THREADED)
     list(APPEND props LABELS threaded)
   endif()

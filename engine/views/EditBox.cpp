@@ -269,7 +269,13 @@ void EditBox::setEnabled(bool enabled) {
     if (!enabled) {
         m_tracking = false;
         setPressed(false);
+        endEditing();
     }
+}
+
+void EditBox::setVisible(bool visible) {
+    if (!visible) endEditing();
+    Node::setVisible(visible);
 }
 
 void EditBox::setPressed(bool pressed) {

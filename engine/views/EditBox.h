@@ -99,8 +99,10 @@ public:
     // Off: a display-only box (touches pass through, editing can still begin from code).
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return m_touchEnabled; }
-    // Off: no touch and no editing.
+    // Off: no touch and no editing (a box editing ends its editing).
     void setEnabled(bool enabled);
+    // Hidden, a box editing ends its editing: keys must not go on into a box nobody sees.
+    void setVisible(bool visible) override;
     bool isEnabled() const { return m_enabled; }
 
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }

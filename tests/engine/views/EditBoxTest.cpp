@@ -241,6 +241,32 @@ TEST_F(EditBoxTest, LeavingTheStageDropsTheFocusQuietly) {
     EXPECT_EQ(log, (Log{"a:begin"}));
 }
 
+// A box hidden or turned off while editing ends its editing, so later keys reach no box.
+TEST_F(EditBoxTest, HidingOrDisablingEndsEditing) {
+    const std::vector<std::pair<const char*, std::function<void(EditBox*)>>> rows = {
+        {"hidden", [](EditBox* box) { box->setVisible(false); }},
+        {"disabled", [](EditBox* box) { box->setEnabled(false); }},
+    };
+    for (const auto& [name, turnOff] : rows) {
+        SCOPED_TRACE(name);
+        log.clear();
+        EditBox* box = makeBox(&a);
+        box->beginEditing();
+        turnOff(box);
+        EXPECT_EQ(EditBox::getFocused(), nullptr);
+        box->typeText("x");
+        EXPECT_EQ(box->getText(), "");
+        EXPECT_EQ(log, (Log{"a:begin", "a:end"}));
+        box->removeFromParent();
+    }
+    // Showing a box that is not editing calls nothing.
+    log.clear();
+    EditBox* shown = makeBox(&a);
+    shown->setVisible(false);
+    shown->setVisible(true);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace eng
