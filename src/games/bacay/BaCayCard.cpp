@@ -7,8 +7,6 @@
 #include "engine/actions/ActionIntervals.h"
 #include "engine/actions/OrbitCamera.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Director.h"
 
 using namespace eng;
 
@@ -87,68 +85,11 @@ void BaCayCard::openCard() {
     const float half = kFlipSeconds / 2;
     m_back->runAction(Sequence::create(OrbitCamera::create(half, 1, 0, 0, 90, 0, 0), Hide::create(),
                                        DelayTime::create(half), nullptr));
-    m_face->runAction(Sequence::create(DelayTime::create(half), Show::create(),
-                                       OrbitCamera::create(half, 1, 0, 270, 90, 0, 0), nullptr));
+    flipIn(m_face, half, half);
 }
 
 void BaCayCard::setHighLight(bool on) {
     if (on == m_highLighted) return;
     m_highLighted = on;
     m_face->setColor(on ? Color3B(255, 255, 0) : Color3B(255, 255, 255));
-}
-
-void BaCayCard::setTouchEnabled(bool on) {
-    m_touchEnabled = on;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (on && m_onScreen) {
-        if (!dispatcher->isRegistered(this)) dispatcher->addTargetedDelegate(this, m_touchPriority, true);
-    } else {
-        dispatcher->removeDelegate(this);
-    }
-}
-
-void BaCayCard::setTouchPriority(int priority) {
-    m_touchPriority = priority;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
-}
-
-void BaCayCard::setCardTouchCallback(Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                                     SEL_CardTouch ended) {
-    m_target.reset(target);
-    m_began = began;
-    m_moved = moved;
-    m_ended = ended;
-}
-
-void BaCayCard::onEnter() {
-    Sprite::onEnter();
-    m_onScreen = true;
-    if (m_touchEnabled) setTouchEnabled(true);
-}
-
-void BaCayCard::onExit() {
-    m_onScreen = false;
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    Sprite::onExit();
-}
-
-bool BaCayCard::onTouchBegan(Touch* touch) {
-    const Vec2 at = convertTouchToNodeSpace(touch);
-    if (!Rect(0, 0, kWidth, kHeight).containsPoint(at)) return false;
-    call(m_began, touch);
-    return true;
-}
-
-void BaCayCard::onTouchMoved(Touch* touch) {
-    call(m_moved, touch);
-}
-
-void BaCayCard::onTouchEnded(Touch* touch) {
-    call(m_ended, touch);
-}
-
-void BaCayCard::call(SEL_CardTouch selector, Touch* touch) {
-    Ref* target = m_target.get();
-    if (target && selector) (target->*selector)(this, touch);
 }

@@ -2,20 +2,14 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/sprites/Sprite.h"
-
-namespace eng {
-class Touch;
-}
+#include "games/table/TouchTile.h"
 
 // One card of the Ba Cay table, 125 x 165: a face and a back that flip in turn. Ids 0 to 51 are
 // cards; any other id is a face-down card (-1) that stays face down. While touch is on and the
 // card is on stage it claims touches beginning inside it and hands them to its callbacks.
-class BaCayCard : public eng::Sprite, public eng::TouchDelegate {
+class BaCayCard : public TouchTile {
 public:
-    using SEL_CardTouch = void (eng::Ref::*)(eng::Node* card, eng::Touch* touch);
+    using SEL_CardTouch = SEL_TileTouch;
     static constexpr int kFaceDown = -1;
     static constexpr float kWidth = 125;
     static constexpr float kHeight = 165;
@@ -27,6 +21,7 @@ public:
     // "util/card/Cards_<suit>_<rank>.png", the back for a face-down id.
     static std::string imageName(int id);
     static BaCayCard* create(int id);
+    BaCayCard() : TouchTile(kWidth, kHeight) {}
     using eng::Sprite::init;
     bool init(int id);
     const char* typeName() const override { return "BaCayCard"; }
@@ -45,33 +40,11 @@ public:
     eng::Sprite* getFace() const { return m_face; }
     eng::Sprite* getBack() const { return m_back; }
 
-    void setTouchEnabled(bool on);
-    bool isTouchEnabled() const { return m_touchEnabled; }
-    void setTouchPriority(int priority);
-    int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_CardTouch began, SEL_CardTouch moved,
-                              SEL_CardTouch ended);
-    void removeListener() { setCardTouchCallback(nullptr, nullptr, nullptr, nullptr); }
-
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(eng::Touch* touch) override;
-    void onTouchMoved(eng::Touch* touch) override;
-    void onTouchEnded(eng::Touch* touch) override;
-
 private:
     void applyOpen();
-    void call(SEL_CardTouch selector, eng::Touch* touch);
 
     eng::Sprite* m_face = nullptr;
     eng::Sprite* m_back = nullptr;
-    bool m_touchEnabled = false;
-    int m_touchPriority = 0;
-    eng::WeakRef<eng::Ref> m_target;
-    SEL_CardTouch m_began = nullptr;
-    SEL_CardTouch m_moved = nullptr;
-    SEL_CardTouch m_ended = nullptr;
-    bool m_onScreen = false;
     int m_id = kFaceDown;
     bool m_open = false;
     bool m_highLighted = false;

@@ -21,31 +21,14 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-BaCayController::BaCayController(BaCayGameView* view) : BaseController(view) {}
+BaCayController::BaCayController(BaCayGameView* view) : SeatedController(view) {}
 
 BaCayGameView* BaCayController::getBaCayView() const {
     return static_cast<BaCayGameView*>(getView());
 }
 
-int BaCayController::numPlayerSit() const {
-    return static_cast<int>(
-        std::count_if(m_statuses.begin(), m_statuses.end(), [](int s) { return s != EMPTY; }));
-}
-
 int BaCayController::numPlaying() const {
     return static_cast<int>(std::count(m_statuses.begin(), m_statuses.end(), static_cast<int>(PLAYING)));
-}
-
-bool BaCayController::isViewer() const {
-    return getStatus(m_myChair) == VIEWER;
-}
-
-bool BaCayController::isPlaying() const {
-    return !isViewer() && (m_state == RUNNING || m_state == RESTORED);
-}
-
-bool BaCayController::isDealer() const {
-    return m_roomInfo.bankerChair == m_myChair;
 }
 
 int64_t BaCayController::getGoldBetExtra(int level) const {
@@ -53,56 +36,18 @@ int64_t BaCayController::getGoldBetExtra(int level) const {
     return m_roomInfo.sideBetLevels[static_cast<size_t>(level)];
 }
 
-st_PlayerFull* BaCayController::getPlayer(int chair) {
-    return validChair(chair) ? &m_players[static_cast<size_t>(chair)] : nullptr;
-}
-
 int64_t BaCayController::getOwnGold() const {
     return validChair(m_myChair) ? m_players[static_cast<size_t>(m_myChair)].gold : 0;
-}
-
-void BaCayController::setStatuses(const std::vector<int>& statuses) {
-    for (size_t i = 0; i < m_statuses.size(); ++i) m_statuses[i] = i < statuses.size() ? statuses[i] : EMPTY;
-}
-
-void BaCayController::setPlayers(const std::vector<st_PlayerFull>& players) {
-    for (int chair = 0; chair < kChairs; ++chair) {
-        st_PlayerFull record;
-        if (chair < static_cast<int>(players.size())) record = players[static_cast<size_t>(chair)];
-        record.chair = chair;
-        record.avatarIdCopy = record.avatarId;
-        m_players[static_cast<size_t>(chair)] = record;
-    }
-}
-
-void BaCayController::seatEveryone() {
-    BaCayGameView* view = getBaCayView();
-    for (int chair = 0; chair < kChairs; ++chair) {
-        st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
-        if (m_statuses[static_cast<size_t>(chair)] == EMPTY || record.isEmpty()) continue;
-        view->addPlayer(&record);
-        if (m_statuses[static_cast<size_t>(chair)] == VIEWER) view->setUserView(chair, true);
-    }
 }
 
 void BaCayController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     BaCayGameView* view = getBaCayView();
     if (!view) return;
-    m_myChair = validChair(join.myChair) ? join.myChair : 0;
-    m_tableBet = join.roomBet;
-    m_tableNumber = join.tableIndex;
-    setStatuses(join.statuses);
-    setPlayers(join.players);
+    takeSeats(join.myChair, join.roomBet, join.tableIndex, join.statuses, join.players);
     view->setTableInfo(m_tableBet, m_tableNumber);
-    seatEveryone();
-    if (numPlayerSit() < 2) {
-        m_state = WAITING;
-    } else if (isViewer()) {
-        m_state = HAND_OVER;
-        requestViewInfo();
-    } else {
-        m_state = AUTO_START;
-    }
+    seatEveryone(view);
+    m_state = stateOnJoin();
+    if (m_state == HAND_OVER) requestViewInfo();
     view->resetTableStt();
     view->updateBtnStart();
     view->initHu(m_tableBet);
@@ -112,16 +57,12 @@ void BaCayController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
 void BaCayController::infoTableReconnect(const BaCayCmdRInfoTableReconnect& table) {
     BaCayGameView* view = getBaCayView();
     if (!view) return;
-    m_myChair = validChair(table.myChair) ? table.myChair : 0;
-    m_tableBet = table.tableBet;
-    m_tableNumber = table.tableNumber;
-    setStatuses(table.statuses);
-    setPlayers(table.players);
+    takeSeats(table.myChair, table.tableBet, table.tableNumber, table.statuses, table.players);
     m_roomInfo.bankerChair = table.bankerChair;
     if (!table.sideBetLevels.empty()) m_roomInfo.sideBetLevels = table.sideBetLevels;
     view->setTableInfo(m_tableBet, m_tableNumber);
     m_state = table.handPhase == 1 ? RESTORED : WAITING;
-    seatEveryone();
+    seatEveryone(view);
     view->setTime(table.secondsLeft);
     view->setDealer(table.bankerChair);
     view->showTitle(table.stage);
@@ -172,14 +113,11 @@ void BaCayController::infoTableReconnect(const BaCayCmdRInfoTableReconnect& tabl
 
 void BaCayController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
     BaCayGameView* view = getBaCayView();
-    const int chair = join.player.chair;
-    if (!view || !validChair(chair)) return;
-    st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
-    record = join.player;
-    record.avatarIdCopy = join.player.avatarId;
-    record.chair = chair;
-    m_statuses[static_cast<size_t>(chair)] = m_state > AUTO_START ? VIEWER : SEATED;
-    view->addPlayer(&record);
+    if (!view) return;
+    st_PlayerFull* record = seatNewcomer(join.player, m_state > AUTO_START ? VIEWER : SEATED);
+    if (!record) return;
+    const int chair = record->chair;
+    view->addPlayer(record);
     if (m_state > AUTO_START) view->setUserView(chair, true);
     view->updateBtnStart();
 }
@@ -199,11 +137,7 @@ void BaCayController::kickRoom(int chair, int reason) {
 
 void BaCayController::updateAutoStart(int seconds) {
     BaCayGameView* view = getBaCayView();
-    if (view && !isPlaying() && numPlayerSit() > 1) {
-        m_state = AUTO_START;
-        view->resetTableStt();
-        view->autoStartGame(seconds);
-    }
+    if (beginAutoStart(view)) view->autoStartGame(seconds);
     removePopupTrungHu();
 }
 
@@ -211,8 +145,7 @@ void BaCayController::startGame(const BaCayCmdRStartGame& start) {
     BaCayGameView* view = getBaCayView();
     if (!view) return;
     m_state = RUNNING;
-    for (int chair = 0; chair < kChairs && chair < static_cast<int>(start.playing.size()); ++chair)
-        if (start.playing[static_cast<size_t>(chair)]) m_statuses[static_cast<size_t>(chair)] = PLAYING;
+    markPlaying(start.playing);
     m_roomInfo.betCap = start.betCap;
     m_ownBet = false;
     m_ownBetAmount = 0;
@@ -310,8 +243,7 @@ void BaCayController::thiChuong(const BaCayReceiveThiChuongResult& contest) {
     BaCayGameView* view = getBaCayView();
     if (!view) return;
     m_state = RUNNING;
-    for (int chair = 0; chair < kChairs && chair < static_cast<int>(contest.playing.size()); ++chair)
-        if (contest.playing[static_cast<size_t>(chair)]) m_statuses[static_cast<size_t>(chair)] = PLAYING;
+    markPlaying(contest.playing);
     view->thiChuong(contest);
     m_roomInfo.bankerChair = contest.winnerChair;
 }
@@ -356,11 +288,7 @@ void BaCayController::receiveViewInfo(const BaCayCmdRRequestViewInfo& info) {
 }
 
 void BaCayController::onKickUserCompleted() {
-    BaCayGameView* view = getBaCayView();
-    if (numPlayerSit() <= 1 && !isPlaying()) m_state = WAITING;
-    if (!view) return;
-    if (isDealer()) view->updateBtnStart();
-    if (!isPlaying()) view->showStt(m_state);
+    settleAfterLeave(getBaCayView());
 }
 
 bool BaCayController::tryJoinChicken() {

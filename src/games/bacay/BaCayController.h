@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "games/bacay/BaCayCommandIds.h"
 #include "games/bacay/st_BaCayRoomInfo.h"
-#include "games/table/BaseController.h"
-#include "games/table/st_PlayerFull.h"
+#include "games/table/SeatedController.h"
 
 class BaCayCmdRInfoTableReconnect;
 class BaCayCmdRRequestViewInfo;
@@ -22,35 +21,18 @@ class CmdReceiveNewUserJoin;
 // the player's own per-hand flags. It follows the server's commands, drives the view and sends
 // the player's actions after checking them against the table's money rules. Chairs from the
 // server are bounded to the six chairs before they index anything.
-class BaCayController : public BaseController {
+class BaCayController : public SeatedController<BaCayTable::kChairs, st_BaCayRoomInfo> {
 public:
-    static constexpr int kChairs = 6;
-    enum Status { EMPTY = 0, SEATED = 1, PLAYING = 3, VIEWER = 5, LEFT_IN_HAND = 6 };
-    enum State { WAITING = 0, AUTO_START = 1, RUNNING = 2, RESTORED = 3, HAND_OVER = 4 };
+    // A player who left during the hand keeps the seat until it ends.
+    static constexpr int LEFT_IN_HAND = 6;
 
     explicit BaCayController(BaCayGameView* view);
 
     BaCayGameView* getBaCayView() const;
 
-    static bool validChair(int chair) { return chair >= 0 && chair < kChairs; }
-    int numPlayerSit() const;
     // Chairs dealt into this hand.
     int numPlaying() const;
-    bool isViewer() const;
-    bool isPlaying() const;
-    bool isDealer() const;
-    int getGameState() const { return m_state; }
-    std::vector<int> getPlayerStatus() const { return {m_statuses.begin(), m_statuses.end()}; }
-    int getStatus(int chair) const {
-        return validChair(chair) ? m_statuses[static_cast<size_t>(chair)] : EMPTY;
-    }
     int64_t getGoldBetExtra(int level) const;
-    int getMyChair() const { return m_myChair; }
-    int64_t getTableBet() const { return m_tableBet; }
-    int getTableNumber() const { return m_tableNumber; }
-    const st_BaCayRoomInfo& getRoomInfo() const { return m_roomInfo; }
-    // The chair's record; null for a chair outside the table.
-    st_PlayerFull* getPlayer(int chair);
     int64_t getOwnGold() const;
     bool isOwnBetPlaced() const { return m_ownBet; }
     int64_t getOwnBetAmount() const { return m_ownBetAmount; }
@@ -101,17 +83,6 @@ public:
     void onQuit();
 
 private:
-    void setStatuses(const std::vector<int>& statuses);
-    void setPlayers(const std::vector<st_PlayerFull>& players);
-    void seatEveryone();
-
-    int m_myChair = 0;
-    int64_t m_tableBet = 0;
-    int m_tableNumber = 0;
-    st_BaCayRoomInfo m_roomInfo;
-    std::array<int, kChairs> m_statuses{};
-    std::array<st_PlayerFull, kChairs> m_players;
-    int m_state = WAITING;
     bool m_ownBet = false;
     int64_t m_ownBetAmount = 0;
     bool m_invitationPending = false;

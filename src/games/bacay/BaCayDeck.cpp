@@ -9,8 +9,6 @@
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/label/Label.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -24,21 +22,10 @@
 #include "games/bacay/BaCayOwnerDeck.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
 #include "ui/CommonTip.h"
-#include "ui/OnOffMessage.h"
 #include "ui/StringUtil.h"
 
 using namespace eng;
-
-namespace {
-constexpr int kWatchingTag = 3001;
-
-void removeLater(Node* node, float seconds) {
-    node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
-}
-
-}  // namespace
 
 BaCayDeck* BaCayDeck::create(bool ownSeat, BaCayController* controller) {
     if (ownSeat) return BaCayOwnerDeck::create(controller);
@@ -46,14 +33,9 @@ BaCayDeck* BaCayDeck::create(bool ownSeat, BaCayController* controller) {
 }
 
 bool BaCayDeck::initData() {
-    m_profile = GameProfile::create();
+    initWithProfile(Color4B(123, 123, 123, 0), Vec2(0.5f, 0.5f),
+                    static_cast<SEL_MenuHandler>(&BaCayDeck::showProfile));
     const Size size = m_profile->getContentSize();
-    initWithColor(Color4B(123, 123, 123, 0), size.width, size.height);
-    m_profile->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_profile->setIgnoreAnchorPointForPosition(false);
-    m_profile->setPosition(size.width / 2, size.height / 2);
-    m_profile->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&BaCayDeck::showProfile));
-    addChild(m_profile, 100);
 
     m_betSprite = Sprite::create("game/bacay/traceMoney_thangThua.png");
     m_betSprite->setAnchorPoint(Vec2(0, 1));
@@ -73,36 +55,16 @@ bool BaCayDeck::initData() {
     return true;
 }
 
-void BaCayDeck::setInfo(st_PlayerFull* record) {
-    m_player = record;
-    m_profile->setPlayerInfo(record);
-    if (record) m_profile->setChip(record->gold, false, 0);
-}
-
 void BaCayDeck::showProfile(Ref*) {
     // The record is the controller's.
     if (!m_player || !BaCayGameView::liveController(this, m_controller)) return;
-    Scene* running = Director::getInstance()->getRunningScene();
-    ProfileView* popup = ProfileView::create(true);
-    if (!running || !popup) return;
-    running->addChild(popup, 1000);
-    popup->setData(m_player->displayName, m_player->avatarId, m_player->avatarUrl, m_player->gold,
-                   m_player->userId);
-    popup->showGameProfile(m_player->userId == UserVO::userId);
-    popup->showProfile(true, true);
+    showProfilePopup(m_player->userId == UserVO::userId);
 }
 
 void BaCayDeck::setViewer(bool watching) {
     m_watching = watching;
     m_profile->fade(watching);
-    if (!m_own) return;
-    removeChildByTag(kWatchingTag);
-    if (!watching) return;
-    Sprite* text = Sprite::create("game/text/dangXem.png");
-    text->setAnchorPoint(Vec2(0, 0));
-    text->setPosition(0, -80);
-    addChild(text, 300, kWatchingTag);
-    OnOffMessage::getIns()->onMessageWithLoading(text, "statusIcon", Vec2(5, 7), 0);
+    if (m_own) showWatchingCaption(watching, Vec2(0, 0), Vec2(0, -80));
 }
 
 void BaCayDeck::setIsDealer(bool dealer) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/LayerColor.h"
+#include "games/table/TableSeat.h"
 
 namespace eng {
 class Label;
@@ -14,13 +14,11 @@ class Sprite;
 class BaCayBtn;
 class BaCayCard;
 class BaCayController;
-class GameProfile;
-struct st_PlayerFull;
 
 // One seat of the Ba Cay table: the player's profile with the seat's cards, bet, banker and
 // chicken marks, the side-bet buttons offered over it, money effects and end-of-hand badges.
 // BaCayOwnerDeck is the own seat, BaCayOppDeck every other.
-class BaCayDeck : public eng::LayerColor {
+class BaCayDeck : public TableSeat {
 public:
     // Side-bet status of a seat as the own player sees it.
     enum BetExtra { BE_NONE = 0, BE_INVITED = 1, BE_INVITING = 2, BE_AGREED = 3, BE_CLOSED = 4 };
@@ -34,9 +32,6 @@ public:
     bool initData();
     const char* typeName() const override { return "BaCayDeck"; }
 
-    void setInfo(st_PlayerFull* record);
-    st_PlayerFull* getInfo() const { return m_player; }
-    GameProfile* getProfile() const { return m_profile; }
     bool isOwnSeat() const { return m_own; }
     void showProfile(eng::Ref* sender);
     void setViewer(bool watching);
@@ -91,9 +86,7 @@ protected:
     void setLocationIndex(int index);
     void updateBetExtra();
 
-    GameProfile* m_profile = nullptr;
     BaCayController* m_controller = nullptr;
-    st_PlayerFull* m_player = nullptr;
     int m_location = 0;
     std::vector<BaCayCard*> m_cards;
     bool m_own = false;

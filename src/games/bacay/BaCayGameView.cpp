@@ -6,13 +6,10 @@
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
@@ -68,7 +65,7 @@ Scene* BaCayGameView::scene() {
     return scene;
 }
 
-BaCayGameView::BaCayGameView() : WatchedGameView("BaCayGameView") {}
+BaCayGameView::BaCayGameView() : SeatedGameView("BaCayGameView") {}
 
 BaCayGameView::~BaCayGameView() {
     if (m_countDown) m_countDown->stop();
@@ -206,50 +203,8 @@ bool BaCayGameView::init() {
     return true;
 }
 
-void BaCayGameView::onDisconnect() {
-    ENG_LOGI("connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
-}
-
-BaCayController* BaCayGameView::getController() const {
-    return static_cast<BaCayController*>(getBaseController());
-}
-
-BaCayController* BaCayGameView::liveController(const Node* node, BaCayController* kept) {
-    for (const Node* n = node; n; n = n->getParent())
-        if (const auto* view = dynamic_cast<const BaCayGameView*>(n))
-            return view->getController() == kept ? kept : nullptr;
-    return nullptr;
-}
-
-void BaCayGameView::keyBackClicked() {
-    onQuitButtonClick(nullptr);
-}
-
-void BaCayGameView::onQuitButtonClick(Ref*) {
-    if (BaCayController* c = getController()) c->onQuit();
-}
-
 void BaCayGameView::btnStartOnClick(Ref*) {
     if (BaCayController* c = getController()) c->requestStartGame();
-}
-
-void BaCayGameView::updateBtnStart() {
-    BaCayController* c = getController();
-    if (c && c->isDealer() && !c->isPlaying() && c->numPlayerSit() >= 2)
-        m_startButton->enable();
-    else
-        m_startButton->disable();
-}
-
-void BaCayGameView::setTableInfo(int64_t bet, int table) {
-    if (TableInfoView* bar = getTableInfoView()) bar->setValue(bet, table);
-}
-
-int BaCayGameView::getChairPos(int chair) const {
-    BaCayController* c = getController();
-    const int mine = c ? c->getMyChair() : 0;
-    return ((chair - mine) % kChairs + kChairs) % kChairs;
 }
 
 Vec2 BaCayGameView::seatPosition(int index, Vec2* anchor) const {
@@ -262,10 +217,6 @@ Vec2 BaCayGameView::seatPosition(int index, Vec2* anchor) const {
         Vec2(w.width - 100, 2 * w.height / 3 + 40), Vec2(w.width - 100, w.height / 2 - 20)};
     *anchor = anchors[index];
     return at[index];
-}
-
-BaCayDeck* BaCayGameView::getPlayerByChair(int chair) const {
-    return BaCayController::validChair(chair) ? m_seats[static_cast<size_t>(chair)].get() : nullptr;
 }
 
 Vec2 BaCayGameView::getChairPosition(int chair) const {
@@ -298,17 +249,11 @@ void BaCayGameView::addPlayer(st_PlayerFull* record) {
     removeSeat(chair);
     const bool own = chair == c->getMyChair();
     BaCayDeck* seat = BaCayDeck::create(own, c);
-    seat->setInfo(record);
-    seat->getProfile()->setName(record->displayName.c_str());
-    seat->getProfile()->setAvatar(record->avatarId, record->avatarUrl);
-    m_seats[static_cast<size_t>(chair)] = seat;
-    setProfile(chair, seat->getProfile());
+    keepSeat(chair, seat, record);
     Vec2 anchor;
     const int index = getChairPos(chair);
     const Vec2 at = seatPosition(index, &anchor);
-    seat->setIgnoreAnchorPointForPosition(false);
-    seat->setAnchorPoint(anchor);
-    seat->setPosition(at);
+    placeSeat(seat, anchor, at);
     addChild(seat, 2);
     if (own)
         static_cast<BaCayOwnerDeck*>(seat)->setLocation();

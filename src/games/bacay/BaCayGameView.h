@@ -6,10 +6,12 @@
 
 #include "com/security/model/BackgroundController.h"
 #include "engine/base/Ref.h"
+#include "games/bacay/BaCayCommandIds.h"
+#include "games/bacay/BaCayController.h"
 #include "games/bacay/st_BaCayDeckInfo.h"
 #include "games/bacay/st_BaCayGameResult.h"
 #include "games/bacay/st_BaCayRoomInfo.h"
-#include "games/table/WatchedGameView.h"
+#include "games/table/SeatedGameView.h"
 
 namespace eng {
 class Layer;
@@ -20,7 +22,6 @@ class Sprite;
 }  // namespace eng
 class BaCayBetRuler;
 class BaCayCmdRRequestViewInfo;
-class BaCayController;
 class BaCayDeck;
 class BaCayNotifyGameResult;
 class BaCayReceiveThiChuongResult;
@@ -33,10 +34,10 @@ struct st_PlayerFull;
 // The Ba Cay table screen: six seats round the table, the chicken pot in the middle, the stage
 // titles, the bet ruler, the side-bet overlay, the squeeze layer, the start button and the table
 // bar. It creates the controller and plays the controller's calls with fixed timings.
-class BaCayGameView : public WatchedGameView, public BackgroundControllerDelegate {
+class BaCayGameView : public SeatedGameView<BaCayController, BaCayDeck, BaCayTable::kChairs>,
+                      public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
-    static constexpr int kChairs = 6;
     static constexpr int kChickenWinTag = 23423;
     static constexpr int kBetExtraResultTag = 346457;
     static constexpr int kContestReloadTag = 3674823;
@@ -49,29 +50,17 @@ public:
     ~BaCayGameView() override;
     bool init() override;
     const char* typeName() const override { return "BaCayGameView"; }
-    void keyBackClicked() override;
     void onGamePause() override {}
     void onGameResume() override {}
-    void onDisconnect() override;
-
-    BaCayController* getController() const;
-    // The controller of the table view holding `node`, or null once it is gone: widgets that keep
-    // the controller ask through their view before they use it.
-    static BaCayController* liveController(const eng::Node* node, BaCayController* kept);
 
     // Screen.
-    void onQuitButtonClick(eng::Ref* sender);
     void btnStartOnClick(eng::Ref* sender);
-    void updateBtnStart();
-    void setTableInfo(int64_t bet, int table);
 
     // Seats.
     void addPlayer(st_PlayerFull* record);
-    void setUserView(int chair, bool watching);
+    void setUserView(int chair, bool watching = true);
     void setReady(int chair, bool ready);
-    BaCayDeck* getPlayerByChair(int chair) const;
     eng::Vec2 getChairPosition(int chair) const;
-    int getChairPos(int chair) const;
     void playerLeaveRoom(int chair);
     void reloadAllPlayer();
     void setDealer(int chair);
@@ -128,7 +117,6 @@ public:
     // What tests and screenshots look at.
     BaCayBetRuler* getBetRuler() const { return m_ruler; }
     BaCayShowCardLayer* getShowCardLayer() const { return m_squeeze; }
-    StartButton* getStartButton() const { return m_startButton.get(); }
     eng::MenuItem* getChickenButton() const { return m_chickenButton; }
     eng::MenuItem* getBetExtraToggle() const { return m_betExtraToggle; }
     eng::Sprite* getChickenPot() const { return m_pot; }
@@ -145,11 +133,9 @@ private:
     void flyCardTo(BaCayDeck* seat, int id, float delay, bool open, bool hideDeckAfter);
 
     eng::MenuItem* m_betExtraToggle = nullptr;
-    eng::RefPtr<StartButton> m_startButton;
     eng::Sprite* m_deckImage = nullptr;
     eng::Sprite* m_background = nullptr;
     eng::RefPtr<CountDownEffect> m_countDown;
-    std::array<eng::RefPtr<BaCayDeck>, kChairs> m_seats;
     std::array<eng::Sprite*, 5> m_stt{};
     eng::Sprite* m_flyingBanker = nullptr;
     eng::MenuItem* m_chickenButton = nullptr;

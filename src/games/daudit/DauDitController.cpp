@@ -1,7 +1,5 @@
 #include "games/daudit/DauDitController.h"
 
-#include <algorithm>
-
 #include "com/security/model/RoomVO.h"
 #include "games/daudit/DauDitCmdRInfoTableReconnect.h"
 #include "games/daudit/DauDitCmdRRequestViewInfo.h"
@@ -15,88 +13,24 @@
 #include "games/table/GameProfile.h"
 #include "ui/SocketSend.h"
 
-namespace {
-
-template <typename T>
-const T* at(const std::vector<T>& v, size_t i) {
-    return i < v.size() ? &v[i] : nullptr;
-}
-
-}  // namespace
-
-DauDitController::DauDitController(DauDitGameView* view) : BaseController(view) {}
+DauDitController::DauDitController(DauDitGameView* view) : SeatedController(view) {}
 
 DauDitGameView* DauDitController::getDauDitView() const {
     return static_cast<DauDitGameView*>(getView());
 }
 
-int DauDitController::numPlayerSit() const {
-    return static_cast<int>(
-        std::count_if(m_statuses.begin(), m_statuses.end(), [](int s) { return s != EMPTY; }));
-}
-
-bool DauDitController::isViewer() const {
-    return getStatus(m_myChair) == VIEWER;
-}
-
-bool DauDitController::isPlaying() const {
-    return !isViewer() && (m_state == RUNNING || m_state == RESTORED);
-}
-
-bool DauDitController::isDealer() const {
-    return m_roomInfo.bankerChair == m_myChair;
-}
-
-st_PlayerFull* DauDitController::getPlayer(int chair) {
-    return validChair(chair) ? &m_players[static_cast<size_t>(chair)] : nullptr;
-}
-
-void DauDitController::setStatuses(const std::vector<int>& statuses) {
-    for (size_t i = 0; i < m_statuses.size(); ++i) m_statuses[i] = i < statuses.size() ? statuses[i] : EMPTY;
-}
-
-void DauDitController::setPlayers(const std::vector<st_PlayerFull>& players) {
-    for (int chair = 0; chair < kChairs; ++chair) {
-        st_PlayerFull record;
-        if (chair < static_cast<int>(players.size())) record = players[static_cast<size_t>(chair)];
-        record.chair = chair;
-        record.avatarIdCopy = record.avatarId;
-        m_players[static_cast<size_t>(chair)] = record;
-    }
-}
-
-void DauDitController::seatEveryone() {
-    DauDitGameView* view = getDauDitView();
-    for (int chair = 0; chair < kChairs; ++chair) {
-        st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
-        if (m_statuses[static_cast<size_t>(chair)] == EMPTY || record.isEmpty()) continue;
-        view->addPlayer(&record);
-        if (m_statuses[static_cast<size_t>(chair)] == VIEWER) view->setUserView(chair);
-    }
-}
-
 void DauDitController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
-    m_myChair = validChair(join.myChair) ? join.myChair : 0;
+    takeSeats(join.myChair, join.roomBet, join.tableIndex, join.statuses, join.players);
     m_roomByteA = join.roomByte;
     m_roomByteB = join.roomByte2;
-    m_tableBet = join.roomBet;
-    m_tableNumber = join.tableIndex;
     m_ownerId = join.ownerUserId;
     m_roomInt = join.roomInt;
-    setStatuses(join.statuses);
-    setPlayers(join.players);
     view->setTableInfo(m_tableBet, m_tableNumber);
-    seatEveryone();
-    if (numPlayerSit() < 2) {
-        m_state = WAITING;
-    } else if (isViewer()) {
-        m_state = HAND_OVER;
-        requestViewInfo();
-    } else {
-        m_state = AUTO_START;
-    }
+    seatEveryone(view);
+    m_state = stateOnJoin();
+    if (m_state == HAND_OVER) requestViewInfo();
     view->resetTableStt();
     view->initHu(m_tableBet);
     onJoinRoomSuccess();
@@ -107,14 +41,10 @@ void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& ta
     if (!view) return;
     m_roomByteA = table.roomValueA;
     m_roomByteB = table.roomValueB;
-    m_myChair = validChair(table.myChair) ? table.myChair : 0;
-    m_tableBet = table.tableBet;
-    m_tableNumber = table.tableNumber;
-    setStatuses(table.statuses);
-    setPlayers(table.players);
+    takeSeats(table.myChair, table.tableBet, table.tableNumber, table.statuses, table.players);
     view->setTableInfo(m_tableBet, m_tableNumber);
     m_state = table.phase == 1 ? RESTORED : WAITING;
-    seatEveryone();
+    seatEveryone(view);
 
     view->setDealer(table.bankerChair);
     m_roomInfo.bankerChair = table.bankerChair;
@@ -129,20 +59,11 @@ void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& ta
         const st_DauDitDeckInfo& d = table.decks[j];
         DauDitDeck* seat = view->getPlayerByChair(d.chair);
         if (!seat) continue;
-        if (d.opened) {
-            seat->setNumberValue(d.numbers);
-            seat->ClickshowCard();
-        } else {
-            seat->setopacityDangnan();
-        }
+        seat->restoreRow(d);
         if (table.hasResults) {
             view->textresultReconnect(true);
             seat->setNumberValue(d.numbers);
-            seat->setToTalNumber(*at(table.results.totals, j));
-            seat->setWinLost(*at(table.results.outcomes, j));
-            seat->setReturnNum(*at(table.results.returned, j));
-            seat->setNotReturnNum(*at(table.results.notReturned, j));
-            seat->showCard();
+            seat->showResult(table.results, j);
         }
         if (d.chair != m_myChair) {
             if (table.optionChosen)
@@ -171,14 +92,11 @@ void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& ta
 
 void DauDitController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
     DauDitGameView* view = getDauDitView();
-    const int chair = join.player.chair;
-    if (!view || !validChair(chair)) return;
-    st_PlayerFull& record = m_players[static_cast<size_t>(chair)];
-    record = join.player;
-    record.avatarIdCopy = join.player.avatarId;
-    record.chair = chair;
-    m_statuses[static_cast<size_t>(chair)] = SEATED;
-    view->addPlayer(&record);
+    if (!view) return;
+    st_PlayerFull* record = seatNewcomer(join.player, SEATED);
+    if (!record) return;
+    const int chair = record->chair;
+    view->addPlayer(record);
     view->updateBtnStart();
     setRoomInfo(m_roomInfo);
     if (m_state > AUTO_START) {
@@ -202,11 +120,7 @@ void DauDitController::kickRoom(int chair, int reason) {
 
 void DauDitController::updateAutoStart(int seconds) {
     DauDitGameView* view = getDauDitView();
-    if (view && !isPlaying() && numPlayerSit() >= 2) {
-        m_state = AUTO_START;
-        view->resetTableStt();
-        view->autoStartGame(seconds);
-    }
+    if (beginAutoStart(view)) view->autoStartGame(seconds);
     removePopupTrungHu();
 }
 
@@ -214,8 +128,7 @@ void DauDitController::startGame(const DauDitCmdStartGame& start) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
     m_state = RUNNING;
-    for (int chair = 0; chair < kChairs && chair < static_cast<int>(start.playing.size()); ++chair)
-        if (start.playing[static_cast<size_t>(chair)]) m_statuses[static_cast<size_t>(chair)] = PLAYING;
+    markPlaying(start.playing);
     // The view moves the badge from the banker still held here to the new one.
     view->startGame(start.seconds, start.playing, start.bankerChair, start.moneyChanges);
     m_roomInfo.bankerChair = start.bankerChair;
@@ -290,11 +203,7 @@ void DauDitController::setRoomInfo(const st_DauDitRoomInfo& info) {
 }
 
 void DauDitController::onKickUserCompleted() {
-    DauDitGameView* view = getDauDitView();
-    if (numPlayerSit() <= 1 && !isPlaying()) m_state = WAITING;
-    if (!view) return;
-    if (isDealer()) view->updateBtnStart();
-    if (!isPlaying()) view->showStt(m_state);
+    settleAfterLeave(getDauDitView());
 }
 
 void DauDitController::requestReqQuit() {

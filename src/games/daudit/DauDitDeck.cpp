@@ -7,8 +7,6 @@
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/daudit/DauDitBonusNum.h"
 #include "games/daudit/DauDitEffect.h"
@@ -18,18 +16,8 @@
 #include "games/daudit/DauDitOwnerDeck.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
-#include "ui/OnOffMessage.h"
 
 using namespace eng;
-
-namespace {
-constexpr int kWatchingTag = 3001;
-
-void removeLater(Node* node, float seconds) {
-    node->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create(), nullptr));
-}
-}  // namespace
 
 DauDitDeck* DauDitDeck::create(bool own, DauDitController* controller) {
     if (own) return DauDitOwnerDeck::create(controller);
@@ -39,14 +27,10 @@ DauDitDeck* DauDitDeck::create(bool own, DauDitController* controller) {
 bool DauDitDeck::initData(bool own, DauDitController* controller) {
     m_own = own;
     m_controller = controller;
-    m_profile = GameProfile::create();
+    if (!initWithProfile(Color4B(0, 0, 0, 0), Vec2(0.5f, 0.5f),
+                         static_cast<SEL_MenuHandler>(&DauDitDeck::showProfile)))
+        return false;
     const Size size = m_profile->getContentSize();
-    if (!initWithColor(Color4B(0, 0, 0, 0), size.width, size.height)) return false;
-    m_profile->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_profile->setIgnoreAnchorPointForPosition(false);
-    m_profile->setPosition(size.width / 2, size.height / 2);
-    m_profile->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&DauDitDeck::showProfile));
-    addChild(m_profile, 100);
 
     m_banker = Sprite::create("game/bacay/icon_chuong.png");
     m_banker->setPosition(size.width - 5, size.height / 2);
@@ -66,22 +50,9 @@ bool DauDitDeck::initData(bool own, DauDitController* controller) {
     return true;
 }
 
-void DauDitDeck::setInfo(st_PlayerFull* record) {
-    m_player = record;
-    m_profile->setPlayerInfo(record);
-    if (record) m_profile->setChip(record->gold, false, 0);
-}
-
 void DauDitDeck::showProfile(Ref*) {
     if (!m_player || !DauDitGameView::liveController(this, m_controller)) return;
-    Scene* running = Director::getInstance()->getRunningScene();
-    ProfileView* popup = ProfileView::create(true);
-    if (!running || !popup) return;
-    running->addChild(popup, 1000);
-    popup->setData(m_player->displayName, m_player->avatarId, m_player->avatarUrl, m_player->gold,
-                   m_player->userId);
-    popup->showGameProfile(m_player->userId == UserVO::userId);
-    popup->showProfile(true, true);
+    showProfilePopup(m_player->userId == UserVO::userId);
 }
 
 void DauDitDeck::setLocation(int index) {
@@ -166,6 +137,23 @@ void DauDitDeck::showCard() {
 
 void DauDitDeck::ClickshowCard() {
     placeTiles(false);
+}
+
+void DauDitDeck::restoreRow(const st_DauDitDeckInfo& deck) {
+    if (deck.opened) {
+        setNumberValue(deck.numbers);
+        ClickshowCard();
+    } else {
+        setopacityDangnan();
+    }
+}
+
+void DauDitDeck::showResult(const st_DauDitRowResults& results, size_t index) {
+    setToTalNumber(results.totals[index]);
+    setWinLost(results.outcomes[index]);
+    setReturnNum(results.returned[index]);
+    setNotReturnNum(results.notReturned[index]);
+    showCard();
 }
 
 void DauDitDeck::showEndGame(int total, int outcome) {
@@ -255,13 +243,7 @@ void DauDitDeck::setViewer(bool watching) {
     m_watching = watching;
     m_profile->fade(watching);
     if (watching) m_money->setOpacity(0);
-    if (!m_own) return;
-    removeChildByTag(kWatchingTag);
-    if (!watching) return;
-    Sprite* text = Sprite::create("game/text/dangXem.png");
-    text->setPosition(-170, -40);
-    addChild(text, 300, kWatchingTag);
-    OnOffMessage::getIns()->onMessageWithLoading(text, "statusIcon", Vec2(5, 7), 0);
+    if (m_own) showWatchingCaption(watching, Vec2(0.5f, 0.5f), Vec2(-170, -40));
 }
 
 void DauDitDeck::visibleTextNanTrue() {

@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/LayerColor.h"
 #include "games/daudit/DauDitNumber.h"
+#include "games/daudit/st_DauDitDeckInfo.h"
+#include "games/daudit/st_DauDitRowResults.h"
+#include "games/table/TableSeat.h"
 
 namespace eng {
 class Sprite;
 }
 class DauDitController;
-class GameProfile;
-struct st_PlayerFull;
 
 // One DauDit seat: the profile, the banker mark, the stake, the peeking label and the seat's row
 // of numbers with its result. The own seat (location 0) is a DauDitOwnerDeck, every other a
 // DauDitOppDeck.
-class DauDitDeck : public eng::LayerColor {
+class DauDitDeck : public TableSeat {
 public:
     static constexpr int kScoreTag = 32423;
     static constexpr int kOutcomeTag = 324231;
@@ -28,9 +28,6 @@ public:
     static DauDitDeck* create(bool own, DauDitController* controller);
     const char* typeName() const override { return "DauDitDeck"; }
 
-    void setInfo(st_PlayerFull* record);
-    st_PlayerFull* getInfo() const { return m_player; }
-    GameProfile* getProfile() const { return m_profile; }
     int getLoc() const { return m_own ? 0 : m_location; }
     bool isOwn() const { return m_own; }
     std::vector<int> getnNumbers() const { return m_numbers; }
@@ -47,6 +44,11 @@ public:
     int isReturnNum(int position) const;
     void showCard();
     void ClickshowCard();
+    // A row as the table's state gives it: an opened row shows its numbers, any other the
+    // peeking mark.
+    void restoreRow(const st_DauDitDeckInfo& deck);
+    // Shows the row's result, entry `index` of the state's results block.
+    void showResult(const st_DauDitRowResults& results, size_t index);
     void showEndGame(int total, int outcome);
     void showBet(int64_t amount);
     int64_t getBet() const { return m_bet; }
@@ -79,8 +81,6 @@ private:
     // Both tile rows of a seat's row; `timed` result tiles remove themselves after 8 s.
     void placeTiles(bool timed);
 
-    GameProfile* m_profile = nullptr;
-    st_PlayerFull* m_player = nullptr;
     DauDitController* m_controller = nullptr;
     bool m_own = false;
     int m_location = 0;

@@ -4,13 +4,10 @@
 
 #include "com/security/model/RoomVO.h"
 #include "com/security/model/SoundManager.h"
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/actions/ActionProgress.h"
-#include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,8 +30,6 @@
 using namespace eng;
 
 namespace {
-constexpr float kWide = 16.0f / 9.0f;
-
 void later(Node* node, float seconds, std::function<void()> then) {
     node->runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(then)), nullptr));
 }
@@ -50,6 +45,8 @@ Scene* DauDitGameView::scene() {
     return scene;
 }
 
+DauDitGameView::DauDitGameView() : SeatedGameView("DauDitGameView") {}
+
 DauDitGameView::~DauDitGameView() {
     if (m_countDown) m_countDown->stop();
 }
@@ -58,20 +55,11 @@ bool DauDitGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
     const Size visible = Director::getInstance()->getVisibleSize();
-    const float aspect = win.height > 0 ? win.width / win.height : kWide;
-    const bool wide = aspect > kWide + 0.001f;
+    const bool wide = wideScreen();
     setChairCount(kChairs);
     setBaseController(new DauDitController(this));
 
-    if (wide) {
-        Sprite* sides = Sprite::create("game/bg_banchoi_add.png");
-        sides->setPosition(win.width / 2, win.height / 2);
-        addChild(sides, -1);
-    }
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setPosition(win.width / 2, win.height / 2);
-    if (wide) m_table->setScale(kWide / aspect);
-    addChild(m_table);
+    m_table = addTablePicture();
     const Size t = m_table->getContentSize();
 
     m_pot = Sprite::create("game/poker/pot.png");
@@ -156,61 +144,8 @@ bool DauDitGameView::init() {
     return true;
 }
 
-void DauDitGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void DauDitGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void DauDitGameView::onDisconnect() {
-    ENG_LOGI("connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
-}
-
-DauDitController* DauDitGameView::getController() const {
-    return static_cast<DauDitController*>(getBaseController());
-}
-
-DauDitController* DauDitGameView::liveController(const Node* node, DauDitController* kept) {
-    for (const Node* n = node; n; n = n->getParent())
-        if (const auto* view = dynamic_cast<const DauDitGameView*>(n))
-            return view->getController() == kept ? kept : nullptr;
-    return nullptr;
-}
-
-void DauDitGameView::keyBackClicked() {
-    onQuitButtonClick(nullptr);
-}
-
-void DauDitGameView::onQuitButtonClick(Ref*) {
-    if (DauDitController* c = getController()) c->onQuit();
-}
-
 void DauDitGameView::btnStartOnClick(Ref*) {
     if (DauDitController* c = getController()) c->requestStartGame();
-}
-
-void DauDitGameView::updateBtnStart() {
-    DauDitController* c = getController();
-    if (c && c->isDealer() && !c->isPlaying() && c->numPlayerSit() >= 2)
-        m_startButton->enable();
-    else
-        m_startButton->disable();
-}
-
-void DauDitGameView::setTableInfo(int64_t bet, int table) {
-    if (TableInfoView* bar = getTableInfoView()) bar->setValue(bet, table);
-}
-
-int DauDitGameView::getChairPos(int chair) const {
-    DauDitController* c = getController();
-    const int mine = c ? c->getMyChair() : 0;
-    return ((chair - mine) % kChairs + kChairs) % kChairs;
 }
 
 Vec2 DauDitGameView::seatPosition(int index, Vec2* anchor) const {
@@ -227,11 +162,6 @@ Vec2 DauDitGameView::seatPosition(int index, Vec2* anchor) const {
                               Vec2(w - 90, h / 3 + 55)};
     *anchor = anchors[index];
     return at[index];
-}
-
-DauDitDeck* DauDitGameView::getPlayerByChair(int chair) const {
-    if (!DauDitController::validChair(chair)) return nullptr;
-    return m_seats[static_cast<size_t>(chair)].get();
 }
 
 std::vector<int> DauDitGameView::getnNumbers(int chair) const {
@@ -253,19 +183,13 @@ void DauDitGameView::addPlayer(st_PlayerFull* record) {
     removeSeat(chair);
     const bool own = chair == c->getMyChair();
     DauDitDeck* seat = DauDitDeck::create(own, c);
-    seat->setInfo(record);
-    seat->getProfile()->setName(record->displayName.c_str());
-    seat->getProfile()->setAvatar(record->avatarId, record->avatarUrl);
-    m_seats[static_cast<size_t>(chair)] = seat;
-    setProfile(chair, seat->getProfile());
+    keepSeat(chair, seat, record);
     seat->visibleTextNanFalse();
     seat->setIsDealer(false);
     Vec2 anchor;
     const int index = getChairPos(chair);
     const Vec2 at = seatPosition(index, &anchor);
-    seat->setIgnoreAnchorPointForPosition(false);
-    seat->setAnchorPoint(anchor);
-    seat->setPosition(at);
+    placeSeat(seat, anchor, at);
     m_table->addChild(seat, 5);
     seat->setLocation(index);
 }
@@ -588,18 +512,9 @@ void DauDitGameView::requestViewInfo(const DauDitCmdRRequestViewInfo& info) {
         const st_DauDitDeckInfo& d = info.decks[j];
         DauDitDeck* seat = getPlayerByChair(d.chair);
         if (!seat) continue;
-        if (d.opened) {
-            seat->setNumberValue(d.numbers);
-            seat->ClickshowCard();
-        } else {
-            seat->setopacityDangnan();
-        }
+        seat->restoreRow(d);
         if (info.hasResults) {
-            seat->setToTalNumber(info.results.totals[j]);
-            seat->setWinLost(info.results.outcomes[j]);
-            seat->setReturnNum(info.results.returned[j]);
-            seat->setNotReturnNum(info.results.notReturned[j]);
-            seat->showCard();
+            seat->showResult(info.results, j);
             m_betView->setSelectChip(info.option);
         }
     }

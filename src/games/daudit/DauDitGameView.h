@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "com/security/model/BackgroundController.h"
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/daudit/DauDitCommandIds.h"
+#include "games/daudit/DauDitController.h"
 #include "games/daudit/st_DauDitRoomInfo.h"
-#include "games/table/BaseGameView.h"
+#include "games/table/SeatedGameView.h"
 
 namespace eng {
 class ProgressTimer;
@@ -19,7 +19,6 @@ class Sprite;
 class CountDownEffect;
 class DauDitBetView;
 class DauDitCmdRRequestViewInfo;
-class DauDitController;
 class DauDitDeck;
 class DauDitNotifyGameResult;
 class DauDitShowNumLayer;
@@ -30,38 +29,24 @@ struct st_PlayerFull;
 // The DauDit table screen: seven seats round the table, the pot, the title banner, the
 // count-down with its timer ring, the start button, the table bar, the peek layer and the
 // banker's option panel. It creates the controller and plays the controller's calls.
-class DauDitGameView : public BaseGameView,
-                       public DisconnectDetectorDelegate,
+class DauDitGameView : public SeatedGameView<DauDitController, DauDitDeck, DauDitTable::kChairs>,
                        public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
-    static constexpr int kChairs = DauDitTable::kChairs;
-    static constexpr int kWaitTime = 20;
     static constexpr int kTimerTag = 123;
     enum Title { STAKE = 0, RESULT, OPTION, PEEK, TIE, TIE_POT, TITLES };
 
     static DauDitGameView* create();
     static eng::Scene* scene();
+    DauDitGameView();
     ~DauDitGameView() override;
     bool init() override;
     const char* typeName() const override { return "DauDitGameView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
-    void keyBackClicked() override;
     void onGamePause() override {}
     void onGameResume() override {}
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
-
-    DauDitController* getController() const;
-    // The controller of the table view holding `node`, or null once it is gone.
-    static DauDitController* liveController(const eng::Node* node, DauDitController* kept);
 
     // Screen and seats.
-    void onQuitButtonClick(eng::Ref* sender);
     void btnStartOnClick(eng::Ref* sender);
-    void updateBtnStart();
-    void setTableInfo(int64_t bet, int table);
     void addPlayer(st_PlayerFull* record);
     void playerLeaveRoom(int chair);
     void setUserView(int chair);
@@ -70,9 +55,7 @@ public:
     void setDealer(int chair);
     void setReady(int chair, bool ready);
     void reloadAllPlayer();
-    DauDitDeck* getPlayerByChair(int chair) const;
     std::vector<int> getnNumbers(int chair) const;
-    int getChairPos(int chair) const;
 
     // Titles, status and timers.
     void showTitle(int code);
@@ -104,7 +87,6 @@ public:
     int getShownStt() const;
     DauDitBetView* getBetView() const { return m_betView; }
     DauDitShowNumLayer* getShowNumLayer() const { return m_showNum; }
-    StartButton* getStartButton() const { return m_startButton.get(); }
     int64_t getPotTotal() const { return m_potTotal; }
     NumberLabelUtil* getPotLabel() const { return m_potLabel; }
     eng::ProgressTimer* getTimerRing() const { return m_ring; }
@@ -125,8 +107,6 @@ private:
     eng::RefPtr<CountDownEffect> m_countDown;
     eng::ProgressTimer* m_ring = nullptr;
     eng::Sprite* m_badge = nullptr;
-    eng::RefPtr<StartButton> m_startButton;
     DauDitShowNumLayer* m_showNum = nullptr;
     DauDitBetView* m_betView = nullptr;
-    std::array<eng::RefPtr<DauDitDeck>, kChairs> m_seats;
 };

@@ -2,13 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/actions/ActionComposites.h"
-#include "engine/actions/ActionInstants.h"
-#include "engine/actions/ActionIntervals.h"
-#include "engine/actions/OrbitCamera.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Director.h"
 
 using namespace eng;
 
@@ -68,8 +62,7 @@ void DauDitNumber::openCard() {
     m_digit->stopAllActions();
     m_digit->setVisible(false);
     m_shown = true;
-    m_digit->runAction(Sequence::create(DelayTime::create(kFlipDelay), Show::create(),
-                                        OrbitCamera::create(kFlipSeconds, 1, 0, 270, 90, 0, 0), nullptr));
+    flipIn(m_digit, kFlipDelay, kFlipSeconds);
 }
 
 void DauDitNumber::setCardStatus(bool shown) {
@@ -85,59 +78,4 @@ void DauDitNumber::setColor(const Color3B& color) {
 
 void DauDitNumber::setOpacity(uint8_t opacity) {
     if (m_digit) m_digit->setOpacity(opacity);
-}
-
-void DauDitNumber::setTouchEnabled(bool on) {
-    m_touchEnabled = on;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (on && m_onScreen) {
-        if (!dispatcher->isRegistered(this)) dispatcher->addTargetedDelegate(this, m_touchPriority, true);
-    } else {
-        dispatcher->removeDelegate(this);
-    }
-}
-
-void DauDitNumber::setTouchPriority(int priority) {
-    m_touchPriority = priority;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
-}
-
-void DauDitNumber::setCardTouchCallback(Ref* target, SEL_NumberTouch began, SEL_NumberTouch moved,
-                                        SEL_NumberTouch ended) {
-    m_target.reset(target);
-    m_began = began;
-    m_moved = moved;
-    m_ended = ended;
-}
-
-void DauDitNumber::onEnter() {
-    Sprite::onEnter();
-    m_onScreen = true;
-    if (m_touchEnabled) setTouchEnabled(true);
-}
-
-void DauDitNumber::onExit() {
-    m_onScreen = false;
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    Sprite::onExit();
-}
-
-bool DauDitNumber::onTouchBegan(Touch* touch) {
-    if (!Rect(0, 0, kWidth, kHeight).containsPoint(convertTouchToNodeSpace(touch))) return false;
-    call(m_began, touch);
-    return true;
-}
-
-void DauDitNumber::onTouchMoved(Touch* touch) {
-    call(m_moved, touch);
-}
-
-void DauDitNumber::onTouchEnded(Touch* touch) {
-    call(m_ended, touch);
-}
-
-void DauDitNumber::call(SEL_NumberTouch selector, Touch* touch) {
-    Ref* target = m_target.get();
-    if (target && selector) (target->*selector)(this, touch);
 }

@@ -2,20 +2,14 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/sprites/Sprite.h"
-
-namespace eng {
-class Touch;
-}
+#include "games/table/TouchTile.h"
 
 // One digit tile of a DauDit row, 125 x 165, in one of four styles: returned (1), not returned
 // (0), plain (2) or row digit (-1). A value outside 0..9 is "none" and shows no digit picture at
 // all, whatever is asked of it.
-class DauDitNumber : public eng::Sprite, public eng::TouchDelegate {
+class DauDitNumber : public TouchTile {
 public:
-    using SEL_NumberTouch = void (eng::Ref::*)(eng::Node* tile, eng::Touch* touch);
+    using SEL_NumberTouch = SEL_TileTouch;
     static constexpr int kNone = -1;
     static constexpr float kWidth = 125;
     static constexpr float kHeight = 165;
@@ -24,6 +18,7 @@ public:
     // The picture of a digit in a style; empty for a value outside 0..9.
     static std::string digitImage(int value, int style);
     static DauDitNumber* create(int value, int style);
+    DauDitNumber() : TouchTile(kWidth, kHeight) {}
     using eng::Sprite::init;
     bool init(int value, int style);
     const char* typeName() const override { return "DauDitNumber"; }
@@ -39,34 +34,12 @@ public:
     eng::Sprite* getBackground() const { return m_background; }
     void setColor(const eng::Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
-
-    void setTouchEnabled(bool on);
-    bool getTouchEnabled() const { return m_touchEnabled; }
-    void setTouchPriority(int priority);
-    int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_NumberTouch began, SEL_NumberTouch moved,
-                              SEL_NumberTouch ended);
-    void removeListener() { setCardTouchCallback(nullptr, nullptr, nullptr, nullptr); }
-
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(eng::Touch* touch) override;
-    void onTouchMoved(eng::Touch* touch) override;
-    void onTouchEnded(eng::Touch* touch) override;
+    bool getTouchEnabled() const { return isTouchEnabled(); }
 
 private:
-    void call(SEL_NumberTouch selector, eng::Touch* touch);
-
     int m_value = kNone;
     int m_style = PLAIN;
     bool m_shown = false;
     eng::Sprite* m_digit = nullptr;  // null for a tile without a value
     eng::Sprite* m_background = nullptr;
-    bool m_touchEnabled = false;
-    int m_touchPriority = 0;
-    bool m_onScreen = false;
-    eng::WeakRef<eng::Ref> m_target;
-    SEL_NumberTouch m_began = nullptr;
-    SEL_NumberTouch m_moved = nullptr;
-    SEL_NumberTouch m_ended = nullptr;
 };

@@ -2,14 +2,11 @@
 
 #include "com/security/model/UserVO.h"
 #include "engine/label/Label.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "games/gs/GSGameView.h"
 #include "games/gs/GSNumber.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
-#include "lobby/ProfileView.h"
 #include "ui/OnOffMessage.h"
 
 using namespace eng;
@@ -21,15 +18,11 @@ GSDeck* GSDeck::create(bool own, GSController* controller) {
 bool GSDeck::init(bool own, GSController* controller) {
     m_own = own;
     m_controller = controller;
-    m_profile = GameProfile::create();
+    if (!initWithProfile(Color4B(0, 0, 0, 0), Vec2(0.5f, 0),
+                         static_cast<SEL_MenuHandler>(&GSDeck::showProfile)))
+        return false;
     const Size size = m_profile->getContentSize();
-    if (!initWithColor(Color4B(0, 0, 0, 0), size.width, size.height)) return false;
-    m_profile->setAnchorPoint(Vec2(0.5f, 0));
-    m_profile->setIgnoreAnchorPointForPosition(false);
-    m_profile->setPosition(size.width / 2, 0);
     if (own) m_profile->setScale(1.3f);
-    m_profile->setViewProfileClick(this, static_cast<SEL_MenuHandler>(&GSDeck::showProfile));
-    addChild(m_profile, 100);
 
     m_banker = Sprite::create("game/bacay/icon_chuong.png");
     m_banker->setPosition(0, 40);
@@ -73,22 +66,9 @@ bool GSDeck::init(bool own, GSController* controller) {
     return true;
 }
 
-void GSDeck::setInfo(st_PlayerFull* record) {
-    m_player = record;
-    m_profile->setPlayerInfo(record);
-    if (record) m_profile->setChip(record->gold, false, 0);
-}
-
 void GSDeck::showProfile(Ref*) {
     if (!m_player || !GSGameView::liveController(this, m_controller)) return;
-    Scene* running = Director::getInstance()->getRunningScene();
-    ProfileView* popup = ProfileView::create(true);
-    if (!running || !popup) return;
-    running->addChild(popup, 1000);
-    popup->setData(m_player->displayName, m_player->avatarId, m_player->avatarUrl, m_player->gold,
-                   m_player->userId);
-    popup->showGameProfile(false);
-    popup->showProfile(true, true);
+    showProfilePopup(false);
 }
 
 void GSDeck::setViewer(bool watching) {

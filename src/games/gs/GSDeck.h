@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/LayerColor.h"
+#include "games/table/TableSeat.h"
 
 namespace eng {
 class Label;
@@ -11,12 +11,10 @@ class Sprite;
 }  // namespace eng
 class GSController;
 class GSNumber;
-class GameProfile;
-struct st_PlayerFull;
 
 // One GS seat: the profile, the banker mark, the money sprite and, on the own seat, the row of
 // seven tiles the player opens from either side or all at once.
-class GSDeck : public eng::LayerColor {
+class GSDeck : public TableSeat {
 public:
     static constexpr int kTiles = 7;
     enum OpenMode { OPEN_LEFT = -1, OPEN_ALL = 0, OPEN_RIGHT = 1 };
@@ -26,9 +24,6 @@ public:
     bool init(bool own, GSController* controller);
     const char* typeName() const override { return "GSDeck"; }
 
-    void setInfo(st_PlayerFull* record);
-    st_PlayerFull* getInfo() const { return m_player; }
-    GameProfile* getProfile() const { return m_profile; }
     bool isOwn() const { return m_own; }
     void setViewer(bool watching);
     bool isWatching() const { return m_watching; }
@@ -51,9 +46,7 @@ private:
     void showProfile(eng::Ref* sender);
     void openTile(int index);
 
-    GameProfile* m_profile = nullptr;
     GSController* m_controller = nullptr;
-    st_PlayerFull* m_player = nullptr;
     bool m_own = false;
     bool m_watching = false;
     eng::Sprite* m_banker = nullptr;

@@ -1,8 +1,5 @@
 #include "games/gs/GSGameView.h"
 
-#include "com/security/network/DisconnectDetector.h"
-#include "com/security/network/SocketEV.h"
-#include "engine/base/Log.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -25,10 +22,6 @@
 
 using namespace eng;
 
-namespace {
-constexpr float kWide = 16.0f / 9.0f;
-}
-
 GSGameView* GSGameView::create() {
     return createRef<GSGameView>();
 }
@@ -38,6 +31,8 @@ Scene* GSGameView::scene() {
     if (GSGameView* view = create()) scene->addChild(view, 1, kViewTag);
     return scene;
 }
+
+GSGameView::GSGameView() : SeatedGameView("GSGameView") {}
 
 GSGameView::~GSGameView() {
     if (m_countDown) m_countDown->stop();
@@ -51,20 +46,10 @@ bool GSGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
     const Size visible = Director::getInstance()->getVisibleSize();
-    const float aspect = win.height > 0 ? win.width / win.height : kWide;
-    const bool wide = aspect > kWide + 0.001f;
     setChairCount(kChairs);
     setBaseController(new GSController(this));
 
-    if (wide) {
-        Sprite* sides = Sprite::create("game/bg_banchoi_add.png");
-        sides->setPosition(win.width / 2, win.height / 2);
-        addChild(sides, -1);
-    }
-    m_table = Sprite::create("game/bg_banchoi.jpg");
-    m_table->setPosition(win.width / 2, win.height / 2);
-    if (wide) m_table->setScale(kWide / aspect);
-    addChild(m_table);
+    m_table = addTablePicture();
     const Size t = m_table->getContentSize();
     Sprite* dealer = Sprite::create("game/dealer.png");
     dealer->setPosition(t.width / 2, t.height - 215);
@@ -123,55 +108,6 @@ bool GSGameView::init() {
     return true;
 }
 
-void GSGameView::onEnterTransitionDidFinish() {
-    BaseGameView::onEnterTransitionDidFinish();
-    DisconnectDetector::getInstance()->setDelegate(this);
-}
-
-void GSGameView::onExit() {
-    DisconnectDetector* detector = DisconnectDetector::getInstance();
-    if (detector->getDelegate() == this) detector->removeDelegate();
-    BaseGameView::onExit();
-}
-
-void GSGameView::onDisconnect() {
-    ENG_LOGI("connection has been lost.");
-    SocketEV::getInstance()->onDisconnected(0);
-}
-
-void GSGameView::keyBackClicked() {
-    onQuitButtonClick(nullptr);
-}
-
-GSController* GSGameView::getController() const {
-    return static_cast<GSController*>(getBaseController());
-}
-
-GSController* GSGameView::liveController(const Node* node, GSController* kept) {
-    for (const Node* n = node; n; n = n->getParent())
-        if (const auto* view = dynamic_cast<const GSGameView*>(n))
-            return view->getController() == kept ? kept : nullptr;
-    return nullptr;
-}
-
-void GSGameView::setTableInfo(int64_t bet, int table) {
-    if (TableInfoView* bar = getTableInfoView()) bar->setValue(bet, table);
-}
-
-void GSGameView::updateBtnStart() {
-    GSController* c = getController();
-    if (c && c->isDealer() && !c->isPlaying() && c->numPlayerSit() >= 2)
-        m_startButton->enable();
-    else
-        m_startButton->disable();
-}
-
-int GSGameView::seatIndex(int chair) const {
-    GSController* c = getController();
-    const int mine = c ? c->getMyChair() : 0;
-    return ((chair - mine) % kChairs + kChairs) % kChairs;
-}
-
 Vec2 GSGameView::seatPosition(int index, Vec2* anchor) const {
     const Size s = Director::getInstance()->getWinSize();
     const float w = s.width, h = s.height;
@@ -188,10 +124,6 @@ Vec2 GSGameView::seatPosition(int index, Vec2* anchor) const {
     return at[index];
 }
 
-GSDeck* GSGameView::getPlayerByChair(int chair) const {
-    return GSController::validChair(chair) ? m_seats[static_cast<size_t>(chair)].get() : nullptr;
-}
-
 GSDeck* GSGameView::getDeck(int chair) const {
     GSController* c = getController();
     if (chair == -1 && c) chair = c->getMyChair();
@@ -206,19 +138,12 @@ void GSGameView::addPlayer(st_PlayerFull* record) {
     GSController* c = getController();
     if (!c || !record || !GSController::validChair(record->chair)) return;
     const int chair = record->chair;
-    RefPtr<GSDeck>& slot = m_seats[static_cast<size_t>(chair)];
-    if (slot) slot->removeFromParent();
+    if (GSDeck* old = getPlayerByChair(chair)) old->removeFromParent();
     GSDeck* seat = GSDeck::create(chair == c->getMyChair(), c);
-    seat->setInfo(record);
-    seat->getProfile()->setName(record->displayName.c_str());
-    seat->getProfile()->setAvatar(record->avatarId, record->avatarUrl);
-    slot = seat;
-    setProfile(chair, seat->getProfile());
+    keepSeat(chair, seat, record);
     Vec2 anchor;
-    const Vec2 at = seatPosition(seatIndex(chair), &anchor);
-    seat->setIgnoreAnchorPointForPosition(false);
-    seat->setAnchorPoint(anchor);
-    seat->setPosition(at);
+    const Vec2 at = seatPosition(getChairPos(chair), &anchor);
+    placeSeat(seat, anchor, at);
     addChild(seat, 5);
 }
 
@@ -294,10 +219,6 @@ void GSGameView::showChonBong(bool shown) {
 
 void GSGameView::setBong(int option) {
     m_betView->setSelectChip(option);
-}
-
-void GSGameView::onQuitButtonClick(Ref*) {
-    if (GSController* c = getController()) c->onQuit();
 }
 
 void GSGameView::btnStartOnClick(Ref*) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "com/security/model/BackgroundController.h"
-#include "com/security/network/DisconnectDetectorDelegate.h"
 #include "engine/base/Ref.h"
 #include "games/daudit/DauDitCommandIds.h"
-#include "games/table/BaseGameView.h"
+#include "games/gs/GSController.h"
+#include "games/table/SeatedGameView.h"
 
 namespace eng {
 class MenuItemSprite;
@@ -18,7 +18,6 @@ class Sprite;
 class CountDownEffect;
 class DauDitBetView;
 class DauDitCmdStartGame;
-class GSController;
 class GSDeck;
 class NumberLabelUtil;
 class StartButton;
@@ -26,37 +25,24 @@ struct st_PlayerFull;
 
 // The GS table screen: seven seats, a banker, the pot, the count-down, the banker's option panel
 // and the three buttons that open the player's own row.
-class GSGameView : public BaseGameView,
-                   public DisconnectDetectorDelegate,
+class GSGameView : public SeatedGameView<GSController, GSDeck, DauDitTable::kChairs>,
                    public BackgroundControllerDelegate {
 public:
     static constexpr int kViewTag = 11;
-    static constexpr int kChairs = DauDitTable::kChairs;
-    static constexpr int kWaitTime = 20;
     static constexpr int kStartCountDown = 100;
 
     static GSGameView* create();
     static eng::Scene* scene();
+    GSGameView();
     ~GSGameView() override;
     bool init() override;
     const char* typeName() const override { return "GSGameView"; }
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
-    void keyBackClicked() override;
     void onGamePause() override {}
     void onGameResume() override {}
-    int getWaitTime() override { return kWaitTime; }
-    void onDisconnect() override;
 
-    GSController* getController() const;
-    static GSController* liveController(const eng::Node* node, GSController* kept);
-
-    void setTableInfo(int64_t bet, int table);
-    void updateBtnStart();
     void setUserView(int chair);
     void addPlayer(st_PlayerFull* record);
     GSDeck* getDeck(int chair) const;
-    GSDeck* getPlayerByChair(int chair) const;
     void showCountDown(int seconds);
     void receiveAutoStart(int seconds) { showCountDown(seconds); }
     void showControl(bool shown);
@@ -68,27 +54,22 @@ public:
     void setBong(int option);
     void resetTableStt() {}
 
-    void onQuitButtonClick(eng::Ref* sender);
     void btnStartOnClick(eng::Ref* sender);
     void onBtnLeft(eng::Ref* sender);
     void onBtnRight(eng::Ref* sender);
     void onBtnOpenAll(eng::Ref* sender);
 
     DauDitBetView* getBetView() const { return m_betView; }
-    StartButton* getStartButton() const { return m_startButton.get(); }
     bool isControlShown() const;
     bool isCountingDown() const;
 
 private:
     eng::Vec2 seatPosition(int index, eng::Vec2* anchor) const;
-    int seatIndex(int chair) const;
 
     eng::Sprite* m_table = nullptr;
     NumberLabelUtil* m_potLabel = nullptr;
     eng::Sprite* m_clock = nullptr;
     eng::RefPtr<CountDownEffect> m_countDown;
-    eng::RefPtr<StartButton> m_startButton;
     DauDitBetView* m_betView = nullptr;
     std::array<eng::MenuItemSprite*, 3> m_buttons{};
-    std::array<eng::RefPtr<GSDeck>, kChairs> m_seats;
 };
