@@ -30,14 +30,6 @@ void TouchTile::setTouchPriority(int priority) {
     if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
 }
 
-void TouchTile::setCardTouchCallback(Ref* target, SEL_TileTouch began, SEL_TileTouch moved,
-                                     SEL_TileTouch ended) {
-    m_target.reset(target);
-    m_began = began;
-    m_moved = moved;
-    m_ended = ended;
-}
-
 void TouchTile::onEnter() {
     Sprite::onEnter();
     m_onScreen = true;
@@ -52,19 +44,14 @@ void TouchTile::onExit() {
 
 bool TouchTile::onTouchBegan(Touch* touch) {
     if (!Rect(0, 0, m_width, m_height).containsPoint(convertTouchToNodeSpace(touch))) return false;
-    call(m_began, touch);
+    relayBegan(this, touch);
     return true;
 }
 
 void TouchTile::onTouchMoved(Touch* touch) {
-    call(m_moved, touch);
+    relayMoved(this, touch);
 }
 
 void TouchTile::onTouchEnded(Touch* touch) {
-    call(m_ended, touch);
-}
-
-void TouchTile::call(SEL_TileTouch selector, Touch* touch) {
-    Ref* target = m_target.get();
-    if (target && selector) (target->*selector)(this, touch);
+    relayEnded(this, touch);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprites/Sprite.h"
+#include "games/table/CardTouchRelay.h"
 
 namespace eng {
 class Touch;
@@ -11,17 +12,14 @@ class Touch;
 // A card-sized sprite of a table that can take touches: while touch is on and the tile is on
 // stage it claims touches beginning inside its hit size and hands them to its callbacks. The
 // callbacks' target is not kept alive; once it is gone nothing is called.
-class TouchTile : public eng::Sprite, public eng::TouchDelegate {
+class TouchTile : public eng::Sprite, public eng::TouchDelegate, public CardTouchRelay {
 public:
-    using SEL_TileTouch = void (eng::Ref::*)(eng::Node* tile, eng::Touch* touch);
+    using SEL_TileTouch = SEL_CardTouch;
 
     void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
-    void setCardTouchCallback(eng::Ref* target, SEL_TileTouch began, SEL_TileTouch moved,
-                              SEL_TileTouch ended);
-    void removeListener() { setCardTouchCallback(nullptr, nullptr, nullptr, nullptr); }
 
     void onEnter() override;
     void onExit() override;
@@ -35,15 +33,9 @@ protected:
     static void flipIn(eng::Sprite* sprite, float delay, float seconds);
 
 private:
-    void call(SEL_TileTouch selector, eng::Touch* touch);
-
     float m_width;
     float m_height;
     bool m_touchEnabled = false;
     int m_touchPriority = 0;
     bool m_onScreen = false;
-    eng::WeakRef<eng::Ref> m_target;
-    SEL_TileTouch m_began = nullptr;
-    SEL_TileTouch m_moved = nullptr;
-    SEL_TileTouch m_ended = nullptr;
 };
