@@ -13,7 +13,7 @@
 #include "games/table/GameProfile.h"
 #include "ui/SocketSend.h"
 
-DauDitController::DauDitController(DauDitGameView* view) : SeatedController(view) {}
+DauDitController::DauDitController(DauDitGameView* view) : DauDitSeats(view) {}
 
 DauDitGameView* DauDitController::getDauDitView() const {
     return static_cast<DauDitGameView*>(getView());
@@ -22,16 +22,7 @@ DauDitGameView* DauDitController::getDauDitView() const {
 void DauDitController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
-    takeSeats(join.myChair, join.roomBet, join.tableIndex, join.statuses, join.players);
-    m_roomByteA = join.roomByte;
-    m_roomByteB = join.roomByte2;
-    m_ownerId = join.ownerUserId;
-    m_roomInt = join.roomInt;
-    view->setTableInfo(m_tableBet, m_tableNumber);
-    seatEveryone(view);
-    m_state = stateOnJoin();
-    if (m_state == HAND_OVER) requestViewInfo();
-    view->resetTableStt();
+    takeJoin(view, join);
     view->initHu(m_tableBet);
     onJoinRoomSuccess();
 }
@@ -39,12 +30,7 @@ void DauDitController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
 void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& table) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
-    m_roomByteA = table.roomValueA;
-    m_roomByteB = table.roomValueB;
-    takeSeats(table.myChair, table.tableBet, table.tableNumber, table.statuses, table.players);
-    view->setTableInfo(m_tableBet, m_tableNumber);
-    m_state = table.phase == 1 ? RESTORED : WAITING;
-    seatEveryone(view);
+    takeRestoredSeats(view, table);
 
     view->setDealer(table.bankerChair);
     m_roomInfo.bankerChair = table.bankerChair;
@@ -93,16 +79,10 @@ void DauDitController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& ta
 void DauDitController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
-    st_PlayerFull* record = seatNewcomer(join.player, SEATED);
+    st_PlayerFull* record = seatJoiner(view, join.player);
     if (!record) return;
-    const int chair = record->chair;
-    view->addPlayer(record);
-    view->updateBtnStart();
     setRoomInfo(m_roomInfo);
-    if (m_state > AUTO_START) {
-        m_statuses[static_cast<size_t>(chair)] = VIEWER;
-        view->setUserView(chair);
-    }
+    watchRunningHand(view, record->chair);
 }
 
 void DauDitController::userExitRoom(int chair) {
@@ -206,21 +186,10 @@ void DauDitController::onKickUserCompleted() {
     settleAfterLeave(getDauDitView());
 }
 
-void DauDitController::requestReqQuit() {
-    sendEmpty(DauDitCommandIds::kUserExitRoom);
-}
-
 void DauDitController::requestStartGame() {
     sendEmpty(DauDitCommandIds::kStartGameRequest);
 }
 
-void DauDitController::requestViewInfo() {
-    sendEmpty(DauDitCommandIds::kViewInfo);
-}
-
-void DauDitController::sendShowMyNumber() {
-    sendEmpty(DauDitCommandIds::kButtonShowNum);
-}
 
 void DauDitController::onQuit() {
     requestLeave(isPlaying());

@@ -5,7 +5,7 @@
 
 #include "games/daudit/DauDitCommandIds.h"
 #include "games/daudit/st_DauDitRoomInfo.h"
-#include "games/table/SeatedController.h"
+#include "games/daudit/DauDitSeats.h"
 
 class CmdReceiveJoinRoomSuccess;
 class CmdReceiveNewUserJoin;
@@ -19,7 +19,7 @@ class DauDitReceivePlayerShowNum;
 // The state of one DauDit table: seats, banker and the hand's state. It mirrors the server's
 // commands onto the view and sends the player's requests. Chairs from the server are bounded to
 // the seven chairs before they index anything.
-class DauDitController : public SeatedController<DauDitTable::kChairs, st_DauDitRoomInfo> {
+class DauDitController : public DauDitSeats {
 public:
     explicit DauDitController(DauDitGameView* view);
 
@@ -48,16 +48,7 @@ public:
     void onKickUserCompleted();
 
     // Senders.
-    void requestReqQuit();
     void requestStartGame();
-    void requestViewInfo();
-    void sendShowMyNumber();
     // Quit button and back key.
     void onQuit();
-
-private:
-    int m_roomByteA = 0;
-    int m_roomByteB = 0;
-    int32_t m_ownerId = 0;
-    int32_t m_roomInt = 0;
 };

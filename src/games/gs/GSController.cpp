@@ -9,7 +9,7 @@
 #include "games/table/CmdReceiveNewUserJoin.h"
 #include "ui/SocketSend.h"
 
-GSController::GSController(GSGameView* view) : SeatedController(view) {}
+GSController::GSController(GSGameView* view) : DauDitSeats(view) {}
 
 GSGameView* GSController::getGSView() const {
     return static_cast<GSGameView*>(getView());
@@ -20,16 +20,7 @@ void GSController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     if (!view) return;
     ModelLocator::getInstance()->callOutWakeLock(true);
     SoundManager::playerInRoom();
-    takeSeats(join.myChair, join.roomBet, join.tableIndex, join.statuses, join.players);
-    m_roomByteA = join.roomByte;
-    m_roomByteB = join.roomByte2;
-    m_ownerId = join.ownerUserId;
-    m_roomInt = join.roomInt;
-    view->setTableInfo(m_tableBet, m_tableNumber);
-    seatEveryone(view);
-    m_state = stateOnJoin();
-    if (m_state == HAND_OVER) requestViewInfo();
-    view->resetTableStt();
+    takeJoin(view, join);
     onJoinRoomSuccess();
 }
 
@@ -37,13 +28,8 @@ void GSController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& table)
     GSGameView* view = getGSView();
     if (!view) return;
     ModelLocator::getInstance()->callOutWakeLock(true);
-    m_roomByteA = table.roomValueA;
-    m_roomByteB = table.roomValueB;
     m_roomInfo.bankerChair = table.bankerChair;
-    takeSeats(table.myChair, table.tableBet, table.tableNumber, table.statuses, table.players);
-    view->setTableInfo(m_tableBet, m_tableNumber);
-    m_state = table.phase == 1 ? RESTORED : WAITING;
-    seatEveryone(view);
+    takeRestoredSeats(view, table);
     view->showCountDown(table.secondsLeft);
     if (table.phase == 2) view->notiGameEnd();
     onJoinRoomSuccess();
@@ -52,15 +38,7 @@ void GSController::infoTableReconnect(const DauDitCmdRInfoTableReconnect& table)
 void GSController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
     GSGameView* view = getGSView();
     if (!view) return;
-    st_PlayerFull* record = seatNewcomer(join.player, SEATED);
-    if (!record) return;
-    const int chair = record->chair;
-    view->addPlayer(record);
-    view->updateBtnStart();
-    if (m_state > AUTO_START) {
-        m_statuses[static_cast<size_t>(chair)] = VIEWER;
-        view->setUserView(chair);
-    }
+    if (st_PlayerFull* record = seatJoiner(view, join.player)) watchRunningHand(view, record->chair);
 }
 
 void GSController::updateAutoStart(int seconds) {
@@ -92,18 +70,6 @@ void GSController::setRoomInfo(const st_DauDitRoomInfo& info) {
 
 void GSController::requestStart() {
     sendEmpty(DauDitCommandIds::kStartGameRequest);
-}
-
-void GSController::requestReqQuit() {
-    sendEmpty(DauDitCommandIds::kUserExitRoom);
-}
-
-void GSController::requestViewInfo() {
-    sendEmpty(DauDitCommandIds::kViewInfo);
-}
-
-void GSController::sendShowMyNumber() {
-    sendEmpty(DauDitCommandIds::kButtonShowNum);
 }
 
 void GSController::onQuit() {

@@ -5,7 +5,7 @@
 
 #include "games/daudit/DauDitCommandIds.h"
 #include "games/daudit/st_DauDitRoomInfo.h"
-#include "games/table/SeatedController.h"
+#include "games/daudit/DauDitSeats.h"
 
 class CmdReceiveJoinRoomSuccess;
 class CmdReceiveNewUserJoin;
@@ -16,7 +16,7 @@ class GSGameView;
 
 // The state of a GS table, a reduced DauDit table fed with the DauDit records: seats, banker,
 // the hand's state and the player's own row.
-class GSController : public SeatedController<DauDitTable::kChairs, st_DauDitRoomInfo> {
+class GSController : public DauDitSeats {
 public:
     explicit GSController(GSGameView* view);
     GSGameView* getGSView() const;
@@ -41,14 +41,5 @@ public:
     void ChoiceBong(int) {}
 
     void requestStart();
-    void requestReqQuit();
-    void requestViewInfo();
-    void sendShowMyNumber();
     void onQuit();
-
-private:
-    int m_roomByteA = 0;
-    int m_roomByteB = 0;
-    int32_t m_ownerId = 0;
-    int32_t m_roomInt = 0;
 };
