@@ -1,5 +1,5 @@
 // Cutting and decoding server frames as the network thread does (cut from the stream in 5000-byte
-// reads, the frame moved into its packet, the fields read), against the bare cost of copying or
+// reads, each frame decoded into its packet, the fields read), against the bare cost of copying or
 // inflating the same bodies. Every iteration runs one round of the reference and one of ours,
 // alternating which goes first, and the ratio reference / ours is a counter of the run, so it
 // shows in aggregate reports too (goals: 0.10 of memcpy for small plain frames, 0.95 of raw
@@ -145,23 +145,25 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Ours: the stream read in chunks, cut, each frame moved into its packet, the fields read.
+// Ours, as the network thread does it: each chunk read is lent to the accumulator, frames are
+// cut where they lie, each is decoded into its packet (one copy of the body, from the read or
+// the inflater), and the fields are read.
 double cutAndDecode(const Recording& r, benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     FrameAccumulator acc;
-    std::vector<char> frame;
     int64_t sum = 0;
     size_t count = 0;
     for (size_t off = 0; off < r.stream.size(); off += kReadChunk) {
-        acc.append(r.stream.data() + off, std::min(kReadChunk, r.stream.size() - off));
-        while (acc.next(frame) == FrameAccumulator::Next::Frame) {
-            auto p = PacketFactory::analyzeData(std::move(frame));
-            frame.clear();
-            if (!p) {
+        acc.lend(r.stream.data() + off, std::min(kReadChunk, r.stream.size() - off));
+        const char* frame = nullptr;
+        size_t size = 0;
+        while (acc.next(frame, size) == FrameAccumulator::Next::Frame) {
+            CPacket p;
+            if (!PacketFactory::decode(frame, size, p)) {
                 state.SkipWithError("frame did not decode");
                 return 0;
             }
-            sum += readFields(*p);
+            sum += readFields(p);
             ++count;
         }
     }

@@ -1,5 +1,7 @@
 // Frame cutting and decoding: the stream, cut into reads at points the input chooses, must give
 // exactly the frames it gives when read whole, each decoded without reading outside it.
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -12,34 +14,44 @@ struct Cut {
     bool invalid = false;
 };
 
-// Frames cut from `stream` appended in pieces of the given sizes (the rest in one piece).
-Cut cutStream(const std::string& stream, const std::vector<size_t>& pieces) {
+// Frames cut from `stream` given in pieces of the given sizes (the rest in one piece). Pieces
+// whose bit in `lentMask` is set are lent from a read buffer that is scribbled over once the
+// accumulator asks for more, as the network thread reuses it; the others are appended.
+Cut cutStream(const std::string& stream, const std::vector<size_t>& pieces, unsigned lentMask) {
     Cut out;
     FrameAccumulator acc;
     size_t at = 0;
+    std::vector<char> read;
     auto drain = [&] {
-        std::vector<char> frame;
         for (;;) {
-            const FrameAccumulator::Next next = acc.next(frame);
-            if (next == FrameAccumulator::Next::NeedMore) return true;
+            const char* frame = nullptr;
+            size_t size = 0;
+            const FrameAccumulator::Next next = acc.next(frame, size);
+            if (next == FrameAccumulator::Next::NeedMore) {
+                std::fill(read.begin(), read.end(), '\xA5');
+                return true;
+            }
             if (next == FrameAccumulator::Next::Invalid) {
                 out.invalid = true;
                 return false;
             }
-            out.frames.push_back(frame);
+            out.frames.emplace_back(frame, frame + size);
         }
     };
-    for (size_t piece : pieces) {
-        if (at >= stream.size()) break;
-        const size_t n = std::min(piece, stream.size() - at);
-        acc.append(stream.data() + at, n);
+    auto give = [&](size_t n, bool lent) {
+        read.assign(stream.data() + at, stream.data() + at + n);
         at += n;
-        if (!drain()) return out;
+        if (lent)
+            acc.lend(read.data(), read.size());
+        else
+            acc.append(read.data(), read.size());
+        return drain();
+    };
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (at >= stream.size()) break;
+        if (!give(std::min(pieces[i], stream.size() - at), (lentMask >> i) & 1)) return out;
     }
-    if (at < stream.size()) {
-        acc.append(stream.data() + at, stream.size() - at);
-        drain();
-    }
+    if (at < stream.size()) give(stream.size() - at, lentMask & 0x8000);
     return out;
 }
 
@@ -53,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < cuts; ++i) pieces.push_back(1 + in.u16() % 4096);
     const std::string stream = in.take(in.left());
 
-    const Cut whole = cutStream(stream, {});
-    const Cut split = cutStream(stream, pieces);
+    const Cut whole = cutStream(stream, {}, 0);
+    // The cut points choose the pieces; their sizes' low bits choose lent or appended.
+    unsigned lentMask = 0x8000;
+    for (size_t i = 0; i < pieces.size(); ++i) lentMask |= (pieces[i] & 1u) << i;
+    const Cut split = cutStream(stream, pieces, lentMask);
     fuzz::require(whole.frames == split.frames && whole.invalid == split.invalid);
 
     for (const std::vector<char>& frame : whole.frames) {
@@ -62,10 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       static_cast<int64_t>(frame.size()));
         PacketFactory::FrameError error = PacketFactory::FrameError::None;
         std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(frame.data(), frame.size(), &error);
+        // The frame taken over decodes to the same body, or fails for the same reason.
+        PacketFactory::FrameError movedError = PacketFactory::FrameError::None;
+        std::unique_ptr<CPacket> moved = PacketFactory::analyzeData(std::vector<char>(frame), &movedError);
+        fuzz::require(bool(packet) == bool(moved) && error == movedError);
         if (!packet) {
             fuzz::require(error != PacketFactory::FrameError::None);
             continue;
         }
+        fuzz::require(moved->getCapacity() == packet->getCapacity() && moved->commandId == packet->commandId &&
+                      std::equal(packet->getData(), packet->getData() + packet->getCapacity(), moved->getData()));
         fuzz::require(packet->getCapacity() >= 4 &&
                       static_cast<size_t>(packet->getCapacity()) <= PacketFactory::kMaxInflatedLength);
         // A payload read runs to the end of the body and no further.

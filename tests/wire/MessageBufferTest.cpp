@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "WireBytes.h"
 #include "com/security/network/MessageBuffer.h"
@@ -154,3 +156,38 @@ TEST(MessageBufferTest, CharArrayLongerThanTheBodyReadsNothing) {
 }
 
 }  // namespace
+
+// Bodies up to the inline room are held in the buffer itself; copies, moves and a write after
+// the read keep the bytes and the position, on both sides of the limit.
+TEST(MessageBufferTest, InlineAndArrayBodiesCopyMoveAndGrowAlike) {
+    for (int size : {0, 4, MessageBuffer::kInlineBytes, MessageBuffer::kInlineBytes + 1, 1000}) {
+        std::vector<char> bytes(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(i * 7);
+        MessageBuffer b(bytes.data(), size);
+        ASSERT_EQ(b.getSize(), size);
+        ASSERT_EQ(b.getCapacity(), size);
+        if (size >= 4) b.getShort();
+        MessageBuffer copy(b);
+        MessageBuffer assigned(8);
+        assigned = b;
+        MessageBuffer moved(std::move(b));
+        EXPECT_EQ(b.getSize(), 0) << size;
+        for (MessageBuffer* m : {&copy, &assigned, &moved}) {
+            ASSERT_EQ(m->getSize(), size);
+            EXPECT_EQ(m->getPosition(), size >= 4 ? 2 : 0);
+            EXPECT_EQ(std::vector<char>(m->getData(), m->getData() + size), bytes) << size;
+            if (size >= 4) {
+                EXPECT_EQ(m->getByte(), 14) << size;
+            }
+        }
+        // Writing on after a copied body keeps its bytes before the new ones.
+        moved.putByte(0x55);
+        EXPECT_EQ(std::vector<char>(moved.getData(), moved.getData() + std::min(size, 3)),
+                  std::vector<char>(bytes.begin(), bytes.begin() + std::min(size, 3)));
+        EXPECT_EQ(moved.getData()[moved.getPosition() - 1], 0x55) << size;
+        MessageBuffer self(bytes.data(), size);
+        MessageBuffer& alias = self;
+        self = alias;
+        EXPECT_EQ(std::vector<char>(self.getData(), self.getData() + size), bytes) << size;
+    }
+}

@@ -280,6 +280,78 @@ TEST(FrameAccumulatorTest, SplitAtEveryByteGivesTheSameFrames) {
     EXPECT_EQ(got, expected);
 }
 
+// Views of every frame still waiting, as the network thread takes them.
+std::vector<std::string> cutViews(FrameAccumulator& acc) {
+    std::vector<std::string> frames;
+    const char* f = nullptr;
+    size_t n = 0;
+    while (acc.next(f, n) == Next::Frame) frames.push_back(toHex(std::vector<char>(f, f + n)));
+    return frames;
+}
+
+// Lent reads are reused by the network thread once the accumulator asks for more: whatever it
+// kept of an unfinished frame must be its own copy. Every split, lent or appended.
+TEST(FrameAccumulatorTest, LentReadsGiveTheSameFramesAndMayBeReused) {
+    const std::vector<char> stream =
+        hexBytes("90 00 06 00 00 32 00 01 20  90 00 03 00 00 00  98 00 00 00 04 01 03 E9 07");
+    const std::vector<std::string> expected = {"90 00 06 00 00 32 00 01 20", "90 00 03 00 00 00",
+                                               "98 00 00 00 04 01 03 E9 07"};
+    for (int road = 0; road < 3; ++road) {
+        for (size_t cut = 0; cut <= stream.size(); ++cut) {
+            FrameAccumulator acc;
+            std::vector<char> read(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut));
+            if (road == 2)
+                acc.append(read.data(), read.size());
+            else
+                acc.lend(read.data(), read.size());
+            std::vector<std::string> got = cutViews(acc);
+            std::fill(read.begin(), read.end(), '\x5A');  // the next read lands in the same buffer
+            read.assign(stream.begin() + static_cast<std::ptrdiff_t>(cut), stream.end());
+            if (road == 1)
+                acc.append(read.data(), read.size());
+            else
+                acc.lend(read.data(), read.size());
+            std::vector<std::string> rest = cutViews(acc);
+            got.insert(got.end(), rest.begin(), rest.end());
+            EXPECT_EQ(got, expected) << "road " << road << ", cut at " << cut;
+            EXPECT_EQ(acc.buffered(), 0u);
+        }
+    }
+    FrameAccumulator bytewise;
+    std::vector<std::string> got;
+    for (char c : stream) {
+        char read = c;
+        bytewise.lend(&read, 1);
+        std::vector<std::string> more = cutViews(bytewise);
+        got.insert(got.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(got, expected);
+}
+
+TEST(FrameAccumulatorTest, WholeLentFramesAreCutWhereTheyLie) {
+    const std::vector<char> read = hexBytes("90 00 04 00 00 01 00  90 00 04 00 00 02 00  90 00");
+    FrameAccumulator acc;
+    acc.lend(read.data(), read.size());
+    const char* f = nullptr;
+    size_t n = 0;
+    ASSERT_EQ(acc.next(f, n), Next::Frame);
+    EXPECT_EQ(f, read.data());
+    ASSERT_EQ(acc.next(f, n), Next::Frame);
+    EXPECT_EQ(f, read.data() + 7);
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(acc.next(f, n), Next::NeedMore);
+    EXPECT_EQ(acc.buffered(), 2u);
+    // A read lent while another is still being cut: what is left of the first is kept.
+    const std::vector<char> second = hexBytes("04 00 00 03");
+    const std::vector<char> third = hexBytes("00 90 80 00 01");
+    acc.lend(second.data(), second.size());
+    acc.lend(third.data(), third.size());
+    ASSERT_EQ(acc.next(f, n), Next::Frame);
+    EXPECT_EQ(toHex(std::vector<char>(f, f + n)), "90 00 04 00 00 03 00");
+    EXPECT_EQ(acc.next(f, n), Next::Invalid);
+    EXPECT_EQ(acc.next(f, n), Next::Invalid);
+}
+
 TEST(FrameAccumulatorTest, InvalidLengthStopsTheStream) {
     FrameAccumulator acc;
     std::vector<char> bytes = hexBytes("90 00 03 00 00 00  90 80 00 01");
@@ -363,6 +435,92 @@ TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
     }
 }
 
+// The same stream through the network thread's own road: reads lent, each frame decoded into a
+// packet held by value, which a later frame may reuse.
+TEST(MovedFrameTest, SplitStreamsDecodeTheSameFieldsIntoHeldPackets) {
+    MessageBuffer payload(64);
+    payload.putByte(1);
+    payload.putShort(8400);
+    payload.putByte(3);
+    payload.putString("Nguoi choi");
+    payload.putLong(5000000000LL);
+    std::vector<char> body(payload.getData(), payload.getData() + payload.getPosition());
+    const std::vector<char> small = body;
+    body.resize(static_cast<size_t>(MessageBuffer::kInlineBytes) + 1, '\x07');  // past the inline room
+    std::vector<char> stream;
+    const std::vector<char>* bodies[] = {&small, &body};
+    for (const std::vector<char>* b : bodies) {
+        for (uint8_t flags : {uint8_t{0x90}, uint8_t{0x98}, uint8_t{0xB0}, uint8_t{0xB8}}) {
+            const std::vector<char> f =
+                frameOf(flags, (flags & 0x20) ? deflateBytes(*b, flags & 0x08 ? 31 : 15) : *b);
+            stream.insert(stream.end(), f.begin(), f.end());
+        }
+    }
+    for (size_t cut = 0; cut <= stream.size(); cut += 3) {
+        FrameAccumulator acc;
+        CPacket held;
+        int decoded = 0;
+        for (auto [from, to] : {std::pair<size_t, size_t>{0, cut}, {cut, stream.size()}}) {
+            std::vector<char> read(stream.begin() + static_cast<std::ptrdiff_t>(from),
+                                   stream.begin() + static_cast<std::ptrdiff_t>(to));
+            acc.lend(read.data(), read.size());
+            const char* f = nullptr;
+            size_t n = 0;
+            while (acc.next(f, n) == Next::Frame) {
+                CPacket p;
+                ASSERT_TRUE(PacketFactory::decode(f, n, p)) << "cut at " << cut;
+                const std::vector<char>& want = decoded < 4 ? small : body;
+                EXPECT_EQ(p.commandId, 8400);
+                EXPECT_EQ(p.errorCode, 3);
+                ASSERT_EQ(p.getCapacity(), static_cast<int>(want.size()));
+                EXPECT_EQ(std::memcmp(p.getData(), want.data(), want.size()), 0);
+                // Moved as the receive queue moves it; the copy reads on from the same place.
+                held = std::move(p);
+                EXPECT_EQ(p.getCapacity(), 0);
+                EXPECT_EQ(held.buffer.getString(), "Nguoi choi");
+                CPacket copy = held;
+                EXPECT_EQ(copy.buffer.getLong(), 5000000000LL);
+                EXPECT_EQ(held.buffer.getLong(), 5000000000LL);
+                ++decoded;
+            }
+            std::fill(read.begin(), read.end(), '\x5A');
+        }
+        EXPECT_EQ(decoded, 8) << "cut at " << cut;
+    }
+}
+
+TEST(MovedFrameTest, AFailedDecodeLeavesAnEmptyPacket) {
+    CPacket p;
+    const std::vector<char> good = hexBytes("90 00 05 02 03 EC 04 09");
+    ASSERT_TRUE(PacketFactory::decode(good.data(), good.size(), p));
+    EXPECT_EQ(p.controllerId, 2);
+    EXPECT_EQ(p.commandId, 1004);
+    EXPECT_EQ(p.errorCode, 4);
+    struct Row {
+        const char* name;
+        std::vector<char> frame;
+        PacketFactory::FrameError error;
+    };
+    const Row rows[] = {
+        {"truncated", hexBytes("90 00 05 02 03 EC"), PacketFactory::FrameError::Truncated},
+        {"body shorter than its header", hexBytes("90 00 03 01 03 EC"), PacketFactory::FrameError::ShortBody},
+        {"not a deflate stream", hexBytes("B0 00 04 01 02 03 04"), PacketFactory::FrameError::Inflate},
+        {"inflates to less than a header", frameOf(0xB0, deflateBytes(hexBytes("01 03"), 15)),
+         PacketFactory::FrameError::ShortBody},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(PacketFactory::decode(good.data(), good.size(), p));
+        PacketFactory::FrameError error = PacketFactory::FrameError::None;
+        EXPECT_FALSE(PacketFactory::decode(row.frame.data(), row.frame.size(), p, &error)) << row.name;
+        EXPECT_EQ(error, row.error) << row.name;
+        EXPECT_EQ(p.getCapacity(), 0) << row.name;
+        EXPECT_EQ(p.commandId, 0) << row.name;
+        EXPECT_EQ(p.buffer.getByte(), 0) << row.name;
+        EXPECT_TRUE(p.readFailed()) << row.name;
+    }
+    EXPECT_FALSE(PacketFactory::decode(nullptr, 0, p));
+}
+
 // A body of exactly 4 MiB is a frame; one byte more ends the stream. An inflated body of
 // exactly 16 MiB is a packet, one byte more is refused, however wrong the first size guess.
 TEST(MovedFrameTest, CapsHoldOnTheMovedRoad) {
@@ -393,7 +551,15 @@ TEST(MovedFrameTest, CapsHoldOnTheMovedRoad) {
         std::vector<char> plain = hexBytes("01 03 EC 00");
         plain.resize(row.inflated, 'z');
         PacketFactory::FrameError err = PacketFactory::FrameError::None;
-        auto q = PacketFactory::analyzeData(frameOf(0xB8, deflateBytes(plain, row.windowBits)), &err);
+        const std::vector<char> compressed = frameOf(0xB8, deflateBytes(plain, row.windowBits));
+        CPacket held;
+        PacketFactory::FrameError heldErr = PacketFactory::FrameError::None;
+        EXPECT_EQ(PacketFactory::decode(compressed.data(), compressed.size(), held, &heldErr), row.ok) << row.name;
+        EXPECT_EQ(static_cast<size_t>(held.getCapacity()), row.ok ? row.inflated : 0) << row.name;
+        if (!row.ok) {
+            EXPECT_EQ(heldErr, PacketFactory::FrameError::Inflate) << row.name;
+        }
+        auto q = PacketFactory::analyzeData(std::vector<char>(compressed), &err);
         EXPECT_EQ(q != nullptr, row.ok) << row.name;
         if (q) {
             EXPECT_EQ(static_cast<size_t>(q->getCapacity()), row.inflated) << row.name;

@@ -8,11 +8,3 @@ CPacket::CPacket(const char* bytes, int length) : buffer(bytes, length) {}
 
 CPacket::CPacket(std::vector<char>&& bytes, size_t offset, size_t length)
     : buffer(std::move(bytes), offset, length) {}
-
-void CPacket::parseHeader() {
-    if (m_headerParsed) return;
-    m_headerParsed = true;
-    controllerId = buffer.getByte();
-    commandId = buffer.getShort();
-    errorCode = static_cast<uint8_t>(buffer.getByte());
-}

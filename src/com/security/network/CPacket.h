@@ -20,9 +20,29 @@ public:
     CPacket(std::vector<char>&& bytes, size_t offset, size_t length);
     CPacket() = default;
     virtual ~CPacket() = default;
+    CPacket(const CPacket&) = default;
+    CPacket& operator=(const CPacket&) = default;
+    CPacket(CPacket&&) noexcept = default;
+    CPacket& operator=(CPacket&&) noexcept = default;
+
+    // Becomes a received packet holding a copy of `body` (the four header bytes first), its
+    // header fields not read yet.
+    void reload(const char* body, int length) {
+        buffer.reload(body, length);
+        commandId = 0;
+        controllerId = 1;
+        errorCode = 0;
+        m_headerParsed = false;
+    }
 
     // Reads controllerId, commandId and errorCode once; later calls do nothing.
-    void parseHeader();
+    void parseHeader() {
+        if (m_headerParsed) return;
+        m_headerParsed = true;
+        controllerId = buffer.getByte();
+        commandId = buffer.getShort();
+        errorCode = static_cast<uint8_t>(buffer.getByte());
+    }
     bool isHeaderParsed() const { return m_headerParsed; }
 
     // The array: the payload of an outgoing packet, the whole body of a received one.

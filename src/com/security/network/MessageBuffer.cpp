@@ -18,6 +18,7 @@ size_t utf8Cut(const std::string& s, size_t limit) {
 
 MessageBuffer::MessageBuffer(int capacity) {
     m_data.resize(static_cast<size_t>(std::max(capacity, 0)));
+    rebase();
 }
 
 MessageBuffer::MessageBuffer(const char* bytes, int length) {
@@ -29,26 +30,93 @@ MessageBuffer::MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t le
     m_begin = std::min(offset, m_data.size());
     const size_t valid = std::min(length, m_data.size() - m_begin);
     m_size = static_cast<int>(std::min<size_t>(valid, INT32_MAX));
+    rebase();
 }
 
-void MessageBuffer::reload(const char* bytes, int length) {
+MessageBuffer::MessageBuffer(const MessageBuffer& other) {
+    copyFrom(other);
+}
+
+MessageBuffer& MessageBuffer::operator=(const MessageBuffer& other) {
+    if (this != &other) copyFrom(other);
+    return *this;
+}
+
+MessageBuffer::MessageBuffer(MessageBuffer&& other) noexcept
+    : m_data(std::move(other.m_data)),
+      m_begin(other.m_begin),
+      m_size(other.m_size),
+      m_position(other.m_position),
+      m_failed(other.m_failed),
+      m_inline(other.m_inline) {
+    if (m_inline) std::memcpy(m_small, other.m_small, static_cast<size_t>(m_size));
+    rebase();
+    other.m_data.clear();
+    other.m_begin = 0;
+    other.m_size = other.m_position = 0;
+    other.m_inline = false;
+    other.rebase();
+}
+
+MessageBuffer& MessageBuffer::operator=(MessageBuffer&& other) noexcept {
+    if (this == &other) return *this;
+    m_data = std::move(other.m_data);
+    m_begin = other.m_begin;
+    m_size = other.m_size;
+    m_position = other.m_position;
+    m_failed = other.m_failed;
+    m_inline = other.m_inline;
+    if (m_inline) std::memcpy(m_small, other.m_small, static_cast<size_t>(m_size));
+    rebase();
+    other.m_data.clear();
+    other.m_begin = 0;
+    other.m_size = other.m_position = 0;
+    other.m_inline = false;
+    other.rebase();
+    return *this;
+}
+
+void MessageBuffer::copyFrom(const MessageBuffer& other) {
+    m_data = other.m_data;
+    m_begin = other.m_begin;
+    m_size = other.m_size;
+    m_position = other.m_position;
+    m_failed = other.m_failed;
+    m_inline = other.m_inline;
+    if (m_inline) std::memcpy(m_small, other.m_small, static_cast<size_t>(m_size));
+    rebase();
+}
+
+void MessageBuffer::reloadLarge(const char* bytes, int length) {
     if (!bytes || length < 0) length = 0;
-    m_data.assign(bytes, bytes + length);
+    m_inline = length <= kInlineBytes;
+    if (m_inline)
+        m_data.clear();
+    else
+        m_data.assign(bytes, bytes + length);
     m_begin = 0;
     m_size = length;
     m_position = 0;
     m_failed = false;
+    rebase();
 }
 
 void MessageBuffer::ensureRoom(int n) {
+    if (m_inline) {
+        // Writing after a copied body: the bytes move to the growable array.
+        m_data.assign(m_small, m_small + m_size);
+        m_begin = 0;
+        m_inline = false;
+    }
     size_t need = m_begin + static_cast<size_t>(m_position) + static_cast<size_t>(n);
     if (need > m_data.size()) m_data.resize(std::max(need, m_data.size() * 2));
+    rebase();
 }
 
 void MessageBuffer::putRaw(const void* p, int n) {
     if (n <= 0) return;
     ensureRoom(n);
-    std::memcpy(m_data.data() + m_begin + m_position, p, static_cast<size_t>(n));
+    std::memcpy(m_data.data() + m_begin + static_cast<size_t>(m_position), p, static_cast<size_t>(n));
     m_position += n;
     m_size = std::max(m_size, m_position);
 }

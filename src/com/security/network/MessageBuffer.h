@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@
 // Reads never leave the valid bytes: a read that would go past them returns 0 (or an empty
 // value), leaves the position where it was and marks the buffer failed; the caller drops the
 // packet when failed() is set after reading.
+//
+// A copied body of up to kInlineBytes is held inside the buffer itself: most game packets are a
+// few dozen bytes, and reading them then costs no allocation.
 class MessageBuffer {
 public:
+    static constexpr int kInlineBytes = 128;
+
     // Empty, for writing; `capacity` bytes reserved up front.
     explicit MessageBuffer(int capacity);
     // A copy of `length` received bytes, for reading.
@@ -24,13 +30,26 @@ public:
     // No array at all.
     MessageBuffer() = default;
 
-    MessageBuffer(const MessageBuffer&) = default;
-    MessageBuffer& operator=(const MessageBuffer&) = default;
-    MessageBuffer(MessageBuffer&&) noexcept = default;
-    MessageBuffer& operator=(MessageBuffer&&) noexcept = default;
+    MessageBuffer(const MessageBuffer& other);
+    MessageBuffer& operator=(const MessageBuffer& other);
+    MessageBuffer(MessageBuffer&& other) noexcept;
+    MessageBuffer& operator=(MessageBuffer&& other) noexcept;
 
     // Replaces the contents as the byte constructor does.
-    void reload(const char* bytes, int length);
+    void reload(const char* bytes, int length) {
+        if (bytes && length >= 0 && length <= kInlineBytes) {
+            std::memcpy(m_small, bytes, static_cast<size_t>(length));
+            m_data.clear();
+            m_begin = 0;
+            m_size = length;
+            m_position = 0;
+            m_failed = false;
+            m_inline = true;
+            m_base = m_small;
+            return;
+        }
+        reloadLarge(bytes, length);
+    }
 
     void putByte(int v);
     void putShort(int v);
@@ -75,8 +94,8 @@ public:
     std::string getString();
 
     // The array; valid bytes are [0, getSize()) for a read buffer, [0, getPosition()) once written.
-    const char* getData() const { return m_data.data() + m_begin; }
-    int getCapacity() const { return static_cast<int>(m_data.size() - m_begin); }
+    const char* getData() const { return m_base; }
+    int getCapacity() const { return m_inline ? m_size : static_cast<int>(m_data.size() - m_begin); }
     int getSize() const { return m_size; }
     int getPosition() const { return m_position; }
     // A read went past the valid bytes.
@@ -88,16 +107,23 @@ private:
         m_failed = true;
         return false;
     }
-    unsigned at(int i) const { return static_cast<unsigned char>(m_data[m_begin + static_cast<size_t>(i)]); }
+    unsigned at(int i) const { return static_cast<unsigned char>(m_base[i]); }
     uint32_t readU32(int i) const {
         return (uint32_t{at(i)} << 24) | (uint32_t{at(i + 1)} << 16) | (uint32_t{at(i + 2)} << 8) | at(i + 3);
     }
+    void reloadLarge(const char* bytes, int length);
     void ensureRoom(int n);
     void putRaw(const void* p, int n);
+    // Points m_base at the valid bytes, wherever they are held now.
+    void rebase() { m_base = m_inline ? m_small : m_data.data() + m_begin; }
+    void copyFrom(const MessageBuffer& other);
 
     std::vector<char> m_data;
-    size_t m_begin = 0;  // where the valid bytes start in m_data
-    int m_size = 0;      // valid bytes: the read limit
+    const char* m_base = nullptr;  // first valid byte, in m_small or m_data
+    size_t m_begin = 0;            // where the valid bytes start in m_data
+    int m_size = 0;                // valid bytes: the read limit
     int m_position = 0;
     bool m_failed = false;
+    bool m_inline = false;  // the bytes are in m_small
+    char m_small[kInlineBytes];
 };

@@ -41,17 +41,6 @@ void PacketFactory::putIntAt(char* a, int& i, int32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) a[i++] = static_cast<char>((u >> shift) & 0xFF);
 }
 
-int16_t PacketFactory::getShortAt(const char* a, size_t i) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(a) + i;
-    return static_cast<int16_t>(static_cast<uint16_t>((p[0] << 8) | p[1]));
-}
-
-int32_t PacketFactory::getIntAt(const char* a, size_t i) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(a) + i;
-    return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) |
-                                uint32_t{p[3]});
-}
-
 std::vector<char> PacketFactory::packPacket(const CPacket& packet) {
     const int payload = packet.getSize();
     const int64_t body = int64_t{payload} + 3;
@@ -68,24 +57,6 @@ std::vector<char> PacketFactory::packPacket(const CPacket& packet) {
     putShortAt(frame.data(), i, packet.commandId);
     if (payload > 0) std::memcpy(frame.data() + i, packet.getData(), static_cast<size_t>(payload));
     return frame;
-}
-
-int64_t PacketFactory::getValidSize(const char* bytes, size_t length) {
-    if (length == 0) return kIncomplete;
-    const unsigned char flags = static_cast<unsigned char>(bytes[0]);
-    int64_t body;
-    int64_t header;
-    if (getBit(flags, kBitLongLength)) {
-        if (length <= 4) return kIncomplete;
-        body = getIntAt(bytes, 1);
-        header = 5;
-    } else {
-        if (length <= 2) return kIncomplete;
-        body = getShortAt(bytes, 1);
-        header = 3;
-    }
-    if (body < 0 || body > kMaxBodyLength) return kInvalid;
-    return body + header;
 }
 
 namespace {
@@ -131,16 +102,29 @@ size_t inflatedEstimate(const uint8_t* in, size_t length, size_t cap) {
 // nor regrowing; past this size it is given back after use.
 constexpr size_t kKeptScratch = 256 * 1024;
 
-}  // namespace
-
-bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<char>& out, size_t cap) {
-    if (!in || length == 0) {
-        out.clear();
-        return false;
+// Inflates into this thread's scratch space; the output stays there until the next call on the
+// thread or release().
+class ThreadInflate {
+public:
+    bool run(const uint8_t* in, size_t length, size_t cap);
+    const char* data() const { return m_out.data(); }
+    size_t size() const { return m_produced; }
+    // Gives back an unusually large scratch space once its output has been taken.
+    void release() {
+        if (m_out.size() > kKeptScratch) std::vector<char>().swap(m_out);
+        m_produced = 0;
     }
-    thread_local ThreadInflater inflater;
-    thread_local std::vector<char> scratch;
-    z_stream* zs = inflater.fresh();
+
+private:
+    ThreadInflater m_inflater;
+    std::vector<char> m_out;
+    size_t m_produced = 0;
+};
+
+bool ThreadInflate::run(const uint8_t* in, size_t length, size_t cap) {
+    m_produced = 0;
+    if (!in || length == 0) return false;
+    z_stream* zs = m_inflater.fresh();
     if (!zs) return false;
     zs->next_in = const_cast<Bytef*>(in);
     zs->avail_in = 0;
@@ -148,9 +132,8 @@ bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<ch
     // Room for one byte past the cap, so an overflowing stream shows itself.
     const size_t limit = cap + 1;
     const size_t estimate = inflatedEstimate(in, length, cap);
-    if (scratch.size() < estimate) scratch.resize(std::max(estimate, std::min(kKeptScratch, limit)));
+    if (m_out.size() < estimate) m_out.resize(std::max(estimate, std::min(kKeptScratch, limit)));
     size_t produced = 0;
-    bool ok = false;
     for (;;) {
         // Feed the input in pieces zlib's 32-bit counters can take.
         if (zs->avail_in == 0 && consumed < length) {
@@ -158,40 +141,85 @@ bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<ch
             zs->avail_in = static_cast<uInt>(piece);
             consumed += piece;
         }
-        const size_t room = std::min({scratch.size(), limit}) - produced;
+        const size_t room = std::min({m_out.size(), limit}) - produced;
         if (room == 0) {
-            if (scratch.size() >= limit) break;
-            scratch.resize(std::min(scratch.size() * 2, limit));
+            if (m_out.size() >= limit) return false;
+            m_out.resize(std::min(m_out.size() * 2, limit));
             continue;
         }
         const size_t piece = std::min<size_t>(room, size_t{1} << 30);
-        zs->next_out = reinterpret_cast<Bytef*>(scratch.data() + produced);
+        zs->next_out = reinterpret_cast<Bytef*>(m_out.data() + produced);
         zs->avail_out = static_cast<uInt>(piece);
         // With all the input given, finishing lets zlib skip keeping a window when the room
         // suffices; when it does not, the call just returns for more room.
         const int rc = inflate(zs, consumed == length ? Z_FINISH : Z_NO_FLUSH);
         produced += piece - zs->avail_out;
-        if (produced > cap) break;
+        if (produced > cap) return false;
         if (rc == Z_STREAM_END) {
-            ok = true;
-            break;
+            m_produced = produced;
+            return true;
         }
         // Broken, a preset dictionary, or truncated: no progress with input and room left.
-        if (rc != Z_OK && rc != Z_BUF_ERROR) break;
-        if (zs->avail_out != 0 && zs->avail_in == 0 && consumed == length) break;
+        if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
+        if (zs->avail_out != 0 && zs->avail_in == 0 && consumed == length) return false;
     }
+}
+
+ThreadInflate& threadInflate() {
+    thread_local ThreadInflate inflate;
+    return inflate;
+}
+
+}  // namespace
+
+bool PacketFactory::inflateBody(const uint8_t* in, size_t length, std::vector<char>& out, size_t cap) {
+    ThreadInflate& inflate = threadInflate();
+    const bool ok = inflate.run(in, length, cap);
     // `in` may lie in `out`: it is written only now that the input is read.
     if (ok)
-        out.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
+        out.assign(inflate.data(), inflate.data() + inflate.size());
     else
         out.clear();
-    if (scratch.size() > kKeptScratch) std::vector<char>().swap(scratch);
+    inflate.release();
     return ok;
 }
 
 std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* bytes, size_t length, FrameError* error) {
-    if (!bytes) length = 0;
-    return analyzeData(std::vector<char>(bytes, bytes + length), error);
+    auto packet = std::make_unique<CPacket>();
+    if (!decode(bytes, length, *packet, error)) return nullptr;
+    return packet;
+}
+
+bool PacketFactory::decode(const char* frame, size_t length, CPacket& packet, FrameError* error) {
+    auto fail = [&](FrameError e) {
+        if (error) *error = e;
+        packet.reload(nullptr, 0);
+        return false;
+    };
+    if (error) *error = FrameError::None;
+    if (!frame) length = 0;
+    const int64_t total = getValidSize(frame, length);
+    if (total < 0 || static_cast<size_t>(total) != length) return fail(FrameError::Truncated);
+    const unsigned char flags = static_cast<unsigned char>(frame[0]);
+    const size_t header = getBit(flags, kBitLongLength) ? 5 : 3;
+    const size_t bodyLength = length - header;
+    if (!getBit(flags, kBitCompressed)) {
+        if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
+        packet.reload(frame + header, static_cast<int>(bodyLength));
+    } else {
+        ThreadInflate& inflate = threadInflate();
+        if (!inflate.run(reinterpret_cast<const uint8_t*>(frame + header), bodyLength, kMaxInflatedLength)) {
+            inflate.release();
+            return fail(FrameError::Inflate);
+        }
+        const bool shortBody = inflate.size() < kServerHeaderBytes;
+        if (!shortBody) packet.reload(inflate.data(), static_cast<int>(inflate.size()));
+        inflate.release();
+        if (shortBody) return fail(FrameError::ShortBody);
+    }
+    // Receivers read the payload next; a later parseHeader() must not read it again.
+    packet.parseHeader();
+    return true;
 }
 
 std::unique_ptr<CPacket> PacketFactory::analyzeData(std::vector<char>&& frame, FrameError* error) {
@@ -226,6 +254,7 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(std::vector<char>&& frame, F
 }
 
 void FrameAccumulator::append(const char* bytes, size_t length) {
+    keepLent();
     // Drop what was cut before growing, so a long burst does not keep every frame it carried.
     if (m_start > 0 && m_start >= m_bytes.size() / 2) {
         m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_start));
@@ -234,24 +263,78 @@ void FrameAccumulator::append(const char* bytes, size_t length) {
     m_bytes.insert(m_bytes.end(), bytes, bytes + length);
 }
 
+void FrameAccumulator::lend(const char* bytes, size_t length) {
+    keepLent();
+    if (!bytes) length = 0;
+    m_lent = bytes;
+    m_lentLeft = length;
+}
+
+void FrameAccumulator::keepLent() {
+    if (m_lentLeft == 0) return;
+    const char* rest = m_lent;
+    const size_t n = m_lentLeft;
+    m_lent = nullptr;
+    m_lentLeft = 0;
+    append(rest, n);
+}
+
+FrameAccumulator::Next FrameAccumulator::next(const char*& frame, size_t& size) {
+    // A frame handed out of m_bytes was valid until this call.
+    if (m_start > 0 && m_start == m_bytes.size()) {
+        m_bytes.clear();
+        m_start = 0;
+    }
+    for (;;) {
+        const size_t have = m_bytes.size() - m_start;
+        if (have == 0) break;
+        // An unfinished frame started in copied bytes: finish it there from the lent ones.
+        const int64_t total = PacketFactory::getValidSize(m_bytes.data() + m_start, have);
+        if (total == PacketFactory::kInvalid) return Next::Invalid;
+        if (total >= 0 && static_cast<size_t>(total) <= have) {
+            frame = m_bytes.data() + m_start;
+            size = static_cast<size_t>(total);
+            m_start += size;
+            return Next::Frame;
+        }
+        if (m_lentLeft == 0) return Next::NeedMore;
+        // Before the length is known, take only as far as the longest length field.
+        const size_t want = total < 0 ? 5 - have : static_cast<size_t>(total) - have;
+        const size_t take = std::min(want, m_lentLeft);
+        m_bytes.insert(m_bytes.end(), m_lent, m_lent + take);
+        m_lent += take;
+        m_lentLeft -= take;
+    }
+    if (m_lentLeft == 0) return Next::NeedMore;
+    const int64_t total = PacketFactory::getValidSize(m_lent, m_lentLeft);
+    if (total == PacketFactory::kInvalid) return Next::Invalid;
+    if (total >= 0 && static_cast<size_t>(total) <= m_lentLeft) {
+        frame = m_lent;
+        size = static_cast<size_t>(total);
+        m_lent += size;
+        m_lentLeft -= size;
+        return Next::Frame;
+    }
+    keepLent();
+    return Next::NeedMore;
+}
+
 FrameAccumulator::Next FrameAccumulator::next(std::vector<char>& frame) {
-    const size_t have = buffered();
-    const int64_t size = PacketFactory::getValidSize(m_bytes.data() + m_start, have);
-    if (size == PacketFactory::kInvalid) return Next::Invalid;
-    if (size < 0 || static_cast<size_t>(size) > have) return Next::NeedMore;
-    auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_start);
+    const char* first = nullptr;
+    size_t size = 0;
+    const Next next = this->next(first, size);
+    if (next != Next::Frame) return next;
     // A small compressed frame gets room for its inflated body, which then needs no array of
     // its own.
-    const size_t total = static_cast<size_t>(size);
-    if (PacketFactory::getBit(static_cast<unsigned char>(*first), kBitCompressed) && total <= kRoomyFrame)
-        frame.reserve(total * 4);
-    frame.assign(first, first + static_cast<std::ptrdiff_t>(size));
-    m_start += static_cast<size_t>(size);
-    if (m_start == m_bytes.size()) clear();
+    if (PacketFactory::getBit(static_cast<unsigned char>(*first), kBitCompressed) && size <= kRoomyFrame)
+        frame.reserve(size * 4);
+    frame.assign(first, first + size);
     return Next::Frame;
 }
 
 void FrameAccumulator::clear() {
     m_bytes.clear();
     m_start = 0;
+    m_lent = nullptr;
+    m_lentLeft = 0;
 }

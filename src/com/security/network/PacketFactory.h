@@ -38,7 +38,22 @@ public:
     // Total length of the frame starting at `bytes` once its length field is complete (it may
     // exceed `length`: the frame is not complete yet); kIncomplete before that; kInvalid for a
     // negative or oversized body length.
-    static int64_t getValidSize(const char* bytes, size_t length);
+    static int64_t getValidSize(const char* bytes, size_t length) {
+        if (length == 0) return kIncomplete;
+        int64_t body;
+        int64_t header;
+        if (getBit(static_cast<unsigned char>(bytes[0]), 3)) {  // 4-byte length
+            if (length <= 4) return kIncomplete;
+            body = getIntAt(bytes, 1);
+            header = 5;
+        } else {
+            if (length <= 2) return kIncomplete;
+            body = getShortAt(bytes, 1);
+            header = 3;
+        }
+        if (body < 0 || body > kMaxBodyLength) return kInvalid;
+        return body + header;
+    }
 
     // One complete frame to a received packet with its header fields read (the position is
     // left after them). Null on failure, with the reason in `error`.
@@ -46,6 +61,10 @@ public:
                                                 FrameError* error = nullptr);
     // Same for a frame the packet takes over: an uncompressed body is read where it lies.
     static std::unique_ptr<CPacket> analyzeData(std::vector<char>&& frame, FrameError* error = nullptr);
+    // Same into a packet the caller holds, which takes a copy of the (inflated) body: the body is
+    // copied once, from where it was cut or inflated, and a small one needs no allocation. On
+    // failure the packet holds an empty body and false is returned, with the reason in `error`.
+    static bool decode(const char* frame, size_t length, CPacket& packet, FrameError* error = nullptr);
 
     // Inflates a zlib or gzip stream, its output sized from a first estimate; fails past `cap`
     // output bytes or on a broken or truncated stream (`out` left empty). `in` may point into
@@ -57,24 +76,43 @@ public:
     static void setBit(unsigned char& b, int n, bool on);
     static void putShortAt(char* a, int& i, int16_t v);
     static void putIntAt(char* a, int& i, int32_t v);
-    static int16_t getShortAt(const char* a, size_t i);
-    static int32_t getIntAt(const char* a, size_t i);
+    static int16_t getShortAt(const char* a, size_t i) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(a) + i;
+        return static_cast<int16_t>(static_cast<uint16_t>((p[0] << 8) | p[1]));
+    }
+    static int32_t getIntAt(const char* a, size_t i) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(a) + i;
+        return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) |
+                                    uint32_t{p[3]});
+    }
 };
 
 // Received bytes not yet cut into frames. Frames come out in order, each exactly once,
-// however the stream was split into reads.
+// however the stream was split into reads, and whether the reads were appended or lent.
 class FrameAccumulator {
 public:
     enum class Next { Frame, NeedMore, Invalid };
 
+    // Copies received bytes in.
     void append(const char* bytes, size_t length);
-    // Moves the next complete frame into `frame`; Invalid for a negative or oversized length,
+    // Lends received bytes without copying them: frames that lie whole in them are cut where
+    // they lie, and only the start of an unfinished frame is copied in. They must stay as they
+    // are until next() has returned NeedMore or Invalid, or until the next append() or lend().
+    void lend(const char* bytes, size_t length);
+    // Copies the next complete frame into `frame`; Invalid for a negative or oversized length,
     // after which the stream cannot be resynchronised.
     Next next(std::vector<char>& frame);
+    // Points `frame` at the next complete frame, valid until the next call on the accumulator.
+    Next next(const char*& frame, size_t& size);
     void clear();
-    size_t buffered() const { return m_bytes.size() - m_start; }
+    size_t buffered() const { return m_bytes.size() - m_start + m_lentLeft; }
 
 private:
+    // Copies what is left of the lent bytes in, before they may change.
+    void keepLent();
+
     std::vector<char> m_bytes;
-    size_t m_start = 0;  // first byte not yet cut
+    size_t m_start = 0;  // first byte of m_bytes not yet cut
+    const char* m_lent = nullptr;  // lent bytes not yet cut; they follow m_bytes in the stream
+    size_t m_lentLeft = 0;
 };

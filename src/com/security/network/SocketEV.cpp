@@ -282,25 +282,28 @@ void SocketEV::dispatchResponseCallbacks(float) {
     }
     if (haveStatus) deliverStatus(status);
 
-    std::unique_ptr<CPacket> packet;
+    CPacket packet;
+    bool havePacket = false;
     size_t stale = 0;
     {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
-        while (!m_receiveQueue.empty() && !packet) {
+        while (!m_receiveQueue.empty() && !havePacket) {
             Received& r = m_receiveQueue.front();
             // Packets wait for their connection's status; those of a closed attempt are dropped.
             if (r.attempt == m_mainAttempt && m_phase != Phase::Connected) break;
-            if (r.attempt == m_mainAttempt)
+            if (r.attempt == m_mainAttempt) {
                 packet = std::move(r.packet);
-            else
+                havePacket = true;
+            } else {
                 ++stale;
+            }
             m_receiveBytes -= r.cost;
             m_receiveQueue.pop_front();
         }
     }
-    if (packet || stale) m_receiveSpace.notify_all();
+    if (havePacket || stale) m_receiveSpace.notify_all();
     if (stale) ENG_LOGD("SocketEV: %zu packets of a closed connection dropped", stale);
-    if (packet) deliverPacket(packet.get());
+    if (havePacket) deliverPacket(&packet);
     --m_delivering;
     if (m_delivering == 0) m_retired.clear();
 }
@@ -427,8 +430,8 @@ void SocketEV::pushStatus(StatusKind kind, uint64_t attempt) {
     m_statusQueue.push_back(Status{kind, attempt});
 }
 
-bool SocketEV::queueReceived(std::unique_ptr<CPacket> packet, uint64_t attempt) {
-    const size_t cost = static_cast<size_t>(packet->getCapacity()) + kReceivedPacketOverhead;
+bool SocketEV::queueReceived(CPacket&& packet, uint64_t attempt) {
+    const size_t cost = static_cast<size_t>(packet.getCapacity()) + kReceivedPacketOverhead;
     std::unique_lock<std::mutex> lock(m_receiveMutex);
     // While the queue is full nothing more is read: the server's sends stall in its TCP window.
     m_receiveSpace.wait(lock, [&] {
@@ -549,7 +552,6 @@ int SocketEV::openSocket(const Request& req, std::string& why) {
 bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attempt) {
     FrameAccumulator accumulator;  // each connection starts empty
     std::vector<char> buf(kReadChunk);
-    std::vector<char> frame;
     for (;;) {
         pollfd fds[2] = {{conn->fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         int n = ::poll(fds, 2, -1);
@@ -566,20 +568,21 @@ bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attemp
             ENG_LOGI("SocketEV: read error: %s", got == 0 ? "closed by the server" : strerror(errno));
             return true;
         }
-        accumulator.append(buf.data(), static_cast<size_t>(got));
+        // Frames are cut straight out of the read; only an unfinished one is copied aside.
+        accumulator.lend(buf.data(), static_cast<size_t>(got));
         for (;;) {
-            FrameAccumulator::Next next = accumulator.next(frame);
+            const char* frame = nullptr;
+            size_t frameSize = 0;
+            FrameAccumulator::Next next = accumulator.next(frame, frameSize);
             if (next == FrameAccumulator::Next::NeedMore) break;
             if (next == FrameAccumulator::Next::Invalid) {
                 ENG_LOGW("SocketEV: read error: frame length out of range");
                 return true;
             }
             PacketFactory::FrameError error = PacketFactory::FrameError::None;
-            const size_t frameSize = frame.size();
-            // The packet takes the frame over; the next cut fills a new one.
-            std::unique_ptr<CPacket> packet = PacketFactory::analyzeData(std::move(frame), &error);
-            frame.clear();
-            if (!packet) {
+            // The packet copies its body once, from the read or from the inflater.
+            CPacket packet;
+            if (!PacketFactory::decode(frame, frameSize, packet, &error)) {
                 if (error == PacketFactory::FrameError::Inflate) {
                     ENG_LOGW("SocketEV: read error: compressed body of %zu bytes does not inflate",
                              frameSize);

@@ -33,7 +33,7 @@ public:
     // Bytes the receive queue may hold (inflated bodies plus a per-packet overhead). One packet
     // is always taken when the queue is empty, so a packet at the inflated cap still passes.
     static constexpr size_t kReceiveQueueLimit = 32u * 1024u * 1024u;
-    static constexpr size_t kReceivedPacketOverhead = 128;
+    static constexpr size_t kReceivedPacketOverhead = 256;  // a queue entry, inline body room included
 
     static SocketEV* getInstance();
     // Stops the network thread, frees the listeners without notice and the instance (tests).
@@ -114,7 +114,7 @@ private:
     struct Received {
         uint64_t attempt;
         size_t cost;  // bytes counted against the receive-queue bound
-        std::unique_ptr<CPacket> packet;
+        CPacket packet;
     };
     struct Request {
         std::string host;
@@ -137,7 +137,7 @@ private:
     bool cancelled(uint64_t attempt);
     void drainWake();
     void pushStatus(StatusKind kind, uint64_t attempt);
-    bool queueReceived(std::unique_ptr<CPacket> packet, uint64_t attempt);
+    bool queueReceived(CPacket&& packet, uint64_t attempt);
     void attemptChanged();
 
     // Main thread.
