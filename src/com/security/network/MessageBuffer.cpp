@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr int kMaxPrefixed = 0xFFFF;
@@ -33,41 +34,26 @@ MessageBuffer::MessageBuffer(std::vector<char>&& bytes, size_t offset, size_t le
     rebase();
 }
 
-MessageBuffer::MessageBuffer(const MessageBuffer& other) {
-    copyFrom(other);
+MessageBuffer::MessageBuffer(const MessageBuffer& other) : m_data(other.m_data) {
+    copyPlace(other);
 }
 
 MessageBuffer& MessageBuffer::operator=(const MessageBuffer& other) {
-    if (this != &other) copyFrom(other);
+    if (this == &other) return *this;
+    m_data = other.m_data;
+    copyPlace(other);
     return *this;
 }
 
-MessageBuffer::MessageBuffer(MessageBuffer&& other) noexcept
-    : m_data(std::move(other.m_data)),
-      m_begin(other.m_begin),
-      m_size(other.m_size),
-      m_position(other.m_position),
-      m_failed(other.m_failed),
-      m_inline(other.m_inline) {
-    if (m_inline) std::memcpy(m_small, other.m_small, static_cast<size_t>(m_size));
-    rebase();
-    other.m_data.clear();
-    other.m_begin = 0;
-    other.m_size = other.m_position = 0;
-    other.m_inline = false;
-    other.rebase();
+MessageBuffer::MessageBuffer(MessageBuffer&& other) noexcept {
+    *this = std::move(other);
 }
 
 MessageBuffer& MessageBuffer::operator=(MessageBuffer&& other) noexcept {
     if (this == &other) return *this;
     m_data = std::move(other.m_data);
-    m_begin = other.m_begin;
-    m_size = other.m_size;
-    m_position = other.m_position;
-    m_failed = other.m_failed;
-    m_inline = other.m_inline;
-    if (m_inline) std::memcpy(m_small, other.m_small, static_cast<size_t>(m_size));
-    rebase();
+    copyPlace(other);
+    // The moved-from buffer reads as empty.
     other.m_data.clear();
     other.m_begin = 0;
     other.m_size = other.m_position = 0;
@@ -76,8 +62,7 @@ MessageBuffer& MessageBuffer::operator=(MessageBuffer&& other) noexcept {
     return *this;
 }
 
-void MessageBuffer::copyFrom(const MessageBuffer& other) {
-    m_data = other.m_data;
+void MessageBuffer::copyPlace(const MessageBuffer& other) {
     m_begin = other.m_begin;
     m_size = other.m_size;
     m_position = other.m_position;

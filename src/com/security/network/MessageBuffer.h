@@ -116,7 +116,8 @@ private:
     void putRaw(const void* p, int n);
     // Points m_base at the valid bytes, wherever they are held now.
     void rebase() { m_base = m_inline ? m_small : m_data.data() + m_begin; }
-    void copyFrom(const MessageBuffer& other);
+    // Everything but m_data: the place of the valid bytes, the cursor, the inline bytes.
+    void copyPlace(const MessageBuffer& other);
 
     std::vector<char> m_data;
     const char* m_base = nullptr;  // first valid byte, in m_small or m_data
