@@ -169,16 +169,3 @@ std::vector<char> MessageBuffer::getCharArray(int& n) {
     n = len;
     return getBytes(len);
 }
-
-std::string MessageBuffer::getString() {
-    const int start = m_position;
-    if (!canRead(2)) return {};
-    const int len = getUnsignedShort();
-    if (!canRead(len)) {
-        m_position = start;
-        return {};
-    }
-    const char* first = getData() + m_position;
-    m_position += len;
-    return std::string(first, static_cast<size_t>(len));
-}

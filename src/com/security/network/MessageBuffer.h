@@ -38,7 +38,7 @@ public:
     // Replaces the contents as the byte constructor does.
     void reload(const char* bytes, int length) {
         if (bytes && length >= 0 && length <= kInlineBytes) {
-            std::memcpy(m_small, bytes, static_cast<size_t>(length));
+            copySmall(m_small, bytes, static_cast<size_t>(length));
             m_data.clear();
             m_begin = 0;
             m_size = length;
@@ -91,7 +91,18 @@ public:
     std::vector<char> getBytes(int n);
     // 16-bit length into n, then that many bytes.
     std::vector<char> getCharArray(int& n);
-    std::string getString();
+    // 16-bit length, then that many bytes; empty (and the position kept) if they are not all there.
+    std::string getString() {
+        if (!canRead(2)) return {};
+        const int len = (at(m_position) << 8) | at(m_position + 1);
+        if (len > m_size - m_position - 2) {
+            m_failed = true;
+            return {};
+        }
+        const char* first = m_base + m_position + 2;
+        m_position += 2 + len;
+        return std::string(first, static_cast<size_t>(len));
+    }
 
     // The array; valid bytes are [0, getSize()) for a read buffer, [0, getPosition()) once written.
     const char* getData() const { return m_base; }
@@ -110,6 +121,22 @@ private:
     unsigned at(int i) const { return static_cast<unsigned char>(m_base[i]); }
     uint32_t readU32(int i) const {
         return (uint32_t{at(i)} << 24) | (uint32_t{at(i + 1)} << 16) | (uint32_t{at(i + 2)} << 8) | at(i + 3);
+    }
+    // Up to kInlineBytes, in overlapping fixed-size moves the compiler inlines: for a body of a
+    // few dozen bytes a call into the C library's memcpy costs more than the copy.
+    static void copySmall(char* to, const char* from, size_t n) {
+        if (n >= 16) {
+            for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
     }
     void reloadLarge(const char* bytes, int length);
     void ensureRoom(int n);

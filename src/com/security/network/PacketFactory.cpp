@@ -279,7 +279,7 @@ void FrameAccumulator::keepLent() {
     append(rest, n);
 }
 
-FrameAccumulator::Next FrameAccumulator::next(const char*& frame, size_t& size) {
+FrameAccumulator::Next FrameAccumulator::nextCopied(const char*& frame, size_t& size) {
     // A frame handed out of m_bytes was valid until this call.
     if (m_start > 0 && m_start == m_bytes.size()) {
         m_bytes.clear();

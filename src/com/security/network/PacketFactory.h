@@ -103,13 +103,28 @@ public:
     // after which the stream cannot be resynchronised.
     Next next(std::vector<char>& frame);
     // Points `frame` at the next complete frame, valid until the next call on the accumulator.
-    Next next(const char*& frame, size_t& size);
+    Next next(const char*& frame, size_t& size) {
+        // The common case: nothing copied is waiting and the frame lies whole in the lent read.
+        if (m_start == m_bytes.size() && m_lentLeft > 0) {
+            const int64_t total = PacketFactory::getValidSize(m_lent, m_lentLeft);
+            if (total >= 0 && static_cast<size_t>(total) <= m_lentLeft) {
+                frame = m_lent;
+                size = static_cast<size_t>(total);
+                m_lent += size;
+                m_lentLeft -= size;
+                return Next::Frame;
+            }
+        }
+        return nextCopied(frame, size);
+    }
     void clear();
     size_t buffered() const { return m_bytes.size() - m_start + m_lentLeft; }
 
 private:
     // Copies what is left of the lent bytes in, before they may change.
     void keepLent();
+    // next() for the rest: a frame begun in copied bytes, an unfinished one, a bad length.
+    Next nextCopied(const char*& frame, size_t& size);
 
     std::vector<char> m_bytes;
     size_t m_start = 0;  // first byte of m_bytes not yet cut
