@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -160,7 +159,8 @@ TEST(MessageBufferTest, CharArrayLongerThanTheBodyReadsNothing) {
 // Bodies up to the inline room are held in the buffer itself; copies, moves and a write after
 // the read keep the bytes and the position, on both sides of the limit.
 TEST(MessageBufferTest, InlineAndArrayBodiesCopyMoveAndGrowAlike) {
-    for (int size : {0, 4, MessageBuffer::kInlineBytes, MessageBuffer::kInlineBytes + 1, 1000}) {
+    for (int size : {0, 1, 3, 4, 7, 8, 15, 16, 17, 33, 127, MessageBuffer::kInlineBytes,
+                     MessageBuffer::kInlineBytes + 1, 1000}) {
         std::vector<char> bytes(static_cast<size_t>(size));
         for (int i = 0; i < size; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(i * 7);
         MessageBuffer b(bytes.data(), size);
@@ -180,11 +180,13 @@ TEST(MessageBufferTest, InlineAndArrayBodiesCopyMoveAndGrowAlike) {
                 EXPECT_EQ(m->getByte(), 14) << size;
             }
         }
-        // Writing on after a copied body keeps its bytes before the new ones.
+        // Writing on after a copied body keeps its bytes before the write.
+        const int at = moved.getPosition();
         moved.putByte(0x55);
-        EXPECT_EQ(std::vector<char>(moved.getData(), moved.getData() + std::min(size, 3)),
-                  std::vector<char>(bytes.begin(), bytes.begin() + std::min(size, 3)));
-        EXPECT_EQ(moved.getData()[moved.getPosition() - 1], 0x55) << size;
+        EXPECT_EQ(std::vector<char>(moved.getData(), moved.getData() + at),
+                  std::vector<char>(bytes.begin(), bytes.begin() + at))
+            << size;
+        EXPECT_EQ(moved.getData()[at], 0x55) << size;
         MessageBuffer self(bytes.data(), size);
         MessageBuffer& alias = self;
         self = alias;
