@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/sprites/ImageEncoder.h"
@@ -76,6 +79,15 @@ void premultiplyInPlace(std::vector<uint8_t>& pixels) {
 }  // namespace
 
 namespace {
+
+// Uploads of at least this many bytes hand their freed pages back to the system.
+constexpr size_t kTrimAfterBytes = size_t(1) << 20;
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 constexpr int kMaxBatchQuads = 4096;
 constexpr int kMaxClipDepth = 8;  // one stencil bit per level
@@ -783,6 +795,12 @@ void GLES2Renderer::drawQuad(const Texture2D* tex, const V2F_C4B_T2F_Quad& quad)
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex->getPixelsWide(), tex->getPixelsHigh(), 0,
                              GL_RGBA, GL_UNSIGNED_BYTE, handed.empty() ? m.scratch.data() : handed.data());
                 tex->setGpuSlot({m.contextId, name, tex->getVersion()});
+                if (handed.size() >= kTrimAfterBytes) {
+                    // A large picture's pixels, freed amid the heap, would stay resident with
+                    // malloc; the driver holds its own copy now, so give the pages back.
+                    std::vector<uint8_t>().swap(handed);
+                    trimHeap();
+                }
                 ++m_stats.textureUploads;
                 GLES2_DEBUG_CHECK("texture upload");
             }
