@@ -37,8 +37,11 @@ using Pixels = std::vector<uint8_t>;
 // Folders every resource tree has, even when empty (later sets add the message table and sounds).
 const char* const kFolders[] = {"fonts", "quorbelimg", "quorbeltext", "quorbelsound"};
 constexpr int kPadding = 2;
-// The largest texture side many GLES2 devices take: a sheet beyond it goes on more pages.
+// Pages are at most 2048 wide, the largest texture side many GLES2 devices take, and 1024 high:
+// a screen that draws a few frames of a large sheet then decodes and uploads 8 MiB pages, not
+// the whole sheet or 16 MiB ones.
 constexpr int kMaxAtlasSide = 2048;
+constexpr int kMaxPageHeight = 1024;
 
 bool makeDirs(const std::string& path) {
     std::string partial;
@@ -122,7 +125,7 @@ struct PageSize {
 };
 
 // Shelf packing, tallest first: each frame goes on the first shelf with room left for it, and
-// pages never grow past kMaxAtlasSide. Returns each page's size.
+// pages never grow past kMaxAtlasSide x kMaxPageHeight. Returns each page's size.
 std::vector<PageSize> pack(std::vector<Placed>& frames) {
     std::vector<Placed*> order;
     for (Placed& p : frames) order.push_back(&p);
@@ -145,7 +148,7 @@ std::vector<PageSize> pack(std::vector<Placed>& frames) {
             // A new shelf goes on the first page with room below its shelves; a frame too large
             // for any page still gets one of its own.
             size_t page = 0;
-            while (page < pages.size() && pages[page].h + p->rh + kPadding > kMaxAtlasSide) ++page;
+            while (page < pages.size() && pages[page].h + p->rh + kPadding > kMaxPageHeight) ++page;
             if (page == pages.size()) pages.push_back({0, kPadding});
             shelves.push_back({static_cast<int>(page), pages[page].h, p->rh, kPadding});
             shelf = &shelves.back();
