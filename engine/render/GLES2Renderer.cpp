@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/sprites/ImageEncoder.h"
@@ -76,6 +79,15 @@ void premultiplyInPlace(std::vector<uint8_t>& pixels) {
 }  // namespace
 
 namespace {
+
+// Uploads of at least this many bytes hand their freed pages back to the system.
+constexpr size_t kTrimAfterBytes = size_t(1) << 20;
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 constexpr int kMaxBatchQuads = 4096;
 constexpr int kMaxClipDepth = 8;  // one stencil bit per level
@@ -347,6 +359,14 @@ struct GLES2Renderer::Impl {
 
     std::vector<uint8_t> scratch;
     bool warnedDepth = false;
+
+    // The last frame's fence: the next frame end waits on it, so at most one frame is queued
+    // behind the one being drawn. Off-screen nothing else paces the driver, and each frame
+    // queued unrendered holds its commands and buffers.
+    PFNEGLCREATESYNCKHRPROC createSync = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroySync = nullptr;
+    EGLSyncKHR lastFrameFence = EGL_NO_SYNC_KHR;
 };
 
 GLES2Renderer::GLES2Renderer(int width, int height, bool onHostContext)
@@ -480,6 +500,17 @@ bool GLES2Renderer::setUpObjects() {
     glUseProgram(m.textured.id);
     glUniform1i(m.textured.texture, 0);
     m.vertices.reserve(size_t(kMaxBatchQuads) * 4);
+    if (hasExtension(eglQueryString(m.display, EGL_EXTENSIONS), "EGL_KHR_fence_sync")) {
+        m.createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+        m.clientWaitSync =
+            reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+        m.destroySync = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+        if (!m.createSync || !m.clientWaitSync || !m.destroySync) {
+            m.createSync = nullptr;
+            m.clientWaitSync = nullptr;
+            m.destroySync = nullptr;
+        }
+    }
     m.contextId = registerTextureGpuContext(this);
     const GLenum err = glGetError();
     if (err != GL_NO_ERROR) {
@@ -493,6 +524,8 @@ bool GLES2Renderer::setUpObjects() {
 void GLES2Renderer::tearDown() {
     Impl& m = *m_impl;
     if (m.contextId) unregisterTextureGpuContext(m.contextId);
+    if (m.lastFrameFence != EGL_NO_SYNC_KHR && m.display != EGL_NO_DISPLAY)
+        m.destroySync(m.display, m.lastFrameFence);
     if (m_onHostContext) {
         // The host's context outlives us: free our objects in it, unless it is gone already
         // (another context is current), whose objects went with it.
@@ -616,9 +649,26 @@ void GLES2Renderer::endFrame() {
         applyStencilTest(0);
     }
     if (m_onHostContext) present();
-    glFlush();
+    paceFrames();
     checkGlErrors(m_glErrors, "frame");
     m_lastStats = m_stats;
+}
+
+void GLES2Renderer::paceFrames() {
+    Impl& m = *m_impl;
+    if (!m.createSync) {
+        glFinish();
+        return;
+    }
+    EGLSyncKHR fence = m.createSync(m.display, EGL_SYNC_FENCE_KHR, nullptr);
+    glFlush();
+    if (m.lastFrameFence != EGL_NO_SYNC_KHR) {
+        m.clientWaitSync(m.display, m.lastFrameFence, 0, EGL_FOREVER_KHR);
+        m.destroySync(m.display, m.lastFrameFence);
+    }
+    // Without a fence this frame is finished now rather than left unbounded.
+    if (fence == EGL_NO_SYNC_KHR) glFinish();
+    m.lastFrameFence = fence;
 }
 
 void GLES2Renderer::present() {
@@ -738,12 +788,19 @@ void GLES2Renderer::drawQuad(const Texture2D* tex, const V2F_C4B_T2F_Quad& quad)
                 if (!handed.empty()) {
                     premultiplyInPlace(handed);
                 } else {
-                    premultiply(tex->getPixels(), tex->getPixelsWide(), tex->getPixelsHigh(), false, m.scratch);
+                    premultiply(tex->getPixels(), tex->getPixelsWide(), tex->getPixelsHigh(), false,
+                                m.scratch);
                 }
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex->getPixelsWide(), tex->getPixelsHigh(), 0,
                              GL_RGBA, GL_UNSIGNED_BYTE, handed.empty() ? m.scratch.data() : handed.data());
                 tex->setGpuSlot({m.contextId, name, tex->getVersion()});
+                if (handed.size() >= kTrimAfterBytes) {
+                    // A large picture's pixels, freed amid the heap, would stay resident with
+                    // malloc; the driver holds its own copy now, so give the pages back.
+                    std::vector<uint8_t>().swap(handed);
+                    trimHeap();
+                }
                 ++m_stats.textureUploads;
                 GLES2_DEBUG_CHECK("texture upload");
             }
@@ -990,6 +1047,7 @@ bool GLES2Renderer::setUpObjects() {
     return false;
 }
 void GLES2Renderer::present() {}
+void GLES2Renderer::paceFrames() {}
 bool GLES2Renderer::resize(int, int) {
     return false;
 }

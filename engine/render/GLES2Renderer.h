@@ -93,6 +93,8 @@ private:
     // Programs, buffers and the frame buffer in the current context.
     bool setUpObjects();
     void present();
+    // Ends the frame's commands and waits until the frame before it is done.
+    void paceFrames();
     void tearDown();
     void flushBatch();
 

@@ -41,11 +41,12 @@ Size regionSize(const SpriteFrameDef& f) {
     return f.rotated ? Size(f.rect.size.height, f.rect.size.width) : f.rect.size;
 }
 
-// One texture standing in for a sheet whose picture is missing: each frame's region grey with
-// its name, so sizes, rotation and lookups behave as with the real sheet.
-Texture2D* sheetPlaceholder(const std::string& sheetName, const SpriteSheetDef& sheet) {
-    float w = sheet.textureSize.width, h = sheet.textureSize.height;
+// One texture standing in for a sheet page whose picture is missing: each frame's region grey
+// with its name, so sizes, rotation and lookups behave as with the real sheet.
+Texture2D* sheetPlaceholder(const std::string& sheetName, const SpriteSheetDef& sheet, int page) {
+    float w = page == 0 ? sheet.textureSize.width : 0, h = page == 0 ? sheet.textureSize.height : 0;
     for (const SpriteFrameDef& f : sheet.frames) {
+        if (f.page != page) continue;
         Size r = regionSize(f);
         w = std::max(w, f.rect.origin.x + r.width);
         h = std::max(h, f.rect.origin.y + r.height);
@@ -54,6 +55,7 @@ Texture2D* sheetPlaceholder(const std::string& sheetName, const SpriteSheetDef& 
     const int th = std::min(Texture2D::kMaxSide, std::max(1, static_cast<int>(std::ceil(h))));
     std::vector<uint8_t> px = placeholder_art::render(tw, th, Color3B(40, 40, 40), "", 0);
     for (const SpriteFrameDef& f : sheet.frames) {
+        if (f.page != page) continue;
         Size r = regionSize(f);
         int x0 = static_cast<int>(f.rect.origin.x), y0 = static_cast<int>(f.rect.origin.y);
         int x1 = static_cast<int>(f.rect.origin.x + r.width),
@@ -67,7 +69,8 @@ Texture2D* sheetPlaceholder(const std::string& sheetName, const SpriteSheetDef& 
                                       Color4B(0, 0, 0, 255));
         }
     }
-    PlaceholderTexture* tex = PlaceholderTexture::create("sheet:" + sheetName, tw, th, Color3B(40, 40, 40));
+    const std::string key = "sheet:" + sheetName + (page == 0 ? std::string() : "#" + std::to_string(page));
+    PlaceholderTexture* tex = PlaceholderTexture::create(key, tw, th, Color3B(40, 40, 40));
     if (tex) tex->initWithPixels(tw, th, std::move(px));
     return tex;
 }
@@ -124,35 +127,50 @@ bool SpriteFrameCache::load(const std::string& plistName, const std::string& tex
     for (const std::string& w : warnings)
         ENG_LOGW("SpriteFrameCache: sheet %s: frame skipped: %s", shown.c_str(), logEscape(w).c_str());
 
-    // The texture lies beside the description unless the caller names one.
-    std::string texturePath;
-    if (!textureFile.empty()) {
-        texturePath =
-            files->isFileExist(textureFile) ? files->fullPathForFilename(textureFile) : std::string();
-    } else {
-        std::string texName = sheet.textureFileName;
-        // A name that leaves the folder is not followed.
-        if (texName.empty() || texName.find("..") != std::string::npos || texName[0] == '/')
-            texName = bareNameOf(plistName) + ".png";
-        texturePath = dirOf(fullPath) + texName;
-        if (!files->isFileExist(texturePath)) texturePath.clear();
-    }
-    Texture2D* texture = nullptr;
-    if (!texturePath.empty()) {
-        texture = TextureCache::getInstance()->addImage(texturePath);
-        if (dynamic_cast<PlaceholderTexture*>(texture)) texture = nullptr;
-    }
-    const bool placeholder = texture == nullptr;
-    if (placeholder) {
-        ENG_LOGE("SpriteFrameCache: sheet %s: texture unusable, frames drawn as placeholders", shown.c_str());
-        texture = sheetPlaceholder(plistName, sheet);
-        if (!texture) return false;
+    // Each page's texture lies beside the description unless the caller names the first one. A
+    // page is opened, not decoded: its pixels load when one of its frames is first drawn.
+    const size_t pageCount = sheet.extraPages.size() + 1;
+    std::vector<Texture2D*> textures(pageCount, nullptr);
+    std::vector<bool> placeholders(pageCount, false);
+    for (size_t page = 0; page < pageCount; ++page) {
+        std::string texturePath;
+        if (page == 0 && !textureFile.empty()) {
+            texturePath =
+                files->isFileExist(textureFile) ? files->fullPathForFilename(textureFile) : std::string();
+        } else {
+            std::string texName = page == 0 ? sheet.textureFileName : sheet.extraPages[page - 1];
+            // A name that leaves the folder is not followed.
+            const bool usable =
+                !texName.empty() && texName.find("..") == std::string::npos && texName[0] != '/';
+            if (!usable) texName = page == 0 ? bareNameOf(plistName) + ".png" : std::string();
+            texturePath = texName.empty() ? std::string() : dirOf(fullPath) + texName;
+            if (!texturePath.empty() && !files->isFileExist(texturePath)) texturePath.clear();
+        }
+        Texture2D* texture = nullptr;
+        if (!texturePath.empty()) {
+            texture = TextureCache::getInstance()->addImage(texturePath);
+            if (dynamic_cast<PlaceholderTexture*>(texture)) texture = nullptr;
+        }
+        if (!texture) {
+            if (page == 0)
+                ENG_LOGE("SpriteFrameCache: sheet %s: texture unusable, frames drawn as placeholders",
+                         shown.c_str());
+            else
+                ENG_LOGE(
+                    "SpriteFrameCache: sheet %s: page %zu texture unusable, its frames drawn as placeholders",
+                    shown.c_str(), page);
+            texture = sheetPlaceholder(plistName, sheet, static_cast<int>(page));
+            if (!texture) return false;
+            placeholders[page] = true;
+        }
+        textures[page] = texture;
     }
 
     std::vector<std::string>& names = m_sheets[plistName];
-    const float tw = static_cast<float>(texture->getPixelsWide()),
-                th = static_cast<float>(texture->getPixelsHigh());
     for (const SpriteFrameDef& f : sheet.frames) {
+        Texture2D* texture = textures[size_t(f.page)];
+        const float tw = static_cast<float>(texture->getPixelsWide()),
+                    th = static_cast<float>(texture->getPixelsHigh());
         Size r = regionSize(f);
         if (f.rect.origin.x + r.width > tw || f.rect.origin.y + r.height > th) {
             ENG_LOGW("SpriteFrameCache: sheet %s: frame skipped: %s: outside the %gx%g texture",
@@ -163,7 +181,7 @@ bool SpriteFrameCache::load(const std::string& plistName, const std::string& tex
         SpriteFrame* frame = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize);
         if (!frame) continue;
         frame->setName(f.name);
-        frame->setPlaceholder(placeholder);
+        frame->setPlaceholder(placeholders[size_t(f.page)]);
         m_frames[f.name] = frame;
         names.push_back(f.name);
     }

@@ -8,6 +8,9 @@
 namespace eng {
 namespace {
 
+// More pages than any sheet has; a larger index is a damaged description.
+constexpr long kMaxPages = 64;
+
 // Reads every number of a "{{1,2},{3,4}}"-style text; false on any stray character.
 bool readNumbers(const std::string& text, float* out, int expected) {
     int count = 0;
@@ -71,6 +74,14 @@ bool readFrame(const pugi::xml_node& d, int format, SpriteFrameDef& f, std::stri
         if (!src.empty() && !parsePlistRect(src, source)) return fail("sourceColorRect");
         if (off.empty() && !src.empty()) f.offset = Vec2(source.getMidX() - w / 2, h / 2 - source.getMidY());
     }
+    if (pugi::xml_node page = valueAfterKey(d, "page")) {
+        char* end = nullptr;
+        const long n = std::strtol(page.child_value(), &end, 10);
+        if (std::strcmp(page.name(), "integer") != 0 || end == page.child_value() || *end != '\0' || n < 0 ||
+            n > kMaxPages)
+            return fail("page");
+        f.page = static_cast<int>(n);
+    }
     f.originalSize = Size(w, h);
     if (f.rect.origin.x < 0 || f.rect.origin.y < 0 || f.rect.size.width <= 0 || f.rect.size.height <= 0 ||
         w <= 0 || h <= 0)
@@ -124,6 +135,12 @@ bool parseSpriteSheet(const char* data, size_t len, SpriteSheetDef& out, std::st
         if (out.textureFileName.empty()) out.textureFileName = stringAfterKey(meta, "realTextureFileName");
         std::string size = stringAfterKey(meta, "size");
         if (!size.empty()) parsePlistPair(size, out.textureSize.width, out.textureSize.height);
+        pugi::xml_node pages = valueAfterKey(meta, "pages");
+        if (pages && std::strcmp(pages.name(), "array") == 0) {
+            for (pugi::xml_node p = pages.first_child(); p && out.extraPages.size() < size_t(kMaxPages);
+                 p = p.next_sibling())
+                if (std::strcmp(p.name(), "string") == 0) out.extraPages.push_back(p.child_value());
+        }
     }
     if (out.format != 2 && out.format != 3) {
         error = "unsupported sheet format " + std::to_string(out.format);
@@ -138,8 +155,11 @@ bool parseSpriteSheet(const char* data, size_t len, SpriteSheetDef& out, std::st
         if (f.name.empty() || !d || std::strcmp(d.name(), "dict") != 0) {
             why = "no frame dictionary";
         } else if (readFrame(d, out.format, f, why)) {
-            out.frames.push_back(std::move(f));
-            continue;
+            if (size_t(f.page) <= out.extraPages.size()) {
+                out.frames.push_back(std::move(f));
+                continue;
+            }
+            why = "page " + std::to_string(f.page) + " not in the sheet";
         }
         if (warnings) warnings->push_back(f.name + ": " + why);
     }

@@ -18,17 +18,21 @@ struct SpriteFrameDef {
     bool rotated = false;
     Vec2 offset;
     Size originalSize;
+    int page = 0;  // which texture of the sheet holds it: 0 = textureFileName, n = extraPages[n - 1]
 };
 
 struct SpriteSheetDef {
     int format = 0;
     std::string textureFileName;  // from the metadata; may be empty
     Size textureSize;             // from the metadata; zero when absent
+    // Texture files of the pages after the first, for a sheet too large for one texture.
+    std::vector<std::string> extraPages;
     std::vector<SpriteFrameDef> frames;
 };
 
 // Parses a sprite-sheet property list (formats 2 and 3). False with `error` set when the bytes
-// are not such a list; frames with unreadable fields are skipped and named in `warnings`.
+// are not such a list; frames with unreadable fields, or on a page the sheet does not have, are
+// skipped and named in `warnings`.
 bool parseSpriteSheet(const char* data, size_t len, SpriteSheetDef& out, std::string& error,
                       std::vector<std::string>* warnings = nullptr);
 

@@ -37,7 +37,11 @@ using Pixels = std::vector<uint8_t>;
 // Folders every resource tree has, even when empty (later sets add the message table and sounds).
 const char* const kFolders[] = {"fonts", "quorbelimg", "quorbeltext", "quorbelsound"};
 constexpr int kPadding = 2;
-constexpr int kMaxAtlasWidth = 2048;
+// Pages are at most 2048 wide, the largest texture side many GLES2 devices take, and 1024 high:
+// a screen that draws a few frames of a large sheet then decodes and uploads 8 MiB pages, not
+// the whole sheet or 16 MiB ones.
+constexpr int kMaxAtlasSide = 2048;
+constexpr int kMaxPageHeight = 1024;
 
 bool makeDirs(const std::string& path) {
     std::string partial;
@@ -99,6 +103,7 @@ std::string baseName(const std::string& path) {
 // Where a frame sits in its atlas and how it was cut.
 struct Placed {
     const ManifestEntry* entry;
+    int page = 0;              // which texture of the sheet
     int x = 0, y = 0;          // atlas position of the stored region
     int rw = 0, rh = 0;        // stored region size (swapped when rotated)
     int trimX = 0, trimY = 0;  // trimmed rectangle inside the original picture
@@ -115,26 +120,48 @@ void trimOf(const ManifestEntry& e, Placed& p) {
     p.rh = e.rotated ? p.trimW : p.trimH;
 }
 
-// Shelf packing, tallest first; returns the atlas size.
-void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
+struct PageSize {
+    int w = 0, h = 0;
+};
+
+// Shelf packing, tallest first: each frame goes on the first shelf with room left for it, and
+// pages never grow past kMaxAtlasSide x kMaxPageHeight. Returns each page's size.
+std::vector<PageSize> pack(std::vector<Placed>& frames) {
     std::vector<Placed*> order;
     for (Placed& p : frames) order.push_back(&p);
     std::stable_sort(order.begin(), order.end(),
                      [](const Placed* a, const Placed* b) { return a->rh > b->rh; });
-    int x = kPadding, y = kPadding, shelf = 0;
-    atlasW = 0;
+    struct Shelf {
+        int page, y, height, x;
+    };
+    std::vector<Shelf> shelves;
+    std::vector<PageSize> pages;
     for (Placed* p : order) {
-        if (x + p->rw + kPadding > kMaxAtlasWidth && x > kPadding) {
-            x = kPadding;
-            y += shelf + kPadding;
-            shelf = 0;
+        Shelf* shelf = nullptr;
+        for (Shelf& s : shelves) {
+            if (s.x + p->rw + kPadding <= kMaxAtlasSide && p->rh <= s.height) {
+                shelf = &s;
+                break;
+            }
         }
-        p->x = x, p->y = y;
-        x += p->rw + kPadding;
-        shelf = std::max(shelf, p->rh);
-        atlasW = std::max(atlasW, x);
+        if (!shelf) {
+            // A new shelf goes on the first page with room below its shelves; a frame too large
+            // for any page still gets one of its own.
+            size_t page = 0;
+            while (page < pages.size() && pages[page].h + p->rh + kPadding > kMaxPageHeight) ++page;
+            if (page == pages.size()) pages.push_back({0, kPadding});
+            shelves.push_back({static_cast<int>(page), pages[page].h, p->rh, kPadding});
+            shelf = &shelves.back();
+        }
+        p->page = shelf->page;
+        p->x = shelf->x, p->y = shelf->y;
+        shelf->x += p->rw + kPadding;
+        PageSize& page = pages[static_cast<size_t>(shelf->page)];
+        page.w = std::max(page.w, shelf->x);
+        page.h = std::max(page.h, shelf->y + shelf->height + kPadding);
     }
-    atlasH = y + shelf + kPadding;
+    if (pages.empty()) pages.push_back({1, 1});
+    return pages;
 }
 
 // The picture of an entry: a card, a door-table picture, a word, or the labelled placeholder.
@@ -181,7 +208,8 @@ std::string xmlEscape(const std::string& s) {
     return out;
 }
 
-std::string describeSheet(const std::vector<Placed>& frames, const std::string& textureFile, int w, int h) {
+std::string describeSheet(const std::vector<Placed>& frames, const std::vector<std::string>& textureFiles,
+                          const PageSize& first) {
     std::ostringstream o;
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -200,14 +228,22 @@ std::string describeSheet(const std::vector<Placed>& frames, const std::string& 
           << "            <key>sourceColorRect</key>\n            <string>{{" << p.trimX << "," << p.trimY
           << "},{" << p.trimW << "," << p.trimH << "}}</string>\n"
           << "            <key>sourceSize</key>\n            <string>{" << e.width << "," << e.height
-          << "}</string>\n        </dict>\n";
+          << "}</string>\n";
+        if (p.page > 0) o << "            <key>page</key>\n            <integer>" << p.page << "</integer>\n";
+        o << "        </dict>\n";
     }
     o << "    </dict>\n    <key>metadata</key>\n    <dict>\n"
       << "        <key>format</key>\n        <integer>2</integer>\n"
-      << "        <key>realTextureFileName</key>\n        <string>" << textureFile << "</string>\n"
-      << "        <key>size</key>\n        <string>{" << w << "," << h << "}</string>\n"
-      << "        <key>textureFileName</key>\n        <string>" << textureFile << "</string>\n"
-      << "    </dict>\n</dict>\n</plist>\n";
+      << "        <key>realTextureFileName</key>\n        <string>" << textureFiles[0] << "</string>\n"
+      << "        <key>size</key>\n        <string>{" << first.w << "," << first.h << "}</string>\n"
+      << "        <key>textureFileName</key>\n        <string>" << textureFiles[0] << "</string>\n";
+    if (textureFiles.size() > 1) {
+        o << "        <key>pages</key>\n        <array>\n";
+        for (size_t i = 1; i < textureFiles.size(); ++i)
+            o << "            <string>" << textureFiles[i] << "</string>\n";
+        o << "        </array>\n";
+    }
+    o << "    </dict>\n</dict>\n</plist>\n";
     return o.str();
 }
 
@@ -240,18 +276,24 @@ bool writeSheet(const AssetManifest& m, const ManifestSheet& sheet, const std::s
         trimOf(*p.entry, p);
         frames.push_back(p);
     }
-    int w = 1, h = 1;
-    pack(frames, w, h);
-    Pixels atlas(static_cast<size_t>(w) * h * 4, 0);
-    for (const Placed& p : frames) blit(atlas, w, p);
-    std::vector<uint8_t> png = encodePng(w, h, atlas);
+    const std::vector<PageSize> pages = pack(frames);
     const std::string dir = out + "/" + sheet.folder + "/";
-    std::string textureFile = sheet.name + (sheet.isProtected ? ".qtex" : ".png");
-    if (sheet.isProtected) png = eng::protected_texture::pack(png, key, nonceOf(sheet.name));
-    std::string plist = describeSheet(frames, textureFile, w, h);
+    std::vector<std::string> textureFiles;
+    bool ok = true;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const int w = pages[page].w, h = pages[page].h;
+        Pixels atlas(static_cast<size_t>(w) * h * 4, 0);
+        for (const Placed& p : frames)
+            if (p.page == static_cast<int>(page)) blit(atlas, w, p);
+        std::vector<uint8_t> png = encodePng(w, h, atlas);
+        const std::string pageName = page == 0 ? sheet.name : sheet.name + "-" + std::to_string(page);
+        textureFiles.push_back(pageName + (sheet.isProtected ? ".qtex" : ".png"));
+        if (sheet.isProtected) png = eng::protected_texture::pack(png, key, nonceOf(pageName));
+        ok = ok && writeFile(dir + textureFiles.back(), png.data(), png.size());
+    }
+    std::string plist = describeSheet(frames, textureFiles, pages[0]);
     eng::xorScramble(plist, password);
-    return writeFile(dir + textureFile, png.data(), png.size()) &&
-           writeFile(dir + sheet.name + ".plist", plist.data(), plist.size());
+    return ok && writeFile(dir + sheet.name + ".plist", plist.data(), plist.size());
 }
 
 }  // namespace

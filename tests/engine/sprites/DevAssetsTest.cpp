@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "SpriteTestSupport.h"
 #include "engine/base/FileUtils.h"
+#include "engine/sprites/AssetManifest.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/sprites/TextureCache.h"
@@ -87,6 +89,37 @@ TEST_F(DevAssetsTest, PlainImagesAndKnownMissesResolveThroughTheSearchFolders) {
     Sprite* missing = Sprite::create("game/text/dangXem.png");
     EXPECT_TRUE(missing->isPlaceholder());
     EXPECT_EQ(missing->getContentSize(), Size(150, 40));
+}
+
+TEST_F(DevAssetsTest, EverySheetFrameLoadsWithItsSizeFromPagesThatFitTheTextureLimit) {
+    std::ifstream in(assets.root + "manifest.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    AssetManifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.parse(text.str(), error)) << error;
+    const testsupport::LogCapture log;
+    size_t pagedSheets = 0;
+    for (const ManifestSheet& sheet : manifest.sheets) {
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.name)) << sheet.name;
+        std::set<const Texture2D*> pages;
+        for (size_t idx : sheet.frames) {
+            const ManifestEntry& e = manifest.entries[idx];
+            SpriteFrame* f = SpriteFrameCache::getInstance()->spriteFrameByName(e.name);
+            ASSERT_NE(f, nullptr) << e.name;
+            EXPECT_FALSE(f->isPlaceholder()) << e.name;
+            EXPECT_EQ(f->getOriginalSize(), Size(float(e.width), float(e.height))) << e.name;
+            pages.insert(f->getTexture());
+        }
+        // 2048 is the largest texture many GLES2 devices take.
+        for (const Texture2D* page : pages) {
+            EXPECT_LE(page->getPixelsWide(), 2048) << sheet.name;
+            EXPECT_LE(page->getPixelsHigh(), 2048) << sheet.name;
+        }
+        if (pages.size() > 1) ++pagedSheets;
+    }
+    EXPECT_GT(pagedSheets, 0u) << "no generated sheet needs a second page";
+    EXPECT_TRUE(log.lines().empty()) << log.text();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "ImageWriter.h"
@@ -219,6 +220,56 @@ TEST_F(SpriteFrameCacheTest, FramesOutsideTheTextureAreSkipped) {
     EXPECT_NE(SpriteFrameCache::getInstance()->spriteFrameByName("util/card/baiup2.png"), nullptr);
     EXPECT_EQ(SpriteFrameCache::getInstance()->spriteFrameByName("btn/rot.png"), nullptr);
     EXPECT_EQ(log.count("frame skipped: btn/rot.png: outside the 30x30 texture"), 1u) << log.text();
+}
+
+// A sheet on two pages: page 0 (64x64) holds a.png, page 1 (32x32) holds b.png and an entry
+// outside its texture.
+std::string twoPageXml() {
+    return R"(<plist><dict><key>frames</key><dict>
+<key>a.png</key><dict><key>frame</key><string>{{2,2},{20,20}}</string><key>sourceSize</key><string>{20,20}</string></dict>
+<key>b.png</key><dict><key>frame</key><string>{{4,4},{8,8}}</string><key>sourceSize</key><string>{8,8}</string>
+  <key>page</key><integer>1</integer></dict>
+<key>far.png</key><dict><key>frame</key><string>{{40,0},{8,8}}</string><key>sourceSize</key><string>{8,8}</string>
+  <key>page</key><integer>1</integer></dict>
+</dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+<key>textureFileName</key><string>big.png</string><key>size</key><string>{64,64}</string>
+<key>pages</key><array><string>big-1.png</string></array></dict></dict></plist>)";
+}
+
+TEST_F(SpriteFrameCacheTest, FramesOfALaterPageUseThatPagesTextureDecodedOnlyWhenNeeded) {
+    dir.write("quorbelimg/big.plist", scrambled(twoPageXml(), kPassword));
+    dir.write("quorbelimg/big.png", png);
+    dir.write("quorbelimg/big-1.png", encodePng(32, 32, solidPixels(32, 32, 200, 100, 50)));
+    const testsupport::LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("big"));
+    SpriteFrame* a = SpriteFrameCache::getInstance()->spriteFrameByName("a.png");
+    SpriteFrame* b = SpriteFrameCache::getInstance()->spriteFrameByName("b.png");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(a->isPlaceholder());
+    EXPECT_FALSE(b->isPlaceholder());
+    EXPECT_EQ(a->getTexture()->getPixelsWide(), 64);
+    EXPECT_EQ(b->getTexture()->getPixelsWide(), 32);
+    // Opening a sheet reads each page's size only; pixels come when a frame is drawn.
+    EXPECT_FALSE(a->getTexture()->pixelsHeld());
+    EXPECT_FALSE(b->getTexture()->pixelsHeld());
+    EXPECT_EQ(b->getTexture()->pixelAt(8, 8), Color4B(200, 100, 50, 255));
+    EXPECT_FALSE(a->getTexture()->pixelsHeld());
+    EXPECT_EQ(SpriteFrameCache::getInstance()->spriteFrameByName("far.png"), nullptr);
+    EXPECT_EQ(log.count("frame skipped: far.png: outside the 32x32 texture"), 1u) << log.text();
+
+    // Without its picture, only that page's frames are placeholders.
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    std::remove(dir.file("quorbelimg/big-1.png").c_str());
+    const testsupport::LogCapture missing;
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("big"));
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->spriteFrameByName("a.png")->isPlaceholder());
+    SpriteFrame* stand = SpriteFrameCache::getInstance()->spriteFrameByName("b.png");
+    ASSERT_NE(stand, nullptr);
+    EXPECT_TRUE(stand->isPlaceholder());
+    EXPECT_EQ(stand->getOriginalSize(), Size(8, 8));
+    EXPECT_EQ(missing.count("sheet big.plist: page 1 texture unusable"), 1u) << missing.text();
 }
 
 }  // namespace

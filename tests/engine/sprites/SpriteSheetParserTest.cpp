@@ -107,6 +107,37 @@ TEST(SpriteSheetParser, RefusesWhatIsNotASheet) {
     }
 }
 
+TEST(SpriteSheetParser, FramesNameTheirPageAndThePagesMustExist) {
+    const std::string xml = R"(<plist><dict><key>frames</key><dict>
+      <key>first.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string></dict>
+      <key>last.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string><key>page</key><integer>2</integer></dict>
+      <key>beyond.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string><key>page</key><integer>3</integer></dict>
+      <key>text.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string><key>page</key><string>1</string></dict>
+      <key>negative.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string><key>page</key><integer>-1</integer></dict>
+      <key>stray.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>
+        <key>sourceSize</key><string>{4,4}</string><key>page</key><integer>1x</integer></dict>
+      </dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+        <key>textureFileName</key><string>s.png</string>
+        <key>pages</key><array><string>s-1.png</string><string>s-2.png</string></array>
+      </dict></dict></plist>)";
+    SpriteSheetDef sheet;
+    std::string error;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(eng::parseSpriteSheet(xml.data(), xml.size(), sheet, error, &warnings)) << error;
+    EXPECT_EQ(sheet.textureFileName, "s.png");
+    EXPECT_EQ(sheet.extraPages, (std::vector<std::string>{"s-1.png", "s-2.png"}));
+    ASSERT_EQ(sheet.frames.size(), 2u);
+    EXPECT_EQ(sheet.frames[0].page, 0);
+    EXPECT_EQ(sheet.frames[1].page, 2);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"beyond.png: page 3 not in the sheet", "text.png: page",
+                                                  "negative.png: page", "stray.png: page"}));
+}
+
 TEST(SpriteSheetParser, RectAndPairTexts) {
     struct Row {
         const char* text;
