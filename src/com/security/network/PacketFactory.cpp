@@ -308,13 +308,7 @@ FrameAccumulator::Next FrameAccumulator::nextCopied(const char*& frame, size_t& 
     if (m_lentLeft == 0) return Next::NeedMore;
     const int64_t total = PacketFactory::getValidSize(m_lent, m_lentLeft);
     if (total == PacketFactory::kInvalid) return Next::Invalid;
-    if (total >= 0 && static_cast<size_t>(total) <= m_lentLeft) {
-        frame = m_lent;
-        size = static_cast<size_t>(total);
-        m_lent += size;
-        m_lentLeft -= size;
-        return Next::Frame;
-    }
+    if (cutLent(frame, size, total)) return Next::Frame;
     keepLent();
     return Next::NeedMore;
 }

@@ -105,16 +105,9 @@ public:
     // Points `frame` at the next complete frame, valid until the next call on the accumulator.
     Next next(const char*& frame, size_t& size) {
         // The common case: nothing copied is waiting and the frame lies whole in the lent read.
-        if (m_start == m_bytes.size() && m_lentLeft > 0) {
-            const int64_t total = PacketFactory::getValidSize(m_lent, m_lentLeft);
-            if (total >= 0 && static_cast<size_t>(total) <= m_lentLeft) {
-                frame = m_lent;
-                size = static_cast<size_t>(total);
-                m_lent += size;
-                m_lentLeft -= size;
-                return Next::Frame;
-            }
-        }
+        if (m_start == m_bytes.size() && m_lentLeft > 0 &&
+            cutLent(frame, size, PacketFactory::getValidSize(m_lent, m_lentLeft)))
+            return Next::Frame;
         return nextCopied(frame, size);
     }
     void clear();
@@ -123,6 +116,16 @@ public:
 private:
     // Copies what is left of the lent bytes in, before they may change.
     void keepLent();
+    // Cuts the frame of length `total` (or a getValidSize result) out of the lent bytes if it
+    // lies whole in them.
+    bool cutLent(const char*& frame, size_t& size, int64_t total) {
+        if (total < 0 || static_cast<size_t>(total) > m_lentLeft) return false;
+        frame = m_lent;
+        size = static_cast<size_t>(total);
+        m_lent += size;
+        m_lentLeft -= size;
+        return true;
+    }
     // next() for the rest: a frame begun in copied bytes, an unfinished one, a bad length.
     Next nextCopied(const char*& frame, size_t& size);
 
