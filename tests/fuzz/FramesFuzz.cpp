@@ -85,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::require(error != PacketFactory::FrameError::None);
             continue;
         }
-        fuzz::require(moved->getCapacity() == packet->getCapacity() && moved->commandId == packet->commandId &&
-                      std::equal(packet->getData(), packet->getData() + packet->getCapacity(), moved->getData()));
+        fuzz::require(
+            moved->getCapacity() == packet->getCapacity() && moved->commandId == packet->commandId &&
+            std::equal(packet->getData(), packet->getData() + packet->getCapacity(), moved->getData()));
         fuzz::require(packet->getCapacity() >= 4 &&
                       static_cast<size_t>(packet->getCapacity()) <= PacketFactory::kMaxInflatedLength);
         // A payload read runs to the end of the body and no further.

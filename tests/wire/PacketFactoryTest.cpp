@@ -248,6 +248,12 @@ namespace {
 
 using Next = FrameAccumulator::Next;
 
+// Three frames back to back (two short length fields, one long) and each on its own.
+const char* const kThreeFrames = "90 00 06 00 00 32 00 01 20  90 00 03 00 00 00  98 00 00 00 04 01 03 E9 07";
+std::vector<std::string> threeFrames() {
+    return {"90 00 06 00 00 32 00 01 20", "90 00 03 00 00 00", "98 00 00 00 04 01 03 E9 07"};
+}
+
 std::vector<std::string> cutAll(FrameAccumulator& acc) {
     std::vector<std::string> frames;
     std::vector<char> f;
@@ -256,10 +262,8 @@ std::vector<std::string> cutAll(FrameAccumulator& acc) {
 }
 
 TEST(FrameAccumulatorTest, SplitAtEveryByteGivesTheSameFrames) {
-    const std::vector<char> stream =
-        hexBytes("90 00 06 00 00 32 00 01 20  90 00 03 00 00 00  98 00 00 00 04 01 03 E9 07");
-    const std::vector<std::string> expected = {"90 00 06 00 00 32 00 01 20", "90 00 03 00 00 00",
-                                               "98 00 00 00 04 01 03 E9 07"};
+    const std::vector<char> stream = hexBytes(kThreeFrames);
+    const std::vector<std::string> expected = threeFrames();
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
         FrameAccumulator acc;
         acc.append(stream.data(), cut);
@@ -292,10 +296,8 @@ std::vector<std::string> cutViews(FrameAccumulator& acc) {
 // Lent reads are reused by the network thread once the accumulator asks for more: whatever it
 // kept of an unfinished frame must be its own copy. Every split, lent or appended.
 TEST(FrameAccumulatorTest, LentReadsGiveTheSameFramesAndMayBeReused) {
-    const std::vector<char> stream =
-        hexBytes("90 00 06 00 00 32 00 01 20  90 00 03 00 00 00  98 00 00 00 04 01 03 E9 07");
-    const std::vector<std::string> expected = {"90 00 06 00 00 32 00 01 20", "90 00 03 00 00 00",
-                                               "98 00 00 00 04 01 03 E9 07"};
+    const std::vector<char> stream = hexBytes(kThreeFrames);
+    const std::vector<std::string> expected = threeFrames();
     for (int road = 0; road < 3; ++road) {
         for (size_t cut = 0; cut <= stream.size(); ++cut) {
             FrameAccumulator acc;
@@ -554,7 +556,8 @@ TEST(MovedFrameTest, CapsHoldOnTheMovedRoad) {
         const std::vector<char> compressed = frameOf(0xB8, deflateBytes(plain, row.windowBits));
         CPacket held;
         PacketFactory::FrameError heldErr = PacketFactory::FrameError::None;
-        EXPECT_EQ(PacketFactory::decode(compressed.data(), compressed.size(), held, &heldErr), row.ok) << row.name;
+        EXPECT_EQ(PacketFactory::decode(compressed.data(), compressed.size(), held, &heldErr), row.ok)
+            << row.name;
         EXPECT_EQ(static_cast<size_t>(held.getCapacity()), row.ok ? row.inflated : 0) << row.name;
         if (!row.ok) {
             EXPECT_EQ(heldErr, PacketFactory::FrameError::Inflate) << row.name;

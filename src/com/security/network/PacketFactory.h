@@ -130,7 +130,7 @@ private:
     Next nextCopied(const char*& frame, size_t& size);
 
     std::vector<char> m_bytes;
-    size_t m_start = 0;  // first byte of m_bytes not yet cut
+    size_t m_start = 0;            // first byte of m_bytes not yet cut
     const char* m_lent = nullptr;  // lent bytes not yet cut; they follow m_bytes in the stream
     size_t m_lentLeft = 0;
 };
