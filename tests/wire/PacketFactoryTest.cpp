@@ -394,16 +394,21 @@ TEST(FrameAccumulatorTest, ManyFramesInOneBurstComeOutInOrder) {
 
 namespace {
 
-// The network thread's road: the stream cut in reads of any size, each frame moved into its
-// packet. Plain and compressed, short and long length fields, every split point.
-TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
+// A chat body with error code 3: "Nguoi choi", then 5,000,000,000.
+std::vector<char> chatBody() {
     MessageBuffer payload(64);
     payload.putByte(1);
     payload.putShort(8400);
     payload.putByte(3);
     payload.putString("Nguoi choi");
     payload.putLong(5000000000LL);
-    const std::vector<char> body(payload.getData(), payload.getData() + payload.getPosition());
+    return std::vector<char>(payload.getData(), payload.getData() + payload.getPosition());
+}
+
+// The network thread's road: the stream cut in reads of any size, each frame moved into its
+// packet. Plain and compressed, short and long length fields, every split point.
+TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
+    const std::vector<char> body = chatBody();
     std::vector<char> stream;
     for (uint8_t flags : {uint8_t{0x90}, uint8_t{0x98}, uint8_t{0xB0}, uint8_t{0xB8}}) {
         const std::vector<char> f =
@@ -440,13 +445,7 @@ TEST(MovedFrameTest, SplitStreamsDecodeTheSameFields) {
 // The same stream through the network thread's own road: reads lent, each frame decoded into a
 // packet held by value, which a later frame may reuse.
 TEST(MovedFrameTest, SplitStreamsDecodeTheSameFieldsIntoHeldPackets) {
-    MessageBuffer payload(64);
-    payload.putByte(1);
-    payload.putShort(8400);
-    payload.putByte(3);
-    payload.putString("Nguoi choi");
-    payload.putLong(5000000000LL);
-    std::vector<char> body(payload.getData(), payload.getData() + payload.getPosition());
+    std::vector<char> body = chatBody();
     const std::vector<char> small = body;
     body.resize(static_cast<size_t>(MessageBuffer::kInlineBytes) + 1, '\x07');  // past the inline room
     std::vector<char> stream;

@@ -133,8 +133,7 @@ void XocDiaDeck::reload() {
         if (Node* win = getChildByTag(kWinMarkTag)) win->removeFromParent();
 }
 
-Vec2 XocDiaDeck::getLocationByIndex(int index, int position, float seatWidth) {
-    int row = 0, column = 0;
+void XocDiaDeck::rowColumn(int index, int& row, int& column) {
     if (index < 3) {
         row = 2, column = index;
     } else if (index < 8) {
@@ -142,6 +141,11 @@ Vec2 XocDiaDeck::getLocationByIndex(int index, int position, float seatWidth) {
     } else {
         row = 0, column = index - 8;
     }
+}
+
+Vec2 XocDiaDeck::getLocationByIndex(int index, int position, float seatWidth) {
+    int row = 0, column = 0;
+    rowColumn(index, row, column);
     const Vec2 start = position > 2 ? Vec2(-100, 0) : Vec2(seatWidth + 50, 0);
     return start + Vec2(static_cast<float>(column) * 0.6f * 50 - 2, static_cast<float>(row) * 0.8f * 50);
 }

@@ -93,6 +93,8 @@ public:
 
 protected:
     XocDiaDeck() = default;
+    // Row and column of a place in the thirteen-card layout: 0-2 top, 3-7 middle, 8-12 bottom.
+    static void rowColumn(int index, int& row, int& column);
     // Removes every card from the seat.
     void clearCards();
     std::vector<XocDiaCard*> m_cards;

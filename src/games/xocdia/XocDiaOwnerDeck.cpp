@@ -16,17 +16,6 @@ namespace {
 constexpr float kArrangeScale = 1.2f;
 constexpr float kSeatScale = 0.75f;
 
-// Row and column of a place in the thirteen-card layout: 0-2 top, 3-7 middle, 8-12 bottom.
-void rowColumn(int index, int& row, int& column) {
-    if (index < 3) {
-        row = 2, column = index;
-    } else if (index < 8) {
-        row = 1, column = index - 3;
-    } else {
-        row = 0, column = index - 8;
-    }
-}
-
 }  // namespace
 
 void XocDiaOwnerDeck::addCard(XocDiaCard* card) {

@@ -190,6 +190,21 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(const char* bytes, size_t le
     return packet;
 }
 
+namespace {
+
+// Where the body of one complete frame starts and whether it is compressed; false when the bytes
+// are not exactly one frame.
+bool frameBody(const char* frame, size_t length, size_t& header, bool& compressed) {
+    const int64_t total = PacketFactory::getValidSize(frame, length);
+    if (total < 0 || static_cast<size_t>(total) != length) return false;
+    const unsigned char flags = static_cast<unsigned char>(frame[0]);
+    header = PacketFactory::getBit(flags, kBitLongLength) ? 5 : 3;
+    compressed = PacketFactory::getBit(flags, kBitCompressed);
+    return true;
+}
+
+}  // namespace
+
 bool PacketFactory::decode(const char* frame, size_t length, CPacket& packet, FrameError* error) {
     auto fail = [&](FrameError e) {
         if (error) *error = e;
@@ -198,12 +213,11 @@ bool PacketFactory::decode(const char* frame, size_t length, CPacket& packet, Fr
     };
     if (error) *error = FrameError::None;
     if (!frame) length = 0;
-    const int64_t total = getValidSize(frame, length);
-    if (total < 0 || static_cast<size_t>(total) != length) return fail(FrameError::Truncated);
-    const unsigned char flags = static_cast<unsigned char>(frame[0]);
-    const size_t header = getBit(flags, kBitLongLength) ? 5 : 3;
+    size_t header = 0;
+    bool compressed = false;
+    if (!frameBody(frame, length, header, compressed)) return fail(FrameError::Truncated);
     const size_t bodyLength = length - header;
-    if (!getBit(flags, kBitCompressed)) {
+    if (!compressed) {
         if (bodyLength < kServerHeaderBytes) return fail(FrameError::ShortBody);
         packet.reload(frame + header, static_cast<int>(bodyLength));
     } else {
@@ -228,15 +242,13 @@ std::unique_ptr<CPacket> PacketFactory::analyzeData(std::vector<char>&& frame, F
         return std::unique_ptr<CPacket>();
     };
     if (error) *error = FrameError::None;
-    const size_t length = frame.size();
-    const int64_t total = getValidSize(frame.data(), length);
-    if (total < 0 || static_cast<size_t>(total) != length) return fail(FrameError::Truncated);
-    const unsigned char flags = static_cast<unsigned char>(frame[0]);
-    const size_t header = getBit(flags, kBitLongLength) ? 5 : 3;
-    const size_t bodyLength = length - header;
+    size_t header = 0;
+    bool compressed = false;
+    if (!frameBody(frame.data(), frame.size(), header, compressed)) return fail(FrameError::Truncated);
+    const size_t bodyLength = frame.size() - header;
 
     std::unique_ptr<CPacket> packet;
-    if (getBit(flags, kBitCompressed)) {
+    if (compressed) {
         // The inflated body takes the frame's own array when it fits (the cut leaves room).
         if (!inflateBody(reinterpret_cast<const uint8_t*>(frame.data() + header), bodyLength, frame))
             return fail(FrameError::Inflate);
