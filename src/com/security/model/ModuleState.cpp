@@ -52,6 +52,7 @@
 #include "minigames/MiniPokerGameList.h"
 #include "minigames/minipoker/MiniPokerButton.h"
 #include "minigames/taixiu/TX_Dices.h"
+#include "ui/AnimationUtil.h"
 #include "ui/ChatTextItem.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
@@ -224,6 +225,7 @@ void ModuleState::resetForTests() {
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
+    AnimationUtil::destroyInstance();
     WaitingScreen::stopWaitingScreen();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
