@@ -110,7 +110,6 @@ bool XocDiaGameView::init() {
     addChild(menu, 50);
 
     m_betView = XocDiaBetView::create();
-    m_betView->setPosition(0, 60);
     m_betView->setReBetBtnListener(this, static_cast<SEL_MenuHandler>(&XocDiaGameView::onRebetBtnClicked));
     addChild(m_betView, 40);
     m_table = XocDiaTableView::create(this);
