@@ -250,9 +250,9 @@ void TLMNView::showStt(int type) {
     if (type < 0 || type > 2) return;
     const Size t = m_table->getContentSize();
     Sprite* text = Sprite::create(pictures[type]);
-    OnOffMessage::getIns()->onMessageWithLoading(m_table,
-                                                 type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB,
-                                                 text, Vec2(t.width / 2, t.height / 2 + 130), Vec2(0, 15), 0);
+    OnOffMessage::getIns()->onMessageWithLoading(
+        m_table, type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB, text,
+        Vec2(t.width / 2, t.height / 2 + sttRise()), Vec2(0, 15), 0);
 }
 
 void TLMNView::hideStt() {
@@ -266,7 +266,7 @@ void TLMNView::autoStart(int seconds) {
     messages->offMessages(WAITING_TURN_LB);
     const Size t = m_table->getContentSize();
     messages->onMessage(m_table, WAITING_TURN_LB, Sprite::create("game/text/game_stt_01.png"),
-                        Vec2(t.width / 2, t.height / 2 + 130));
+                        Vec2(t.width / 2, t.height / 2 + sttRise()));
 }
 
 void TLMNView::gameStart(int firstByte, int value, bool suddenWin, bool flag2, bool flag3) {
