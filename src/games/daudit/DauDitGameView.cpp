@@ -170,6 +170,7 @@ std::vector<int> DauDitGameView::getnNumbers(int chair) const {
 }
 
 void DauDitGameView::removeSeat(int chair) {
+    if (!DauDitController::validChair(chair)) return;
     RefPtr<DauDitDeck>& seat = m_seats[static_cast<size_t>(chair)];
     if (seat) seat->removeFromParent();
     seat.reset();
