@@ -515,6 +515,8 @@ void DauDitGameView::requestViewInfo(const DauDitCmdRRequestViewInfo& info) {
         if (!seat) continue;
         seat->restoreRow(d);
         if (info.hasResults) {
+            // The row's plain tiles go before the results lay the styled ones, as in a restore.
+            seat->setNumberValue(d.numbers);
             seat->showResult(info.results, j);
             m_betView->setSelectChip(info.option);
         }

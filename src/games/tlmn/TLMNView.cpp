@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "games/rules/CardId.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
@@ -311,6 +312,12 @@ void TLMNView::changeTurn(int chair, int seconds, bool newRound) {
 void TLMNView::notifyUndateMyCard(const std::vector<int>& ids) {
     TLMNHand* mine = getMyHand();
     if (!mine) return;
+    // A hand with a card twice or a card that does not exist is the server's error; the hand
+    // shown stays as it was.
+    if (!cardrules::isCardHand(ids)) {
+        ENG_LOGW("TLMNView: own cards with a repeated or unknown id refused (%zu ids)", ids.size());
+        return;
+    }
     mine->removeAllCard();
     for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(handSize()); ++i)
         mine->addCard(newCard(ids[i]), static_cast<int>(i));
