@@ -27,7 +27,6 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
-#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
@@ -39,6 +38,7 @@
 #include "games/sam/rules/SAMLogic.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/rules/TLMNLogic.h"
+#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/GameListLayer.h"
@@ -48,8 +48,8 @@
 #include "minigames/MiniGameButtonListGame.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
-#include "minigames/minipoker/MiniPokerButton.h"
 #include "minigames/MiniPokerGameList.h"
+#include "minigames/minipoker/MiniPokerButton.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -155,8 +155,7 @@ void resetValues() {
     FriendVO::IS_FRIEND_OF_ADMIN = false;
     HistoryVO::data.clear();
     RankVO::clearRankArr();
-    TaiXiuVO::reset();
-    TaiXiuVO::history.clear();
+    TaiXiuVO::resetToStart();
     ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
     ApiPortal::domain = ModuleSettings::kPortalServicesHost;
     ApiPortal::domainApi.clear();
@@ -185,7 +184,8 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan,
+                   SocketListenerXocDia>();
     BetListLayout::setPokerBuyIn(&PokerBuyChipPopup::openFromLobby);
 }
 
