@@ -217,7 +217,7 @@ void ModuleState::resetForTests() {
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
-    WaitingScreen::stopWaitingScreen();
+    WaitingScreen::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);

@@ -16,6 +16,7 @@
 #include "lobby/LoadingLayer.h"
 #include "minigames/MiniGameButton.h"
 #include "minigames/minipoker/MiniPokerButton.h"
+#include "ui/WaitingScreen.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     TaiXiuVO::gameResult.gameNumber = 9;
     TaiXiuVO::history.resize(3);
     TaiXiuVO::turnType = 2;
+    WaitingScreen::startWaitingScreen(WaitingScreen::kNoTimeOut);
 
     ModuleState::resetForTests();
 
@@ -63,6 +65,9 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     EXPECT_TRUE(TaiXiuVO::gameResult.dateText.empty());
     EXPECT_TRUE(TaiXiuVO::history.empty());
     EXPECT_EQ(TaiXiuVO::turnType, -1);
+    // No waiting cover yet: the next one starts with a spinner of its own.
+    EXPECT_EQ(WaitingScreen::getInstance(), nullptr);
+    EXPECT_FALSE(WaitingScreen::isDisableTouch);
     // The floating bubbles are made anew, in their lobby place.
     EXPECT_FALSE(MiniGameButton::getInstace()->isInGame());
     EXPECT_EQ(SoundManager::sound, nullptr);
