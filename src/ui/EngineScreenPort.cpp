@@ -68,11 +68,6 @@ void EngineScreenPort::listChanged(List list) {
     }
 }
 
-void EngineScreenPort::setChipUser(int32_t userId, int64_t money, int32_t value) {
-    ENG_LOGD("EngineScreenPort: seats of user %d: money %lld, %d", userId, static_cast<long long>(money),
-             value);
-}
-
 void EngineScreenPort::playerOutRoom() {
     SoundManager::playerOutRoom();
 }

@@ -22,7 +22,6 @@ public:
 
     void goldChanged() override;
     void listChanged(List list) override;
-    void setChipUser(int32_t userId, int64_t money, int32_t value) override;
     void playerOutRoom() override;
     void reloadChatPhrases() override;
 

@@ -162,8 +162,7 @@ void resetValues() {
     TX_Dices::dicePos.clear();
     HistoryVO::data.clear();
     RankVO::clearRankArr();
-    TaiXiuVO::reset();
-    TaiXiuVO::history.clear();
+    TaiXiuVO::resetToStart();
     ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
     ApiPortal::domain = ModuleSettings::kPortalServicesHost;
     ApiPortal::domainApi.clear();
@@ -226,7 +225,7 @@ void ModuleState::resetForTests() {
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
     AnimationUtil::destroyInstance();
-    WaitingScreen::stopWaitingScreen();
+    WaitingScreen::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);
