@@ -20,6 +20,7 @@ set(UNITY_ALONE
   tests/games/chan/ChanReplayTest.cpp
   tests/games/chan/ChanTableTest.cpp
   tests/games/sam/rules/SAMSuggestionTest.cpp
+  tests/games/sam/table/SAMMotionTest.cpp
   tools/devserver/tests/LiengRoomTest.cpp
   tools/devserver/tests/MauBinhRoomTest.cpp
   tools/devserver/tests/SamRoomTest.cpp
