@@ -8,6 +8,11 @@ if(NOT EXISTS ${TESTS_ROOT}/tests)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${TESTS_ROOT}/tests SYMBOLIC)
 endif()
 
+# The target reads the dev resource set (build/assets) when it runs, so it is built after it.
+function(uses_dev_assets target)
+  add_dependencies(${target} dev_assets)
+endfunction()
+
 function(add_module_test name)
   cmake_parse_arguments(T "THREADED" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -17,11 +22,14 @@ function(add_module_test name)
   target_compile_definitions(${name} PRIVATE
     TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  uses_dev_assets(${name})
+  build_cost(${name} BATCH 8)
   # Generous: the off-screen picture tests under the sanitizers take minutes on a loaded machine;
   # a hang still ends.
   set(props TIMEOUT 300)
   if(T_THREADED)
     list(APPEND props LABELS threaded)
+    set_property(GLOBAL APPEND PROPERTY MODULE_THREADED_TESTS ${name})
   endif()
   # A parameterised test is listed under the name its suite gives each row (see
   # tests/support/ParamName.h), not under the printed value.

@@ -28,5 +28,11 @@ build_tree() {
   # build_tree DIR [cmake args...]
   local dir=$1; shift
   cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"} && return 0
+  # A unity batch may meet two files with the same file-local name (a file new to its folder):
+  # the tree is then built file by file, and the errors above name the file for UNITY_ALONE.
+  grep -q "^UNITY:BOOL=ON" "$dir/CMakeCache.txt" || return 1
+  echo "build_tree: the unity build failed; building file by file (see UNITY_ALONE in cmake/BuildCost.cmake)" >&2
+  cmake -S "$ROOT" -B "$dir" -DUNITY=OFF >/dev/null
+  cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }

@@ -44,10 +44,18 @@ protected:
         ModuleTest::TearDown();
     }
 
+public:
     static eng::Director* director() { return eng::Director::getInstance(); }
-    // A full second, so opening animations have ended.
-    static void frame() { director()->advance(1.0f, 1 / 60.f); }
+    // A full second, so opening animations have ended: beforeLastFrame() then lastFrame().
+    static void frame() {
+        beforeLastFrame();
+        lastFrame();
+    }
+    static void beforeLastFrame() { director()->advance(1.0f - kFrame, kFrame); }
+    static void lastFrame() { director()->stepFrame(kFrame); }
+    static constexpr float kFrame = 1 / 60.f;
 
+protected:
     eng::RefPtr<eng::Scene> scene;
 };
 

@@ -8,10 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace testsupport {
 
@@ -34,8 +36,18 @@ inline void expectDrawnFrame(eng::GLES2Renderer& renderer, const std::string& na
     EXPECT_GE(colours.size(), 3u) << name;
 }
 
+// Base may split its frame() into beforeLastFrame() and lastFrame(), so that a picture rasterises only
+// the frame it shows.
+template <class B, class = void>
+struct SplitsLastFrame : std::false_type {};
+template <class B>
+struct SplitsLastFrame<B, std::void_t<decltype(B::beforeLastFrame()), decltype(B::lastFrame())>>
+    : std::true_type {};
+
 // A fixture drawing Base's scene into an off-screen 1280x720 window with real glyph metrics;
 // skipped where EGL is missing. Base gives director() and frame().
+// Frames step on the null renderer: the software GL at this size costs far more than the scene,
+// so only the frames a test takes or reads pixels of go through GLES2 (save(), drawFrame()).
 template <class Base>
 class OffscreenTest : public Base {
 protected:
@@ -44,11 +56,9 @@ protected:
         if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
         Base::SetUp();
         eng::Label::setDeterministicMetrics(false);
-        this->director()->setRenderer(renderer);
     }
     void TearDown() override {
         if (!renderer) return;
-        this->director()->setRenderer(nullptr);
         Base::TearDown();
         closeRenderer();
     }
@@ -60,17 +70,39 @@ protected:
     }
     virtual void closeRenderer() { owned.reset(); }
 
+    // Steps Base's frame(), its last frame drawn through GLES2.
+    void drawFrame() {
+        if constexpr (SplitsLastFrame<Base>::value) {
+            Base::beforeLastFrame();
+            drawn([] { Base::lastFrame(); });
+        } else {
+            drawn([this] { this->frame(); });
+        }
+    }
+
     // Steps a frame, writes it to <build>/screens/name and checks something was drawn.
     void save(const std::string& name) {
         const std::string path = freshScreenPath(name);
-        this->frame();
+        drawFrame();
         ASSERT_TRUE(renderer->saveFrame(path));
         expectDrawnFrame(*renderer, name);
     }
 
     eng::GLES2Renderer* renderer = nullptr;
+    // Frames rasterised so far.
+    int drawnFrames = 0;
 
 private:
+    template <class Step>
+    void drawn(Step step) {
+        eng::Director* director = eng::Director::getInstance();
+        director->setRenderer(renderer);
+        const uint64_t before = director->getTotalFrames();
+        step();
+        drawnFrames += static_cast<int>(director->getTotalFrames() - before);
+        director->setRenderer(nullptr);
+    }
+
     std::unique_ptr<eng::GLES2Renderer> owned;
 };
 

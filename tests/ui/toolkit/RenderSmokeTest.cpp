@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ToolkitFixture.h"
+#include "engine/render/NullRenderer.h"
 #include "support/ScreenShots.h"
 #include "support/TempDir.h"
 #include "ui/DialogUtil.h"
@@ -37,7 +38,7 @@ TEST_F(RenderSmokeTest, DialogToastAndCountingLabel) {
 
     const testsupport::TempDir dir;
     const std::string path = dir.file("ui_toolkit_smoke.png");
-    frame();
+    drawFrame();
     ASSERT_TRUE(renderer->saveFrame(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -52,6 +53,21 @@ TEST_F(RenderSmokeTest, DialogToastAndCountingLabel) {
     for (size_t i = 0; i + 3 < pixels.size() && colours.size() < 8; i += 4 * 97)
         colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
     EXPECT_GE(colours.size(), 3u);
+}
+
+// Frames stepped between pictures stay on the null renderer; a picture rasterises one frame.
+TEST_F(RenderSmokeTest, OnlyTheTakenFrameGoesThroughGLES2) {
+    DialogUtil::showConfirmDialog("Leave the table?", nullptr, nullptr, nullptr);
+    eng::NullRenderer* null = director()->getNullRenderer();
+    const int nullFrames = null->totals().frames;
+    advance(0.5f);
+    EXPECT_EQ(director()->getRenderer(), null);
+    EXPECT_EQ(null->totals().frames, nullFrames + 30);
+    drawFrame();
+    EXPECT_EQ(drawnFrames, 1);
+    EXPECT_GT(renderer->lastFrameStats().quads, 0);
+    EXPECT_EQ(null->totals().frames, nullFrames + 30);
+    EXPECT_EQ(director()->getRenderer(), null);
 }
 
 }  // namespace

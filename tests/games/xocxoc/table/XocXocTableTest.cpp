@@ -208,16 +208,16 @@ TEST_F(XocXocRenderTest, BettingBowlAndResult) {
     deliver(listener, betEcho(kMe, 45000, 5000, {{5, 9000, 5000}}));
     deliver(listener, betEcho(kMe, 44000, 1000, {{0, 1000, 1000}}));
     advance(1.2f);
-    save("xocdia_betting.png");
+    save("xocxoc_betting.png");
     eng::random().seed(3);
     deliver(listener, result(2, {0, 1, 1, 0, 1, 1}));
     advance(1.5f);
-    save("xocdia_bowl.png");
+    save("xocxoc_bowl.png");
     Body payout(ids::kGameResultDetail);
     payout.intv(4000).intv(54000).shortv(2).intv(5).intv(0).intv(0).intv(0).intv(0).intv(0);
     deliver(listener, payout);
     advance(3.3f);
-    save("xocdia_result.png");
+    save("xocxoc_result.png");
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ protected:
 // The account screens drawn off-screen over the loading background, as PNGs under the build
 // folder's screens/.
 class AccountRenderTest : public testsupport::OffscreenTest<AccountScene> {};
+// A picture rasterises the last of its second of frames, not all sixty.
+static_assert(testsupport::SplitsLastFrame<AccountScene>::value);
 
 TEST_F(AccountRenderTest, LoginPanelPasswordTransferAndSafeBox) {
     LoginInRegisterFake* panel = LoginInRegisterFake::create();
