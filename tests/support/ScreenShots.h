@@ -12,6 +12,7 @@
 
 #include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
+#include "support/SceneChecks.h"
 
 namespace testsupport {
 
@@ -43,6 +44,7 @@ protected:
         renderer = openRenderer();
         if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
         Base::SetUp();
+        loadScreenResources();
         eng::Label::setDeterministicMetrics(false);
         this->director()->setRenderer(renderer);
     }
@@ -66,6 +68,7 @@ protected:
         this->frame();
         ASSERT_TRUE(renderer->saveFrame(path));
         expectDrawnFrame(*renderer, name);
+        expectLegibleScene(name);
     }
 
     eng::GLES2Renderer* renderer = nullptr;
