@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/scene/Director.h"
+#include "support/SceneChecks.h"
 
 namespace testsupport {
 
@@ -55,6 +56,7 @@ protected:
         renderer = openRenderer();
         if (!renderer) GTEST_SKIP() << "EGL/GLES2 unavailable here";
         Base::SetUp();
+        loadScreenResources();
         eng::Label::setDeterministicMetrics(false);
     }
     void TearDown() override {
@@ -86,6 +88,7 @@ protected:
         drawFrame();
         ASSERT_TRUE(renderer->saveFrame(path));
         expectDrawnFrame(*renderer, name);
+        expectLegibleScene(name);
     }
 
     eng::GLES2Renderer* renderer = nullptr;

@@ -2,7 +2,10 @@
 // (a PNG atlas, or a protected container, plus a property-list description scrambled with the
 // resource password), and copies of the manifest and the font alias table.
 //
-//   assetgen --manifest FILE --fonts FILE --out DIR --password TEXT --texture-key K0,K1,K2,K3
+//   assetgen --manifest FILE --fonts FILE --words FILE --out DIR --password TEXT --texture-key K0,K1,K2,K3
+//
+// The words table (--words) names the word drawn on each picture that carries one; words are
+// drawn in the bold font the font alias table maps.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,12 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CardArt.h"
 #include "DoorArt.h"
+#include "TextArt.h"
 #include "engine/base/Scramble.h"
 #include "engine/sprites/AssetManifest.h"
 #include "engine/sprites/ImageEncoder.h"
@@ -42,6 +47,14 @@ constexpr int kPadding = 2;
 // the whole sheet or 16 MiB ones.
 constexpr int kMaxAtlasSide = 2048;
 constexpr int kMaxPageHeight = 1024;
+// Words are drawn in the font this screen font stands for.
+const char* const kWordFont = "fonts/UTMNeoSansIntelBold.ttf";
+
+// Picture name -> the word it carries, from the words table.
+std::map<std::string, std::string>& words() {
+    static std::map<std::string, std::string> table;
+    return table;
+}
 
 bool makeDirs(const std::string& path) {
     std::string partial;
@@ -169,7 +182,9 @@ Pixels pictureOf(const ManifestEntry& e) {
     Pixels px;
     if (card_art::renderCard(baseName(e.name), e.width, e.height, e.colour, px)) return px;
     if (door_art::render(e.name, e.width, e.height, e.colour, px)) return px;
-    if (!e.word.empty()) return card_art::renderWord(e.width, e.height, e.colour, e.word);
+    auto word = words().find(e.name);
+    if (word != words().end()) return text_art::renderWord(e.width, e.height, e.colour, word->second);
+    if (!e.word.empty()) return text_art::renderWord(e.width, e.height, e.colour, e.word);
     return eng::placeholder_art::render(e.width, e.height, e.colour, baseName(e.name));
 }
 
@@ -247,6 +262,20 @@ std::string describeSheet(const std::vector<Placed>& frames, const std::vector<s
     return o.str();
 }
 
+// The file the font alias table maps a screen font to ("*" for any other), or "".
+std::string fontFileOf(const std::string& table, const std::string& fontName) {
+    std::istringstream lines(table);
+    std::string line, any;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string name, file;
+        if (!(words >> name >> file) || name[0] == '#') continue;
+        if (name == fontName) return file;
+        if (name == "*") any = file;
+    }
+    return any;
+}
+
 uint64_t nonceOf(const std::string& name) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
@@ -299,13 +328,15 @@ bool writeSheet(const AssetManifest& m, const ManifestSheet& sheet, const std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, fontsPath, out, password, keyText;
+    std::string manifestPath, fontsPath, wordsPath, out, password, keyText;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--manifest")
             manifestPath = argv[i + 1];
         else if (flag == "--fonts")
             fontsPath = argv[i + 1];
+        else if (flag == "--words")
+            wordsPath = argv[i + 1];
         else if (flag == "--out")
             out = argv[i + 1];
         else if (flag == "--password")
@@ -320,7 +351,7 @@ int main(int argc, char** argv) {
     eng::protected_texture::Key key{};
     if (manifestPath.empty() || out.empty() || !parseKey(keyText, key)) {
         std::fprintf(stderr,
-                     "usage: assetgen --manifest FILE --fonts FILE --out DIR --password TEXT "
+                     "usage: assetgen --manifest FILE --fonts FILE [--words FILE] --out DIR --password TEXT "
                      "--texture-key K0,K1,K2,K3\n");
         return 2;
     }
@@ -330,6 +361,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: manifest %s: %s\n", manifestPath.c_str(),
                      error.empty() ? "unreadable" : error.c_str());
         return 1;
+    }
+    if (!wordsPath.empty()) {
+        std::string table;
+        if (!readFile(wordsPath, table) || !text_art::parseWords(table, words(), error)) {
+            std::fprintf(stderr, "assetgen: words %s: %s\n", wordsPath.c_str(),
+                         error.empty() ? "unreadable" : error.c_str());
+            return 1;
+        }
+        for (const auto& [name, word] : words()) {
+            if (!manifest.find(name)) {
+                std::fprintf(stderr, "assetgen: words %s: \"%s\" is no picture of the manifest\n",
+                             wordsPath.c_str(), name.c_str());
+                return 1;
+            }
+        }
     }
     for (const char* folder : kFolders) {
         if (!makeDirs(out + "/" + folder)) {
@@ -342,6 +388,10 @@ int main(int argc, char** argv) {
     if (!fontsPath.empty()) {
         ok = ok && readFile(fontsPath, fonts) &&
              writeFile(out + "/fonts/" + baseName(fontsPath), fonts.data(), fonts.size());
+        const std::string wordFont = fontFileOf(fonts, kWordFont);
+        if (!wordFont.empty() && !text_art::loadFont(wordFont))
+            std::fprintf(stderr, "assetgen: cannot load the font %s; words drawn in the small font\n",
+                         wordFont.c_str());
     }
     int images = 0;
     for (const ManifestEntry& e : manifest.entries) {
