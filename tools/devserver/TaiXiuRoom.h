@@ -62,6 +62,14 @@ public:
     Phase phase() const { return m_phase; }
     int32_t gameNumber() const { return m_game; }
     int64_t gold(int connection) const;
+    // The gold of the player on `connection` (an account kept elsewhere), and of later players.
+    void setGold(int connection, int64_t gold) { player(connection).gold = gold; }
+    void setDefaultGold(int64_t gold) { m_options.gold = gold; }
+    // The token of the player on `connection`; "" when none logged in there.
+    std::string token(int connection) const {
+        auto it = m_players.find(connection);
+        return it == m_players.end() || it->second.away ? std::string() : it->second.token;
+    }
     int64_t ownBet(int connection, int side) const;
     const std::vector<int8_t>& lastDice() const { return m_lastDice; }
     int secondsLeft() const;
