@@ -4,9 +4,10 @@
 Each *.steps file in the steps folder is one run of the window. Its first word-line names the
 portal it runs against:
     portal dev [ARG...]  the dev portal and the dev game server, on free loopback ports; the
-                      arguments go to the game server (--table TienLenDL --seed 7 seats the
-                      player at a Tien Len table with bots; a scenario file is named relative
-                      to the steps folder)
+                      arguments go to the game server (--games plays every game of the game
+                      page and Tai Xiu, each on its own listener, sharing the dev account with
+                      the portal; --table TienLenDL --seed 7 plays one game on one listener; a
+                      scenario file is named relative to the steps folder)
     portal offline    a loopback port nobody listens on
 Then one step a line ('#' starts a comment); "include FILE" takes the steps of FILE (relative to the
 steps folder) in its place. PATTERN is matched against the lines of the
@@ -61,7 +62,7 @@ CLICK_SETTLE_SECONDS = 3.0
 WINDOW_TITLE = "Card portal"
 TOOLS = ("Xvfb", "xdotool", "import", "identify")
 SERVER_TRIES = 3
-ROUND_SECONDS = 240.0
+ROUND_SECONDS = 150.0
 TURN_WAIT_SECONDS = 5.0
 # What a screen shows while it waits: the waiting cover and the spinners.
 IDLE_GONE = ("WaitingScreen", "loadingWait.png")
@@ -140,24 +141,49 @@ def start_server(argv, ready_word, log_path):
 
 
 def start_dev_servers(args, name, extra):
-    """The dev game server on a port it picks and the dev portal on free ports (tried again on a
+    """The dev game server on ports it picks and the dev portal on free ports (tried again on a
     port someone else took meanwhile); (servers, portal address, backup address)."""
     servers = []
-    game, line = start_server([args.server, "--port", "0"] + extra, "listening",
-                              os.path.join(args.work, name + "-devserver.log"))
-    if not game:
-        raise StepFailed("devserver did not start: %r" % line)
-    servers.append(game)
-    game_port = line.strip().rsplit(":", 1)[1]
+    portal_extra = []
+    if "--games" in extra:
+        # Every game on a listener of its own; the portal gives each game key its port.
+        account = os.path.join(args.work, name + "-account.txt")
+        log = open(os.path.join(args.work, name + "-devserver.log"), "w")
+        game = subprocess.Popen([args.server, "--port", "0", "--account", account] + extra,
+                                stdout=subprocess.PIPE, stderr=log, text=True)
+        log.close()
+        ports = []
+        for line in game.stdout:
+            words = line.split()
+            if len(words) == 4 and words[2] == "on":
+                ports.append((words[1], words[3].rsplit(":", 1)[1]))
+            if "listening for every game" in line:
+                break
+        else:
+            game.kill()
+            game.wait()
+            raise StepFailed("devserver --games did not start (see %s-devserver.log)" % name)
+        servers.append(game)
+        game_port = ports[0][1]
+        portal_extra = ["--account", account]
+        for key, port in ports:
+            portal_extra += ["--game", "%s=%s" % (key, port)]
+    else:
+        game, line = start_server([args.server, "--port", "0"] + extra, "listening",
+                                  os.path.join(args.work, name + "-devserver.log"))
+        if not game:
+            raise StepFailed("devserver did not start: %r" % line)
+        servers.append(game)
+        game_port = line.strip().rsplit(":", 1)[1]
     for _ in range(SERVER_TRIES):
         portal_port, backup_port = PORTS.take(2)
         portal, line = start_server([args.portal, "--port", str(portal_port), "--backup-port",
-                                     str(backup_port), "--game-port", game_port], "serving",
+                                     str(backup_port), "--game-port", game_port] + portal_extra, "serving",
                                     os.path.join(args.work, name + "-devportal.log"))
         if portal:
             servers.append(portal)
             return servers, "127.0.0.1:%d" % portal_port, "127.0.0.1:%d" % backup_port
-    stop(game)
+    stop(servers[0])
     raise StepFailed("devportal did not start: %r" % line)
 
 
