@@ -349,4 +349,33 @@ TEST_F(DevGames, TodaysGiftOnceTakenIsNotOfferedAgainWhenTheLobbyComesBack) {
     EXPECT_FALSE(offered());
 }
 
+TEST_F(DevGames, ARoundsWinOrLossAtATableIsTheAccountsGold) {
+    LoopbackClient c;
+    g_read.clear();
+    ASSERT_EQ(logIn(c, configuredPort("BauCua")), 1000000);
+    // A chip on each of the six animals: some door always wins back.
+    for (int door = 0; door < 6; ++door) {
+        MessageBuffer bet(8);
+        bet.putInt(door);
+        bet.putInt(1000);
+        ASSERT_TRUE(c.send(clientFrame(30001, bytesOf(bet))));
+        ASSERT_TRUE(command(c, 30001)) << door;
+    }
+    devaccount::AccountRecord record;
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, 1000000 - 6000);
+    // The rest of the betting time and the dice, on the tables' clock.
+    servers->server("BauCua")->advanceTables(30);
+    Frame payout;
+    ASSERT_TRUE(command(c, 30005, &payout));
+    MessageBuffer b(payout.payload.data(), static_cast<int>(payout.payload.size()));
+    const int32_t change = b.getInt();
+    const int32_t gold = b.getInt();
+    ASSERT_FALSE(b.failed());
+    EXPECT_EQ(gold, 1000000 + change);
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, gold);
+    EXPECT_FALSE(record.history.empty());
+}
+
 }  // namespace
