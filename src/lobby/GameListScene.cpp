@@ -36,10 +36,11 @@ bool GameListScene::init() {
     }
     notices->onScheduleNotiText();
 
+    // The bar lives in the lobby layer, under the popups the layer opens over the page.
     Sprite* frame = Sprite::create("util/bg_tinTuc_2.png");
     frame->setAnchorPoint(Vec2(0.5f, 1));
     frame->setPosition(win.width / 2, win.height - 125);
-    addChild(frame, 1);
+    m_layer->addChild(frame, 1);
 
     Sprite* stencil = Sprite::create("util/bg_tinTuc.png");
     const Size stencilSize = stencil->getContentSize();
@@ -48,7 +49,7 @@ bool GameListScene::init() {
     clip->setContentSize(stencilSize);
     clip->setAnchorPoint(Vec2(0.5f, 1));
     clip->setPosition(win.width / 2, win.height - 130);
-    addChild(clip, 1);
+    m_layer->addChild(clip, 1);
     if (m_ticker) {
         m_ticker->setPosition(stencilSize.width / 2, stencilSize.height / 2 + 10);
         clip->addChild(m_ticker);

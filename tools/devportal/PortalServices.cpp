@@ -302,7 +302,9 @@ std::string PortalServices::sessionAnswer(const DevAccount& a) const {
     info.AddMember("avtUrl", "", al);
     info.AddMember("enableDT", true, al);
     info.AddMember("dlogin", 1, al);
-    info.AddMember("dreceive", false, al);
+    // Today's gift, once taken, is not offered again on the next read of the account.
+    const auto daily = m_dailyTaken.find(a.userId);
+    info.AddMember("dreceive", daily != m_dailyTaken.end() && daily->second, al);
     info.AddMember("type", a.loginType, al);
     info.AddMember("cid", Value(a.currentGame.c_str(), al), al);
     Value session(rapidjson::kObjectType);

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     devportal::DevPortal backup(options);
     // The signed services, with one dev account to log in with.
     devportal::PortalServices services;
-    services.addAccount("demo", "demo123", 1000000);
+    const int demoId = services.addAccount("demo", "demo123", 1000000);
+    std::shared_ptr<devaccount::SharedAccount> sharedStore;
     if (!accountFile.empty()) {
         auto store = std::make_shared<devaccount::SharedAccount>(accountFile);
         devaccount::AccountRecord start;
@@ -108,9 +109,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         services.shareAccount("demo", store);
+        sharedStore = store;
     }
     services.install(portal);
     devportal::LobbyPages pages;
+    // The top-gold lists' dev player is the dev account.
+    if (sharedStore) pages.shareAccount(demoId, sharedStore);
     pages.install(portal);
     if (!portal.start(port) || !backup.start(backupPort)) {
         std::fprintf(stderr, "devportal: cannot listen on 127.0.0.1:%u and :%u\n", port, backupPort);

@@ -330,6 +330,9 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
     }
     const int16_t command = frame.command;
     const int id = c.id;
+    if (!m_trace.empty())
+        std::fprintf(stderr, "devserver: %s: connection %d sent %d (%zu bytes)\n", m_trace.c_str(), id,
+                     command, frame.payload.size());
     std::vector<char> payload = m_tables ? frame.payload : std::vector<char>();
     const std::vector<char> payloadCopy = m_account ? frame.payload : std::vector<char>();
     std::string chatLine;
@@ -408,6 +411,20 @@ bool DevServer::answerFromAccount(Connection& c, int16_t command, const std::vec
             out.putInt(3);
             out.putInt(1);
             break;
+        case 1006: {  // the top players: the dev player with the account's gold, the richest first
+            if (!m_account->read(r)) return false;
+            std::vector<std::pair<std::string, int64_t>> rows = {{"Lan", 9000000}, {"Bình", 7500000}};
+            rows.emplace_back(kChatName, r.gold);
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return a.second > b.second; });
+            out.putShort(static_cast<int>(rows.size()));
+            for (const auto& [name, gold] : rows) {
+                out.putInt(name == kChatName ? kChatUserId : name == "Lan" ? 1002 : 1003);
+                out.putString(name);
+                out.putLong(gold);
+            }
+            break;
+        }
         case 8888: {  // a card: vendor, pin, serial
             in.getInt();
             const std::string pin = in.getString();

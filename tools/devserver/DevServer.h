@@ -72,6 +72,11 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
+    // Writes each client frame's command to stderr under `name` (a dev run's trace); before start().
+    void setTrace(std::string name) {
+        if (!m_thread.joinable()) m_trace = std::move(name);
+    }
+
     // Lowers the output caps (tests of the caps); call before start().
     void setOutputCaps(size_t perConnection, size_t total);
 
@@ -167,6 +172,7 @@ private:
     std::chrono::steady_clock::time_point m_acceptResumes{};
     std::unique_ptr<GameTables> m_tables;
     std::shared_ptr<devaccount::SharedAccount> m_account;
+    std::string m_trace;  // "" no trace
     std::chrono::steady_clock::time_point m_lastTick;
     size_t m_capPerConnection = kMaxPendingOutput;
     size_t m_capTotal = kMaxTotalPendingOutput;

@@ -93,6 +93,7 @@ bool GameServers::start(uint16_t base, std::string* error) {
         if (m_options.adjust) m_options.adjust(game, tables);
         server->openTables(std::move(tables));
         if (m_options.account) server->setAccount(m_options.account);
+        if (m_options.trace) server->setTrace(game);
         const uint16_t port = base == 0 ? 0 : static_cast<uint16_t>(base + i);
         if (!server->start(port)) {
             if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(port) + " for " + game;

@@ -33,6 +33,7 @@ public:
         std::shared_ptr<devaccount::SharedAccount> account;  // null: each server's own gold
         std::vector<std::string> scenarioTexts;              // added to every listener's scenario
         bool realTime = true;                                // false: tests advance the tables
+        bool trace = false;  // each listener writes the commands it gets to stderr
         // Changes a game's tables before its listener starts (a demo's quicker bots).
         std::function<void(const std::string& game, TableOptions&)> adjust;
     };

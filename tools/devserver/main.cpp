@@ -7,7 +7,7 @@
 // game's tables on one listener; --seed fixes the deals. --games plays every game of the game page
 // and Tai Xiu, each on its own listener from the base port (default 7001) in the order of
 // GameAddresses.h, taking any login token. --account keeps the player's gold in the file the dev
-// portal shares (devportal --account).
+// portal shares (devportal --account). --trace writes every command a client sends to stderr.
 
 #include <unistd.h>
 
@@ -32,8 +32,9 @@ void onSignal(int) {
 }
 
 const char kUsage[] =
-    "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [SCENARIO_FILE...]\n"
-    "       devserver --games [--port BASE] [--seed N] [--account FILE] [SCENARIO_FILE...]\n";
+    "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [--trace] "
+    "[SCENARIO_FILE...]\n"
+    "       devserver --games [--port BASE] [--seed N] [--account FILE] [--trace] [SCENARIO_FILE...]\n";
 
 void waitForStop() {
     std::signal(SIGINT, onSignal);
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     bool portGiven = false;
     bool lobby = true;
     bool games = false;
+    bool trace = false;
     std::string table;
     std::string accountFile;
     uint32_t seed = 1;
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             lobby = false;
         } else if (!std::strcmp(argv[i], "--games")) {
             games = true;
+        } else if (!std::strcmp(argv[i], "--trace")) {
+            trace = true;
         } else if (!std::strcmp(argv[i], "--table") && i + 1 < argc) {
             table = argv[++i];
         } else if (!std::strcmp(argv[i], "--account") && i + 1 < argc) {
@@ -118,15 +122,17 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.account = account;
         options.scenarioTexts = texts;
+        options.trace = trace;
         devserver::GameServers servers(options);
         std::string error;
         if (!servers.start(portGiven ? port : 7001, &error)) {
             std::fprintf(stderr, "devserver: %s\n", error.c_str());
             return 1;
         }
-        for (const auto& [game, gamePort] : servers.ports())
-            std::printf("devserver: %s on 127.0.0.1:%u\n", game.c_str(), gamePort);
-        std::printf("devserver: listening for every game\n");
+        // One line, the ready line: each game's listener as devportal --game takes it.
+        std::printf("devserver: listening on 127.0.0.1 for every game:");
+        for (const auto& [game, gamePort] : servers.ports()) std::printf(" %s=%u", game.c_str(), gamePort);
+        std::printf("\n");
         std::fflush(stdout);
         waitForStop();
         servers.stop();
@@ -144,6 +150,7 @@ int main(int argc, char** argv) {
     }
     devserver::DevServer server(std::move(scenario));
     if (account) server.setAccount(account);
+    if (trace) server.setTrace(table.empty() ? "lobby" : table);
     if (!table.empty()) {
         devserver::TableOptions options = devserver::tableOptionsFor(table, seed);
         // One table's server plays Tai Xiu only where a test asks it to.

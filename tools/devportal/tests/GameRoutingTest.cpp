@@ -17,6 +17,7 @@
 #include "DevPortal.h"
 #include "GameAddresses.h"
 #include "GameServers.h"
+#include "LobbyPages.h"
 #include "LoopbackClient.h"
 #include "PortalServices.h"
 #include "SharedAccount.h"
@@ -133,6 +134,8 @@ protected:
         services->addAccount("demo", "demo123", 1000000);
         services->shareAccount("demo", account);
         services->install(*portal);
+        pages.shareAccount(1001, account);
+        pages.install(*portal);
         ASSERT_TRUE(portal->start());
     }
     void TearDown() override {
@@ -187,6 +190,7 @@ protected:
     std::unique_ptr<devserver::GameServers> servers;
     std::unique_ptr<devportal::DevPortal> portal;
     std::unique_ptr<devportal::PortalServices> services;
+    devportal::LobbyPages pages;
 
 private:
     std::string m_dir;
@@ -307,6 +311,71 @@ TEST_F(DevGames, ThePortalAndEveryGameServerKeepOneAccount) {
     ASSERT_TRUE(account->read(record));
     EXPECT_EQ(record.gold, expected - 11000);
     EXPECT_EQ(record.safe, 1000);
+
+    // The top lists of both servers show the dev player with that gold.
+    ASSERT_TRUE(lobby.send(clientFrame(1006)));
+    Frame top;
+    ASSERT_TRUE(command(lobby, 1006, &top));
+    MessageBuffer rows(top.payload.data(), static_cast<int>(top.payload.size()));
+    const int count = rows.getShort();
+    int64_t listed = -1;
+    for (int i = 0; i < count && !rows.failed(); ++i) {
+        const int id = rows.getInt();
+        rows.getString();
+        const int64_t gold = rows.getLong();
+        if (id == 1001) listed = gold;
+    }
+    EXPECT_EQ(listed, expected - 11000);
+    auto page = http.Get("/api/top_gold_user.php?gameId=TienLenDL");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->body.find("\"name\":\"DevPlayer\",\"gold\":" + std::to_string(expected - 11000)),
+              std::string::npos)
+        << page->body;
+}
+
+TEST_F(DevGames, TodaysGiftOnceTakenIsNotOfferedAgainWhenTheLobbyComesBack) {
+    const std::string token = portalLogin();
+    ASSERT_FALSE(token.empty());
+    auto offered = [&] {
+        rapidjson::Document info;
+        info.Parse(portalGet("/uKjMHMbKzl", {{"method", "get_info"}, {"sk", token}}).c_str());
+        return !info["da"]["user_info"]["dreceive"].GetBool();
+    };
+    EXPECT_TRUE(offered());
+    httplib::Client http("127.0.0.1", portal->port());
+    auto gift = http.Get(("/uFsLrOzldo?method=take_daily_gift&os=1&sk=" + token).c_str());
+    ASSERT_TRUE(gift);
+    EXPECT_NE(gift->body.find("\"ec\":0"), std::string::npos) << gift->body;
+    EXPECT_FALSE(offered());
+}
+
+TEST_F(DevGames, ARoundsWinOrLossAtATableIsTheAccountsGold) {
+    LoopbackClient c;
+    g_read.clear();
+    ASSERT_EQ(logIn(c, configuredPort("BauCua")), 1000000);
+    // A chip on each of the six animals: some door always wins back.
+    for (int door = 0; door < 6; ++door) {
+        MessageBuffer bet(8);
+        bet.putInt(door);
+        bet.putInt(1000);
+        ASSERT_TRUE(c.send(clientFrame(30001, bytesOf(bet))));
+        ASSERT_TRUE(command(c, 30001)) << door;
+    }
+    devaccount::AccountRecord record;
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, 1000000 - 6000);
+    // The rest of the betting time and the dice, on the tables' clock.
+    servers->server("BauCua")->advanceTables(30);
+    Frame payout;
+    ASSERT_TRUE(command(c, 30005, &payout));
+    MessageBuffer b(payout.payload.data(), static_cast<int>(payout.payload.size()));
+    const int32_t change = b.getInt();
+    const int32_t gold = b.getInt();
+    ASSERT_FALSE(b.failed());
+    EXPECT_EQ(gold, 1000000 + change);
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, gold);
+    EXPECT_FALSE(record.history.empty());
 }
 
 }  // namespace

@@ -83,6 +83,28 @@ TEST_F(TLMNHandTest, SelectedCardsSitHigherAndTappingAgainDrops) {
     EXPECT_FLOAT_EQ(card(at)->getPositionY(), rest);
 }
 
+TEST_F(TLMNHandTest, ATapDuringTheRedrawStillSelects) {
+    // A finger is quicker than the cards' rise: the second tap lands while the first redraws.
+    const float gaps[] = {0.0f, 0.05f, 0.1f, 0.2f, 0.3f};
+    for (float gap : gaps) {
+        SCOPED_TRACE(gap);
+        for (int id : {42, 48}) {
+            const Vec2 at = pointOn(indexOf(id));
+            director()->touchBegan(1, at);
+            director()->touchEnded(1, at);
+            frame();
+            advance(gap);
+        }
+        EXPECT_EQ(selectedIds(), (std::set<int>{42, 48}));
+        advance(0.3f);
+        EXPECT_FLOAT_EQ(card(indexOf(48))->getPositionY(), TLMNHand::kSelectedRise);
+        hand->reloadGui();
+        hand->unSelectCard(indexOf(42), false);
+        hand->unSelectCard(indexOf(48), true);
+        advance(0.3f);
+    }
+}
+
 TEST_F(TLMNHandTest, DragMovesTheCardToTheTargetUnderIt) {
     // The target is the place under the card where it is let go, one further when it is not
     // its own place, within the hand.
