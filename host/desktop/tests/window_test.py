@@ -132,7 +132,12 @@ def start_server(argv, ready_word, log_path):
     log = open(log_path, "w")
     proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=log, text=True)
     log.close()
-    line = proc.stdout.readline()
+    lines = queue.Queue()
+    threading.Thread(target=lambda: lines.put(proc.stdout.readline()), daemon=True).start()
+    try:
+        line = lines.get(timeout=WAIT_SECONDS)
+    except queue.Empty:
+        line = ""
     if ready_word not in line:
         proc.kill()
         proc.wait()
@@ -146,23 +151,15 @@ def start_dev_servers(args, name, extra):
     servers = []
     portal_extra = []
     if "--games" in extra:
-        # Every game on a listener of its own; the portal gives each game key its port.
+        # Every game on a listener of its own, named on the ready line ("... for every game:
+        # KEY=PORT ..."); the portal gives each game key its port.
         account = os.path.join(args.work, name + "-account.txt")
-        log = open(os.path.join(args.work, name + "-devserver.log"), "w")
-        game = subprocess.Popen([args.server, "--port", "0", "--account", account] + extra,
-                                stdout=subprocess.PIPE, stderr=log, text=True)
-        log.close()
-        ports = []
-        for line in game.stdout:
-            words = line.split()
-            if len(words) == 4 and words[2] == "on":
-                ports.append((words[1], words[3].rsplit(":", 1)[1]))
-            if "listening for every game" in line:
-                break
-        else:
-            game.kill()
-            game.wait()
-            raise StepFailed("devserver --games did not start (see %s-devserver.log)" % name)
+        game, line = start_server([args.server, "--port", "0", "--account", account] + extra,
+                                  "for every game", os.path.join(args.work, name + "-devserver.log"))
+        ports = [w.split("=", 1) for w in line.split(":", 2)[-1].split() if "=" in w] if game else []
+        if not ports:
+            stop(game)
+            raise StepFailed("devserver --games did not start: %r" % line)
         servers.append(game)
         game_port = ports[0][1]
         portal_extra = ["--account", account]
@@ -567,10 +564,12 @@ def main():
     ctypes.CDLL("libX11.so.6").XInitThreads()
     jobs = args.jobs if args.jobs > 0 else len(scripts)
     started = time.monotonic()
+    results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        results = list(pool.map(lambda p: run_one(args, p), scripts))
-    for _, out in results:
-        print("\n".join(out))
+        # Each script's report as soon as it ends, so a cut-off run still shows what finished.
+        for done in concurrent.futures.as_completed([pool.submit(run_one, args, p) for p in scripts]):
+            results.append(done.result())
+            print("\n".join(results[-1][1]), flush=True)
     passed = sum(1 for ok, _ in results if ok)
     failed = len(results) - passed
     print("%d passed, %d failed in %.1f s" % (passed, failed, time.monotonic() - started))
