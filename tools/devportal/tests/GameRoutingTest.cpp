@@ -378,4 +378,36 @@ TEST_F(DevGames, ARoundsWinOrLossAtATableIsTheAccountsGold) {
     EXPECT_FALSE(record.history.empty());
 }
 
+TEST_F(DevGames, ATaiXiuPayoutReachesTheAccountAfterThePlayerClosedTheWindow) {
+    {
+        LoopbackClient c;
+        ASSERT_EQ(logIn(c, configuredPort("TaiXiu")), 1000000);
+        ASSERT_TRUE(c.send(clientFrame(8502)));
+        ASSERT_TRUE(command(c, 8502));
+        // Both sides: whatever the dice, part comes back.
+        for (int side = 0; side < 2; ++side) {
+            MessageBuffer bet(8);
+            bet.putInt(10000);
+            bet.putByte(side);
+            ASSERT_TRUE(c.send(clientFrame(8503, bytesOf(bet))));
+            ASSERT_TRUE(command(c, 8502));
+        }
+        ASSERT_TRUE(c.send(clientFrame(1000)));
+        ASSERT_TRUE(c.closedByPeer(milliseconds(5000)));
+    }
+    devaccount::AccountRecord record;
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, 1000000 - 20000);
+    devserver::DevServer* taiXiu = servers->server("TaiXiu");
+    ASSERT_TRUE(taiXiu->waitForNoConnection());
+    taiXiu->advanceTables(40);
+    // Advancing runs on the server's thread: a connection seen through to its login afterwards
+    // is served after the dice.
+    LoopbackClient again;
+    const int64_t after = logIn(again, configuredPort("TaiXiu"));
+    ASSERT_TRUE(account->read(record));
+    EXPECT_GT(record.gold, 1000000 - 20000);
+    EXPECT_EQ(after, record.gold);
+}
+
 }  // namespace
