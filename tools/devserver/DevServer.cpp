@@ -488,6 +488,45 @@ bool DevServer::answerFromAccount(Connection& c, int16_t command, const std::vec
             out.putLong(r.gold);
             break;
         }
+        case 8901: {  // a gold transfer: receiver id, amount; no other player has an account here
+            in.getInt();
+            in.getInt();
+            if (!m_account->read(r)) return false;
+            out.putInt(1);
+            out.putString(in.failed() ? "Số vàng không hợp lệ." : "Người nhận không tồn tại.");
+            out.putLong(r.gold);
+            break;
+        }
+        case 8902: {  // the safe box: amount, action (1 into the box, 0 out of it)
+            const int32_t amount = in.getInt();
+            const int32_t action = in.getInt();
+            int32_t status = 0;
+            std::string message = "Thành công.";
+            bool written = m_account->update([&](devaccount::AccountRecord& a) {
+                if (in.failed() || amount <= 0 || (action != 0 && action != 1)) {
+                    status = 1;
+                    message = "Số vàng không hợp lệ.";
+                } else if (action == 1 && a.gold < amount) {
+                    status = 2;
+                    message = "Không đủ vàng.";
+                } else if (action == 0 && a.safe < amount) {
+                    status = 3;
+                    message = "Két sắt không đủ vàng.";
+                } else {
+                    const int64_t moved = action == 1 ? amount : -static_cast<int64_t>(amount);
+                    a.gold -= moved;
+                    a.safe += moved;
+                }
+                r = a;
+            });
+            if (!written) return false;
+            out.putInt(status);
+            out.putString(message);
+            out.putInt(amount);
+            out.putLong(r.gold);
+            out.putLong(r.safe);
+            break;
+        }
         default:
             return false;
     }

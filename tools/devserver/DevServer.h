@@ -81,8 +81,9 @@ public:
     void setOutputCaps(size_t perConnection, size_t total);
 
     // The dev account shared with the dev portal: the player information (1001), the gold of
-    // every table joined and Tai Xiu, and the socket's money roads (card 8888, gift code 8889,
-    // prize exchange 8900) use and change it, in place of the scenario's answers. Before start().
+    // every table joined and Tai Xiu, the top players (1006) and the socket's money roads (card
+    // 8888, gift code 8889, prize exchange 8900, transfer 8901, safe box 8902) use and change it,
+    // in place of the scenario's answers. Before start().
     void setAccount(std::shared_ptr<devaccount::SharedAccount> account);
     // The money roads' values, as the dev portal has them.
     static constexpr const char* kGiftCode = "DEVGIFT";

@@ -56,7 +56,7 @@ std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::s
         m_taiXiu.onLogin(connection, token);
         if (m_goldSet) {
             m_taiXiu.setGold(connection, m_clientGold);
-            m_taiXiuGold[connection] = m_clientGold;
+            if (!token.empty()) m_taiXiuGold[token] = m_clientGold;
         }
     }
     if (m_doors.serves()) {
@@ -141,12 +141,10 @@ std::map<std::string, int64_t> GameTables::takeGoldChanges() {
     m_bacay.takeGoldChanges(out);
     m_poker.takeGoldChanges(out);
     m_sam.takeGoldChanges(out);
-    for (auto& [token, delta] : m_taiXiuPending) out[token] += delta;
-    m_taiXiuPending.clear();
-    for (auto& [connection, last] : m_taiXiuGold) {
-        const std::string token = m_taiXiu.token(connection);
-        if (token.empty()) continue;
-        const int64_t now = m_taiXiu.gold(connection);
+    // By token: the payout of a game a player left before its dice still counts.
+    for (auto& [token, last] : m_taiXiuGold) {
+        int64_t now = 0;
+        if (!m_taiXiu.goldOf(token, now)) continue;
         if (now != last) out[token] += now - last;
         last = now;
     }
@@ -155,16 +153,6 @@ std::map<std::string, int64_t> GameTables::takeGoldChanges() {
 }
 
 void GameTables::onClosed(int connection) {
-    if (m_goldSet) {
-        // The last of its Tai Xiu gold is noted before the connection goes.
-        const std::string token = m_taiXiu.token(connection);
-        auto it = m_taiXiuGold.find(connection);
-        if (it != m_taiXiuGold.end() && !token.empty()) {
-            const int64_t now = m_taiXiu.gold(connection);
-            m_taiXiuPending[token] += now - it->second;
-        }
-        m_taiXiuGold.erase(connection);
-    }
     m_taiXiu.onClosed(connection);
     m_doors.onClosed(connection);
     m_maubinh.onClosed(connection);

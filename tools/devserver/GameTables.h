@@ -94,8 +94,7 @@ private:
     TaiXiuRoom m_taiXiu;
     bool m_goldSet = false;
     int64_t m_clientGold = 0;
-    std::map<int, int64_t> m_taiXiuGold;             // Tai Xiu gold last noted, by connection
-    std::map<std::string, int64_t> m_taiXiuPending;  // of connections gone, not yet taken
+    std::map<std::string, int64_t> m_taiXiuGold;  // Tai Xiu gold last noted, by token
 };
 
 }  // namespace devserver

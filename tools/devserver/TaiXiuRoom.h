@@ -65,10 +65,14 @@ public:
     // The gold of the player on `connection` (an account kept elsewhere), and of later players.
     void setGold(int connection, int64_t gold) { player(connection).gold = gold; }
     void setDefaultGold(int64_t gold) { m_options.gold = gold; }
-    // The token of the player on `connection`; "" when none logged in there.
-    std::string token(int connection) const {
-        auto it = m_players.find(connection);
-        return it == m_players.end() || it->second.away ? std::string() : it->second.token;
+    // The gold of the player with `token`, here or away; false when there is none.
+    bool goldOf(const std::string& token, int64_t& gold) const {
+        for (const auto& entry : m_players)
+            if (!token.empty() && entry.second.token == token) {
+                gold = entry.second.gold;
+                return true;
+            }
+        return false;
     }
     int64_t ownBet(int connection, int side) const;
     const std::vector<int8_t>& lastDice() const { return m_lastDice; }

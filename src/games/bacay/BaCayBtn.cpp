@@ -1,18 +1,21 @@
 #include "games/bacay/BaCayBtn.h"
 
+#include <algorithm>
+
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "ui/StringUtil.h"
 
 using namespace eng;
 
-Node* BaCayBtn::padded(const std::string& image) {
-    // Twice the picture's size: a larger touch area.
+Node* BaCayBtn::padded(const std::string& image) const {
+    // Twice the picture's size: a larger touch area, but never wider than the room given.
     Sprite* picture = Sprite::create(image);
     const Size s = picture->getContentSize();
     Node* holder = Node::create();
-    holder->setContentSize(Size(s.width * 2, s.height * 2));
-    picture->setPosition(s.width, s.height);
+    const float width = m_maxTouchWidth > 0 ? std::min(s.width * 2, m_maxTouchWidth) : s.width * 2;
+    holder->setContentSize(Size(width, s.height * 2));
+    picture->setPosition(width / 2, s.height);
     holder->addChild(picture);
     return holder;
 }
@@ -20,15 +23,26 @@ Node* BaCayBtn::padded(const std::string& image) {
 BaCayBtn* BaCayBtn::create(const std::string& normal, const std::string& selected,
                            const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
     BaCayBtn* button = createRef<BaCayBtn>();
-    button->initWithNormalSprite(padded(normal), padded(selected), padded(disabled), target, selector);
+    button->initWithNormalSprite(button->padded(normal), button->padded(selected), button->padded(disabled),
+                                 target, selector);
     button->m_normalImage = normal;
     button->m_selectedImage = selected;
+    button->m_disabledImage = disabled;
     const Size s = button->getContentSize();
     button->m_label = Label::create("100", "fonts/UTMNeoSansIntel.ttf", 20);
     button->m_label->setPosition(s.width / 2, s.height / 2);
     button->addChild(button->m_label, 10, kLabelTag);
     button->setStatus(0);
     return button;
+}
+
+void BaCayBtn::setMaxTouchWidth(float width) {
+    m_maxTouchWidth = width;
+    setNormalImage(padded(m_status == 1 ? m_selectedImage : m_normalImage));
+    setSelectedImage(padded(m_selectedImage));
+    setDisabledImage(padded(m_disabledImage));
+    setStatus(m_status);
+    m_label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
 void BaCayBtn::colourLabel() {

@@ -22,6 +22,9 @@ public:
     void setStatus(int status);
     int getStatus() const { return m_status; }
     void setBet(int64_t amount);
+    // Caps the touch area's width, so neighbouring buttons' areas need not overlap; 0 keeps
+    // twice the picture.
+    void setMaxTouchWidth(float width);
     eng::Label* getLabel() const { return m_label; }
     void selected() override;
     void unselected() override;
@@ -29,11 +32,13 @@ public:
     std::string responseImage;
 
 private:
-    static eng::Node* padded(const std::string& image);
+    eng::Node* padded(const std::string& image) const;
     void colourLabel();
 
     eng::Label* m_label = nullptr;
     int m_status = 0;
     std::string m_normalImage;
     std::string m_selectedImage;
+    std::string m_disabledImage;
+    float m_maxTouchWidth = 0;
 };

@@ -196,7 +196,7 @@ void BaCayDeck::addMoneyFx(int64_t amount) {
 
 void BaCayDeck::updateGold(int64_t delta, bool updateRecord, bool showTip, bool refresh) {
     if (!m_player) return;
-    if (refresh) m_profile->setChip(m_player->gold + (updateRecord ? delta : 0), true, 0);
+    if (refresh) m_profile->setChip(m_player->gold + delta, true, 0);
     if (updateRecord) m_player->gold += delta;
     if (showTip && delta != 0)
         CommonTip::showMoneyTip(
@@ -290,6 +290,8 @@ void BaCayDeck::initBetExtra() {
                                             static_cast<SEL_MenuHandler>(&BaCayDeck::onBetExtraClicked));
         button->responseImage = "game/bacay/btnBienResponse.png";
         button->setTag(level);
+        // The buttons stand at the seat's two edges: each area reaches half way, no further.
+        button->setMaxTouchWidth(size.width);
         m_betMenu->addChild(button);
         m_levels[level] = button;
     }
@@ -310,7 +312,6 @@ void BaCayDeck::initBetExtra() {
     accept->addChild(text);
     m_accept = accept;
     m_betMenu->addChild(accept);
-    (void)size;
     setBetExtraStatus(BE_NONE, -1);
 }
 

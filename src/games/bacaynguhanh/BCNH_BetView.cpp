@@ -1,5 +1,7 @@
 #include "games/bacaynguhanh/BCNH_BetView.h"
 
+#include "games/bacaynguhanh/BCNH_ChipBtn.h"
+
 BCNH_BetView* BCNH_BetView::create() {
     return eng::createRef<BCNH_BetView>();
 }
@@ -13,4 +15,9 @@ bool BCNH_BetView::init() {
     layout.reBetAt = eng::Vec2(1235, -18);
     layout.labelSize = 25;
     return initWithLayout(layout);
+}
+
+BC_ChipBtn* BCNH_BetView::createChip(int index, float labelSize) {
+    return BCNH_ChipBtn::create(index, this, static_cast<eng::SEL_MenuHandler>(&BC_BetView::onChipBtnClicked),
+                                labelSize);
 }

@@ -29,6 +29,7 @@
 #include "games/table/GameProfile.h"
 #include "minigames/taixiu/TX_HelpPopup.h"
 #include "ui/ButtonUtil.h"
+#include "ui/CommonEffect.h"
 #include "ui/CommonTip.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/OnOffMessage.h"
@@ -42,6 +43,8 @@ namespace ids = BaCayNguHanhCommandIds;
 constexpr const char* kFont = "fonts/UTMNeoSansIntelBold.ttf";
 constexpr float kHouseScale = 0.5f;
 constexpr float kDoorScale = 0.48f;
+constexpr float kWideAspect = 16.0f / 9.0f;
+constexpr float kWideBoardRise = 50;
 
 }  // namespace
 
@@ -107,11 +110,14 @@ bool BCNH_GameView::init() {
     const Size bg = m_background->getContentSize();
     const float W = bg.width, H = bg.height;
 
+    const float aspect = visible.height > 0 ? visible.width / visible.height : kWideAspect;
+    const bool wide = aspect > kWideAspect + 0.001f;
     Sprite* dealerBoard = Sprite::create("game/bacaynguhanh/bg_dealer.png");
     dealerBoard->setAnchorPoint(Vec2(0.5f, 1));
-    dealerBoard->setPosition(win.width / 2, H / 2 + win.height / 2);
-    m_background->addChild(dealerBoard);
+    dealerBoard->setPosition(win.width / 2, H / 2 + win.height / 2 + (wide ? kWideBoardRise : 0));
+    m_background->addChild(dealerBoard, 0, kDealerBoardTag);
     addFrame(m_background);
+    fitWide(m_background, Vec2(win.width / 2, win.height / 2));
     m_dealer = Sprite::create("game/dealer.png");
     m_dealer->setPosition(W / 2, H / 2 + 270);
     m_background->addChild(m_dealer, 2);
@@ -374,12 +380,15 @@ void BCNH_GameView::setEffectChipFlyUser(const Vec2& from) {
 }
 
 void BCNH_GameView::flyCoins(const Vec2& from, const Vec2& to, float delay) {
-    Sprite* coin = Sprite::create("game/xocdia/chip0.png");
-    coin->setPosition(convertToNodeSpace(from));
-    coin->setVisible(delay <= 0);
-    addChild(coin, 500);
-    coin->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
-                                     MoveTo::create(0.5f, convertToNodeSpace(to)), RemoveSelf::create()));
+    if (delay <= 0) {
+        CommonEffect::createFlyCoinEffect(kCoins, from, to, kCoinMove, kCoinEase, kCoinStagger);
+        return;
+    }
+    runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([from, to] {
+                                   CommonEffect::createFlyCoinEffect(kCoins, from, to, kCoinMove, kCoinEase,
+                                                                     kCoinStagger);
+                               }),
+                               nullptr));
 }
 
 void BCNH_GameView::receiveBet(bool own, int32_t gold, int32_t amount, int32_t bettors,
@@ -464,7 +473,10 @@ void BCNH_GameView::notifyGameResultDetail(int32_t change, int32_t gold,
         number->runAction(Sequence::create(DelayTime::create(kPayoutDelay), Show::create(),
                                            DelayTime::create(kPayoutShown), RemoveSelf::create()));
         flyCoins(slot->convertToWorldSpace(Vec2(0, 0)), ownCoinPoint(), kPayoutDelay);
+        // Once as the numbers are made and again as the coins leave.
         SoundManager::playGetChip();
+        runAction(Sequence::create(DelayTime::create(kPayoutDelay),
+                                   CallFunc::create([] { SoundManager::playGetChip(); }), nullptr));
     }
     m_seat->setChip(gold, true, 0);
     if (change != 0) CommonTip::showMoneyTip(change, seatPoint() + Vec2(90, 0), kPayoutDelay, 10000);

@@ -35,6 +35,12 @@ public:
     static constexpr float kScoreDelay = 0.5f;
     static constexpr float kPayoutDelay = 1.5f;
     static constexpr float kPayoutShown = 2;
+    // Flying coins: five chips, a 1 s move at ease rate 4, 0.1 s apart.
+    static constexpr int kCoins = 5;
+    static constexpr float kCoinMove = 1;
+    static constexpr float kCoinEase = 4;
+    static constexpr float kCoinStagger = 0.1f;
+    static constexpr int kDealerBoardTag = 7101;
     static constexpr int kPopupZ = 100000;
     static constexpr int kRulesZ = 1000000;
     static constexpr const char* kRulesPicture = "nguhanh_thele.png";

@@ -24,12 +24,15 @@ BaCayNguHanhCard* BaCayNguHanhCard::create(int id) {
 
 bool BaCayNguHanhCard::init(int id) {
     if (!TLMNCard::init(id)) return false;
+    // A card made with a face shows it.
+    setCardStatus(true);
     resetUI();
     return true;
 }
 
 void BaCayNguHanhCard::setId(int id) {
     TLMNCard::setId(id);
+    setCardStatus(true);
     resetUI();
 }
 
@@ -56,6 +59,8 @@ void BaCayNguHanhCard::setHighLight(bool on) {
 }
 
 void BaCayNguHanhCard::openCard() {
+    // The back shows while it turns away; the face comes in on the second half.
+    setCardStatus(false);
     WeakRef<BaCayNguHanhCard> weak(this);
     runAction(Sequence::create(OrbitCamera::create(kTurn, 1, 0, 0, 90, 0, 0), CallFunc::create([weak] {
                                    if (BaCayNguHanhCard* c = weak.get()) c->setCardStatus(true);

@@ -20,7 +20,7 @@ public:
     bool init(int id);
     const char* typeName() const override { return "BaCayNguHanhCard"; }
 
-    // A new face, hidden until setCardStatus(true).
+    // A new face, shown; an id outside 0..51 leaves the back.
     void setId(int id);
     // The face picture again from the sprite-frame cache, shown by the open flag.
     void resetUI();

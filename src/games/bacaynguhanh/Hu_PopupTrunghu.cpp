@@ -56,7 +56,14 @@ void Hu_PopupTrunghu::show() {
     m_panel->setVisible(true);
     m_panel->setScale(0.5f);
     m_panel->runAction(EaseElasticOut::create(ScaleTo::create(1, 1)));
-    runAction(Sequence::create(DelayTime::create(kAutoHide), RemoveSelf::create()));
+    WeakRef<Hu_PopupTrunghu> weak(this);
+    runAction(Sequence::create(DelayTime::create(kAutoHide), CallFunc::create([weak] {
+                                   if (Hu_PopupTrunghu* popup = weak.get()) popup->AutuHidePopup();
+                               })));
+}
+
+void Hu_PopupTrunghu::AutuHidePopup() {
+    removeFromParent();
 }
 
 void Hu_PopupTrunghu::onclickNhan(Ref*) {

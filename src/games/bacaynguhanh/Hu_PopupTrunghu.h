@@ -23,6 +23,8 @@ public:
 
     void setGoldGa(int64_t amount);
     void show();
+    // The popup takes itself away (show() calls it after kAutoHide seconds).
+    void AutuHidePopup();
     void onclickNhan(eng::Ref* sender);
     void onClose(eng::Ref* sender);
     bool onTouchBegan(eng::Touch* touch) override;

@@ -34,8 +34,7 @@ bool BC_BetView::initWithLayout(const Layout& layout) {
     m_menu->setPosition(0, 0);
     addChild(m_menu);
     for (int i = 0; i < kChips; ++i) {
-        BC_ChipBtn* chip = BC_ChipBtn::create(
-            i, this, static_cast<SEL_MenuHandler>(&BC_BetView::onChipBtnClicked), layout.labelSize);
+        BC_ChipBtn* chip = createChip(i, layout.labelSize);
         chip->setAnchorPoint(Vec2(0.5f, 0.5f));
         chip->setPosition(layout.chipX0 + layout.chipStep * static_cast<float>(i), layout.chipY);
         m_menu->addChild(chip);
@@ -50,6 +49,11 @@ bool BC_BetView::initWithLayout(const Layout& layout) {
     setControl(false);
     updateChipsEnabled();
     return true;
+}
+
+BC_ChipBtn* BC_BetView::createChip(int index, float labelSize) {
+    return BC_ChipBtn::create(index, this, static_cast<SEL_MenuHandler>(&BC_BetView::onChipBtnClicked),
+                              labelSize);
 }
 
 void BC_BetView::setBetsValue(const std::vector<int32_t>& values) {

@@ -54,10 +54,12 @@ protected:
     };
     bool initWithLayout(const Layout& layout);
     static void enable(eng::MenuItemSprite* button, bool on);
+    // The chip button at `index`; a table with its own chip look gives its own.
+    virtual BC_ChipBtn* createChip(int index, float labelSize);
+    // A chip takes touches only once it has a value.
+    virtual void updateChipsEnabled();
 
 private:
-    void updateChipsEnabled();
-
     std::vector<BC_ChipBtn*> m_chips;
     std::vector<int32_t> m_values;
     int m_selected = -1;

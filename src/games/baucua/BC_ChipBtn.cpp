@@ -18,8 +18,8 @@ BC_ChipBtn* BC_ChipBtn::create(int index, Ref* target, SEL_MenuHandler selector,
     return createRef<BC_ChipBtn>(index, target, selector, labelSize);
 }
 
-bool BC_ChipBtn::init(int index, Ref* target, SEL_MenuHandler selector, float labelSize) {
-    const std::string picture = "game/baucua/chip" + std::to_string(index + 1) + ".png";
+bool BC_ChipBtn::initChip(int index, const std::string& picture, Ref* target, SEL_MenuHandler selector,
+                          float labelSize) {
     Sprite* normal = Sprite::create(picture);
     Sprite* pressed = Sprite::create(picture);
     pressed->setColor(Color3B(166, 166, 166));
@@ -30,6 +30,14 @@ bool BC_ChipBtn::init(int index, Ref* target, SEL_MenuHandler selector, float la
     m_label->setColor(Color3B(255, 255, 255));
     m_label->setPosition(size.width / 2, size.height / 2);
     addChild(m_label, 2);
+    return true;
+}
+
+bool BC_ChipBtn::init(int index, Ref* target, SEL_MenuHandler selector, float labelSize) {
+    if (!initChip(index, "game/baucua/chip" + std::to_string(index + 1) + ".png", target, selector,
+                  labelSize))
+        return false;
+    const Size size = getContentSize();
     m_glow = Sprite::create("game/baucua/vongsangchip.png");
     m_glow->setPosition(size.width / 2, size.height / 2);
     m_glow->setVisible(false);
@@ -49,10 +57,16 @@ void BC_ChipBtn::setBetValue(int64_t value) {
 void BC_ChipBtn::setSelected(bool selected) {
     m_chosen = selected;
     m_glow->setVisible(selected);
-    m_pointer->setVisible(selected);
+    if (m_pointer) m_pointer->setVisible(selected);
     stopActionByTag(kMoveTag);
-    Action* move = EaseSineOut::create(
-        MoveTo::create(kMoveTime, Vec2(getPositionX(), selected ? kSelectedY : kUnselectedY)));
+    Action* move =
+        EaseSineOut::create(MoveTo::create(kMoveTime, Vec2(getPositionX(), selected ? kSelectedY : m_restY)));
     move->setTag(kMoveTag);
     runAction(move);
+}
+
+void BC_ChipBtn::removePointer() {
+    if (!m_pointer) return;
+    m_pointer->removeFromParent();
+    m_pointer = nullptr;
 }

@@ -1,6 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "games/lieng/LiengBonusNum.h"
 
-// The DauDit seats' glyph money number is the hand tables' own widget under the table's name.
-using DauDitBonusNum = LiengBonusNum;
+// The DauDit seats' glyph number: the hand tables' money number, and a seat's score in the
+// plus glyphs with no sign and no overlap.
+class DauDitBonusNum : public LiengBonusNum {
+public:
+    static DauDitBonusNum* createScore(int64_t value);
+
+    using LiengBonusNum::init;
+    // |value| in the plus digits, side by side.
+    bool initScore(int64_t value);
+
+    const char* typeName() const override { return "DauDitBonusNum"; }
+};

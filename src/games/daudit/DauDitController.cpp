@@ -23,6 +23,11 @@ void DauDitController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
     DauDitGameView* view = getDauDitView();
     if (!view) return;
     takeJoin(view, join);
+    // A join again at an open table: chairs that are empty now lose the seats shown for them.
+    for (int chair = 0; chair < kChairs; ++chair)
+        if (m_statuses[static_cast<size_t>(chair)] == EMPTY ||
+            m_players[static_cast<size_t>(chair)].isEmpty())
+            view->removeSeat(chair);
     view->initHu(m_tableBet);
     onJoinRoomSuccess();
 }
@@ -189,7 +194,6 @@ void DauDitController::onKickUserCompleted() {
 void DauDitController::requestStartGame() {
     sendEmpty(DauDitCommandIds::kStartGameRequest);
 }
-
 
 void DauDitController::onQuit() {
     requestLeave(isPlaying());

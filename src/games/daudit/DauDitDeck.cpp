@@ -16,6 +16,7 @@
 #include "games/daudit/DauDitOwnerDeck.h"
 #include "games/table/GameProfile.h"
 #include "games/table/st_PlayerFull.h"
+#include "ui/CommonEffect.h"
 
 using namespace eng;
 
@@ -158,7 +159,7 @@ void DauDitDeck::showResult(const st_DauDitRowResults& results, size_t index) {
 
 void DauDitDeck::showEndGame(int total, int outcome) {
     const Size s = getContentSize();
-    LiengBonusNum* score = DauDitBonusNum::createCountDownNum(total < 0 ? -total : total);
+    DauDitBonusNum* score = DauDitBonusNum::createScore(total);
     score->setAnchorPoint(Vec2(0.5f, 0.5f));
     score->setPosition(s.width / 2, s.height / 2);
     addChild(score, 1001, kScoreTag);
@@ -184,15 +185,25 @@ void DauDitDeck::showEndGame(int total, int outcome) {
     if (outcome == WIN) {
         SoundManager::playU();
         DauDitEffect::effectWinSpr(holder, picture);
+        // The halo lives and goes with the score number.
+        Sprite* halo = Sprite::create("game/profile/win1.png");
+        halo->setPosition(score->getContentSize().width / 2, score->getContentSize().height / 2);
+        halo->setTag(kHaloTag);
+        halo->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
+        score->addChild(halo, -1);
         const int64_t money = m_moneyWin;
         WeakRef<DauDitDeck> self(this);
-        runAction(Sequence::create(DelayTime::create(1), CallFunc::create([self, money] {
-                                       if (DauDitDeck* seat = self.get()) {
-                                           SoundManager::playGetChip();
-                                           seat->addMoneyFx(money);
-                                       }
-                                   }),
-                                   nullptr));
+        runAction(Sequence::create(
+            DelayTime::create(1), CallFunc::create([self, money] {
+                if (DauDitDeck* seat = self.get()) {
+                    SoundManager::playGetChip();
+                    const Vec2 at = seat->convertToWorldSpace(
+                        Vec2(seat->getContentSize().width / 2, seat->getContentSize().height / 2));
+                    CommonEffect::createFlyCoinEffect(5, Vec2(640, 480), at + Vec2(20, 10), 1, 4, 0.1f);
+                    seat->addMoneyFx(money);
+                }
+            }),
+            nullptr));
     } else if (outcome == TIE) {
         SoundManager::playEndGame();
         DauDitEffect::effectWinSpr(holder, picture);

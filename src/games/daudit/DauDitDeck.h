@@ -22,6 +22,8 @@ public:
     static constexpr int kScoreTag = 32423;
     static constexpr int kOutcomeTag = 324231;
     static constexpr int kMoneyTag = 3485934;
+    // The win halo behind the score number.
+    static constexpr int kHaloTag = 32424;
     static constexpr float kResultSeconds = 8;
     enum Outcome { LOSS = 0, WIN = 1, TIE = 2 };
 

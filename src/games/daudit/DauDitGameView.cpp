@@ -170,6 +170,7 @@ std::vector<int> DauDitGameView::getnNumbers(int chair) const {
 }
 
 void DauDitGameView::removeSeat(int chair) {
+    if (!DauDitController::validChair(chair)) return;
     RefPtr<DauDitDeck>& seat = m_seats[static_cast<size_t>(chair)];
     if (seat) seat->removeFromParent();
     seat.reset();
@@ -514,6 +515,8 @@ void DauDitGameView::requestViewInfo(const DauDitCmdRRequestViewInfo& info) {
         if (!seat) continue;
         seat->restoreRow(d);
         if (info.hasResults) {
+            // The row's plain tiles go before the results lay the styled ones, as in a restore.
+            seat->setNumberValue(d.numbers);
             seat->showResult(info.results, j);
             m_betView->setSelectChip(info.option);
         }

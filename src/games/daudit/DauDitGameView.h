@@ -92,9 +92,11 @@ public:
     eng::ProgressTimer* getTimerRing() const { return m_ring; }
     bool isCountingDown() const;
 
+    // Takes the chair's seat off the table, with no sound; nothing for an empty chair.
+    void removeSeat(int chair);
+
 private:
     eng::Vec2 seatPosition(int index, eng::Vec2* anchor) const;
-    void removeSeat(int chair);
     void stopTimers();
 
     eng::Sprite* m_table = nullptr;

@@ -19,8 +19,8 @@ LiengBonusNum* LiengBonusNum::createBonusNum(int64_t value) {
     return make([value](LiengBonusNum* n) { return n->init(value); });
 }
 
-LiengBonusNum* LiengBonusNum::createCountDownNum(int64_t value) {
-    return make([value](LiengBonusNum* n) { return n->initCountDown(value); });
+LiengBonusNum* LiengBonusNum::createCountDownNum(int64_t value, int overlap) {
+    return make([value, overlap](LiengBonusNum* n) { return n->initCountDown(value, overlap); });
 }
 
 bool LiengBonusNum::init(int64_t value) {
@@ -41,9 +41,9 @@ void LiengBonusNum::setNum(int64_t value) {
     }
 }
 
-bool LiengBonusNum::initCountDown(int64_t value) {
+bool LiengBonusNum::initCountDown(int64_t value, int overlap) {
     if (!initNumberLayer()) return false;
     buildDictionaries();
-    layGlyphs(magnitudeText(value), countDown, false, kCountDownOverlap);
+    layGlyphs(magnitudeText(value), countDown, false, overlap);
     return true;
 }

@@ -20,7 +20,7 @@ void LiengCountDownEffect::start(int seconds, Node* parent) {
     if (parent) parent->addChild(this, kZOrder);
     m_value = seconds;
     schedule(schedule_selector(LiengCountDownEffect::nextFrame), 1.0f);
-    if (seconds >= 1) {
+    if (seconds >= 1 && showsAtStart()) {
         removeAllChildren();
         show(seconds);
     }
@@ -36,8 +36,12 @@ void LiengCountDownEffect::nextFrame(float) {
     --m_value;
 }
 
+Node* LiengCountDownEffect::createNumber(int value) const {
+    return LiengBonusNum::createCountDownNum(value);
+}
+
 void LiengCountDownEffect::show(int value) {
-    if (LiengBonusNum* number = LiengBonusNum::createCountDownNum(value)) {
+    if (Node* number = createNumber(value)) {
         addChild(number);
         setContentSize(number->getContentSize());
     }

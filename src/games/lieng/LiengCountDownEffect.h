@@ -21,6 +21,11 @@ public:
     // The value the next tick shows.
     int getValue() const { return m_value; }
 
+protected:
+    // A table's copy that waits for the first tick, or draws its digits its own way.
+    virtual bool showsAtStart() const { return true; }
+    virtual eng::Node* createNumber(int value) const;
+
 private:
     void show(int value);
 

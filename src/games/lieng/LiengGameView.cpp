@@ -610,3 +610,14 @@ void LiengGameView::endGame() {
     if (LiengController* controller = getController()) controller->onHandEnded();
     resetTableStt();
 }
+
+void LiengGameView::showCountdown(int seconds) {
+    m_countDown->start(seconds, m_bg);
+}
+
+void LiengGameView::updateMaubinh(const std::vector<int>& kinds) {
+    for (int chair = 0; chair < kChairs && chair < static_cast<int>(kinds.size()); ++chair) {
+        if (statusOf(chair) != LiengController::PLAYING || kinds[static_cast<size_t>(chair)] == 6) continue;
+        if (LiengDeck* deck = getDeckByChair(chair)) deck->openAllCards(0);
+    }
+}

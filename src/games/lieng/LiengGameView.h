@@ -75,6 +75,11 @@ public:
     virtual void notiEndGame();
     virtual void summary(const std::vector<int64_t>& totals);
     virtual void endGame();
+    // Taken over from Mau Binh, and nothing at this table calls them: the count-down started with
+    // `seconds`, and the playing seats' hand kinds by chair (a kind other than 6, no special hand,
+    // shows that seat's cards).
+    void showCountdown(int seconds);
+    void updateMaubinh(const std::vector<int>& kinds);
 
     void btnStartOnClick(eng::Ref* sender);
     void btnUpCardOnClick(eng::Ref* sender);

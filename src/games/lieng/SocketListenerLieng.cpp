@@ -36,11 +36,14 @@ SocketListenerLieng::SocketListenerLieng() : TableListener("SocketListenerLieng"
 void SocketListenerLieng::registerCommands() {
     namespace ids = LiengCommandIds;
     route<CmdReceiveJoinRoomSuccess>(TableCommandIds::kJoinRoomSuccess, [](CmdReceiveJoinRoomSuccess& p) {
-        if (TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, true))
-            if (LiengController* c = controller()) c->joinRoomSuccess(p);
+        ScreenPort::get()->stopWaitingScreen();
+        // A second join while the table is open builds nothing; the open table takes it.
+        TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, true);
+        if (LiengController* c = controller()) c->joinRoomSuccess(p);
     });
     route<LiengCmdRInfoTableReconnect>(ids::kTableReconnect, [](LiengCmdRInfoTableReconnect& p) {
-        if (TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, false)) restoreOrLeave(p);
+        TableGate::open(gameController, sceneFactory, LiengGameView::kViewTag, false);
+        restoreOrLeave(p);
     });
     route<CmdReceiveNewUserJoin>(TableCommandIds::kNewUserJoin,
                                  [](CmdReceiveNewUserJoin& p) { controller()->notiUserJoinRoom(p); });

@@ -165,12 +165,12 @@ void BinhDeck::openChi(int chi, bool animate) {
         if (animate) {
             reorderChild(card, slot + 100 + kSlotZOrder);
             card->runAction(Spawn::create(MoveTo::create(kMoveTime, getCardLocationOpenChi(slot)),
-                                          ScaleTo::create(kMoveTime, kOpenScale * 0.6f)));
+                                          ScaleTo::create(kMoveTime, kOpenScale)));
             card->openCard();
         } else {
             reorderChild(card, slot + 80 + kSlotZOrder);
             card->setPosition(getCardLocationOpenChi(slot));
-            card->setScale(kOpenScale * 0.6f);
+            card->setScale(kOpenScale);
             card->setCardStatus(true);
         }
     }

@@ -42,11 +42,12 @@ int MBCard::getType() const {
 
 void MBCard::openCard() {
     if (m_mbId == kFaceDown) return;
-    // The back turns away, then the face turns in.
+    // The card (its back) turns edge-on, the face is put on, and it turns in flat again.
     stopActionByTag(kTurnActionTag);
-    Action* turn =
-        Sequence::create(DelayTime::create(kTurn), CallFunc::create([this] { setCardStatus(true); }),
-                         DelayTime::create(kTurn));
+    setCardStatus(false);
+    Action* turn = Sequence::create(OrbitCamera::create(kTurn, 1, 0, 0, 90, 0, 0),
+                                    CallFunc::create([this] { setCardStatus(true); }),
+                                    OrbitCamera::create(kTurn, 1, 0, 270, 90, 0, 0), nullptr);
     turn->setTag(kTurnActionTag);
     runAction(turn);
 }

@@ -314,22 +314,24 @@ void PockerView::startGame(const CmdReceivePokerStartGame& start) {
         chip->setMoney(start.bigBlind);
         chip->setState(-2);
     }
-    if (start.holeCards.size() >= 2) m_seats[0]->setCards(start.holeCards[0], start.holeCards[1]);
+    if (start.holeCards.size() >= 2 && getSeat(0))
+        m_seats[0]->setCards(start.holeCards[0], start.holeCards[1]);
     if (PokerDeck* seat = getSeat(sbSeat)) seat->getProfile()->addChip(-start.smallBlind, true, 0);
     if (PokerDeck* seat = getSeat(bbSeat)) seat->getProfile()->addChip(-start.bigBlind, true, 0);
     for (int chair = 0; chair < kChairs; ++chair) {
-        if (c->getStatus(chair) != PokerController::STATUS_PLAYING) continue;
         const int seatIndex = getChairPos(chair);
+        PokerDeck* seat = getSeat(seatIndex);
+        if (c->getStatus(chair) != PokerController::STATUS_PLAYING || !seat) continue;
         const auto ch = static_cast<size_t>(chair);
         const bool postsBig = ch < start.startStates.size() && start.startStates[ch] == -2;
         if (postsBig && chair != start.smallBlindChair && chair != start.bigBlindChair) {
             PokerChipBet* chip = getChipBet(seatIndex);
             chip->setMoney(start.bigBlind);
             chip->setState(-2);
-            getSeat(seatIndex)->getProfile()->addChip(-start.bigBlind, true, 0);
+            seat->getProfile()->addChip(-start.bigBlind, true, 0);
         }
-        getSeat(seatIndex)->onHideCard();
-        getSeat(seatIndex)->getProfile()->fadeProfile(false);
+        seat->onHideCard();
+        seat->getProfile()->fadeProfile(false);
     }
     dealCardEff(start.dealerChair);
     m_getMoney->setVisible(false);
@@ -349,9 +351,9 @@ void PockerView::dealCardEff(int dealerChair) {
     const Vec2 origin = m_dealOrigin->getPosition();
     int k = 0;
     for (int chair : order) {
-        if (c->getStatus(chair) != PokerController::STATUS_PLAYING) continue;
         const int seatIndex = getChairPos(chair);
         PokerDeck* seat = getSeat(seatIndex);
+        if (c->getStatus(chair) != PokerController::STATUS_PLAYING || !seat) continue;
         const bool own = seatIndex == 0;
         for (int n = 0; n < 2; ++n, ++k) {
             Sprite* flying = Sprite::create("util/tinycard/baiup2.png");
@@ -431,8 +433,9 @@ void PockerView::setChangeTurn(const CmdReceivePokerChangeTurn& turn) {
     if (!c) return;
     stopTimeUp();
     for (int chair = 0; chair < kChairs; ++chair) {
-        if (c->getStatus(chair) != PokerController::STATUS_PLAYING) continue;
-        GameProfile* profile = getSeatOfChair(chair)->getProfile();
+        PokerDeck* seat = getSeatOfChair(chair);
+        if (c->getStatus(chair) != PokerController::STATUS_PLAYING || !seat) continue;
+        GameProfile* profile = seat->getProfile();
         if (chair != turn.chair) {
             profile->endTimer();
             continue;
@@ -477,8 +480,8 @@ void PockerView::communityCards(const CmdReceivePokerCommunityCards& cards) {
     m_actionBar->hideControlAndBet();
     if (c)
         for (int chair = 0; chair < kChairs; ++chair)
-            if (c->getStatus(chair) == PokerController::STATUS_PLAYING)
-                getSeatOfChair(chair)->getProfile()->endTimer();
+            if (PokerDeck* seat = getSeatOfChair(chair))
+                if (c->getStatus(chair) == PokerController::STATUS_PLAYING) seat->getProfile()->endTimer();
 }
 
 void PockerView::pokerPotInfo(const CmdReceivePokerPotInfo& pot) {
@@ -566,8 +569,8 @@ void PockerView::sumary(const CmdReceivePokerSummary& summary) {
     m_summary = summary.summary;
     m_summaryBoard = summary.boardCards;
     for (int chair = 0; chair < kChairs; ++chair) {
-        if (c->getStatus(chair) != PokerController::STATUS_PLAYING) continue;
         PokerDeck* seat = getSeatOfChair(chair);
+        if (c->getStatus(chair) != PokerController::STATUS_PLAYING || !seat) continue;
         const auto ch = static_cast<size_t>(chair);
         if (ch < summary.tableChips.size()) seat->setChipPoker(summary.tableChips[ch]);
         seat->getProfile()->endTimer();
@@ -594,8 +597,9 @@ void PockerView::showWin(int potIndex) {
     std::vector<int> winners;
     for (const PlayerPot& w : pot.winners) winners.push_back(w.chair);
     for (int chair = 0; chair < kChairs; ++chair) {
-        if (contains(winners, chair) || c->getStatus(chair) == PokerController::STATUS_EMPTY) continue;
         PokerDeck* seat = getSeatOfChair(chair);
+        if (contains(winners, chair) || c->getStatus(chair) == PokerController::STATUS_EMPTY || !seat)
+            continue;
         seat->onHideSplitWin();
         seat->getProfile()->fadeProfile(true);
         seat->hideAllHiglightPokerHand();
@@ -648,8 +652,8 @@ void PockerView::restoreHand(const PokerPotSummary& summary, const std::vector<i
         const auto ch = static_cast<size_t>(chair);
         const bool playing = c->getStatus(chair) == PokerController::STATUS_PLAYING;
         const bool holds = fromViewInfo && ch < chairs.size() && chairs[ch];
-        if (!playing && !holds) continue;
         PokerDeck* seat = getSeatOfChair(chair);
+        if ((!playing && !holds) || !seat) continue;
         const std::vector<int> none;
         const std::vector<int>& cards = ch < holeCards.size() ? holeCards[ch] : none;
         if (cards.size() >= 2)

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kChipSteps = 20;
 constexpr float kPanelWidth = 400;
+constexpr float kWideAspect = 16.0f / 9.0f;
 
 MenuItemSprite* button(const std::string& image, Ref* target, SEL_MenuHandler selector,
                        const std::string& disabled = "") {
@@ -47,8 +48,21 @@ bool PokerBetRuler::init(PokerController* controller) {
     m_background->setPosition(win.width, win.height / 2);
     const Size bgSize = m_background->getContentSize();
     // To the window's height, but never wider than a side panel (a short picture would cover the table).
+    float scale = 1;
     if (bgSize.height > 0 && bgSize.width > 0)
-        m_background->setScale(std::min(win.height / bgSize.height, kPanelWidth / bgSize.width));
+        scale = std::min(win.height / bgSize.height, kPanelWidth / bgSize.width);
+    const float aspect = win.height > 0 ? win.width / win.height : kWideAspect;
+    if (aspect > kWideAspect + 0.001f) {
+        // Wider screens get the panel's mirror image beside it, filling the extra width.
+        scale /= kWideAspect / aspect;
+        m_mirror = Sprite::create("game/bacay/bg_cuoc.png");
+        m_mirror->setAnchorPoint(Vec2(1, 0.5f));
+        m_mirror->setScale(scale);
+        m_mirror->setScaleX(-scale);
+        m_mirror->setPosition(win.width - 2 * bgSize.width * scale, win.height / 2);
+        addChild(m_mirror);
+    }
+    m_background->setScale(scale);
     addChild(m_background);
     const Size bg = m_background->getContentSize();
 
@@ -58,6 +72,15 @@ bool PokerBetRuler::init(PokerController* controller) {
     m_slider->setPosition(bg.width / 2, bg.height / 2);
     m_slider->setValueChangedHandler(this, static_cast<SEL_MenuHandler>(&PokerBetRuler::onValueChanged));
     m_background->addChild(m_slider, 2);
+    m_mark = Sprite::create("game/poker/bar_cuoc.png");
+    m_mark->setPosition(m_slider->getContentSize().width / 2, m_slider->getContentSize().height / 2);
+    m_slider->addChild(m_mark, -1);
+    if (Sprite* thumb = m_slider->getThumbSprite()) {
+        // Rides with the thumb, drawn behind it.
+        m_thumbBack = Sprite::create("game/poker/chip_cuoc_bg.png");
+        m_thumbBack->setPosition(thumb->getContentSize().width / 2, thumb->getContentSize().height / 2);
+        thumb->addChild(m_thumbBack, -1);
+    }
 
     m_buttons[CONFIRM] =
         button("game/poker/confirm.png", this, static_cast<SEL_MenuHandler>(&PokerBetRuler::onConfirm));
@@ -71,6 +94,8 @@ bool PokerBetRuler::init(PokerController* controller) {
     m_buttons[TWO_THIRDS] =
         button("game/poker/haiphanba.png", this, static_cast<SEL_MenuHandler>(&PokerBetRuler::onTwoThirds),
                "game/poker/haiphanba_dis.png");
+    m_buttons[CANCEL] = button("game/poker/huy_cuoc.png", nullptr, nullptr);
+    m_buttons[CANCEL]->setVisible(false);
     m_buttons[ALL_IN] =
         button("game/poker/btn_allin.png", this, static_cast<SEL_MenuHandler>(&PokerBetRuler::onTop));
     m_buttons[MAX_BET] =
@@ -82,6 +107,7 @@ bool PokerBetRuler::init(PokerController* controller) {
     m_background->addChild(menu, 3);
     const float cx = bg.width / 2;
     m_buttons[CONFIRM]->setPosition(cx, 60);
+    m_buttons[CANCEL]->setPosition(cx, 60);
     m_buttons[MINUS]->setPosition(cx - 50, 130);
     m_buttons[PLUS]->setPosition(cx + 50, 130);
     float y = 200;

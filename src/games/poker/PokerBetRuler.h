@@ -37,8 +37,13 @@ public:
     eng::Slider* getSlider() const { return m_slider; }
     eng::Label* getValueLabel() const { return m_valueLabel; }
     int getChipCount() const { return static_cast<int>(m_chips.size()); }
+    eng::Sprite* getBackground() const { return m_background; }
+    // The panel's mirror image on screens wider than 16:9, else null.
+    eng::Sprite* getMirror() const { return m_mirror; }
+    eng::Sprite* getMark() const { return m_mark; }
+    eng::Sprite* getThumbBack() const { return m_thumbBack; }
     eng::MenuItem* getButton(int which) const;
-    enum Button { CONFIRM, MINUS, PLUS, HALF, TWO_THIRDS, ALL_IN, MAX_BET, BUTTONS };
+    enum Button { CONFIRM, MINUS, PLUS, HALF, TWO_THIRDS, ALL_IN, MAX_BET, CANCEL, BUTTONS };
 
     void onConfirm(eng::Ref* sender);
     void onMinus(eng::Ref* sender);
@@ -54,6 +59,9 @@ private:
     int64_t m_halfPot = 0, m_twoThirds = 0, m_maxBet = 0, m_allIn = 0;
     PokerBetRange m_range;
     eng::Sprite* m_background = nullptr;
+    eng::Sprite* m_mirror = nullptr;
+    eng::Sprite* m_mark = nullptr;
+    eng::Sprite* m_thumbBack = nullptr;
     eng::Slider* m_slider = nullptr;
     eng::Label* m_valueLabel = nullptr;
     eng::MenuItem* m_buttons[BUTTONS] = {};

@@ -48,6 +48,7 @@ bool PokerCard::init(int id, int size) {
     setContentSize(sizeOf(m_size));
     setAnchorPoint(Vec2(0.5f, 0.5f));
     const Size s = getContentSize();
+    setHitSize(s.width, s.height);
     m_face = Sprite::create(folder(m_size) + "baiup2.png");
     m_face->setPosition(s.width / 2, s.height / 2);
     addChild(m_face);

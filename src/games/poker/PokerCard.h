@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "engine/sprites/Sprite.h"
+#include "games/table/TouchTile.h"
 
 // A card of the Poker table in one of three sizes (3 large, 2 small, 1 tiny): the face, the back
 // above it and, for the two larger sizes, a hidden glow. Ids are 0 to 51 (rank id >> 2 from the
-// ace, suit id & 3); anything else is a face-down card with id -1.
-class PokerCard : public eng::Sprite {
+// ace, suit id & 3); anything else is a face-down card with id -1. Touches on the card go to its
+// callbacks while touch is on (the table never turns it on).
+class PokerCard : public TouchTile {
 public:
+    PokerCard() : TouchTile(0, 0) {}
+
     static constexpr int kFaceDown = -1;
     static const char* const kRankWords[13];
     static const char* const kSuitWords[4];

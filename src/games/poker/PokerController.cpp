@@ -4,6 +4,7 @@
 
 #include "com/security/model/BetConfigVO.h"
 #include "com/security/model/RoomVO.h"
+#include "engine/base/Log.h"
 #include "games/poker/CmdReceivePokerChangeTurn.h"
 #include "games/poker/CmdReceivePokerCommunityCards.h"
 #include "games/poker/CmdReceivePokerGetMoneyFromWallet.h"
@@ -83,6 +84,11 @@ void PokerController::takeTable(int myChair, int ownerChair, int64_t bet, int ta
 }
 
 void PokerController::joinRoomSuccess(const CmdReceiveJoinRoomSuccess& join) {
+    // Every seat is placed from the own chair: a table without one cannot be shown.
+    if (!validChair(join.myChair)) {
+        ENG_LOGW("PokerController: join with own chair %d refused", join.myChair);
+        return;
+    }
     takeTable(join.myChair, join.ownerChair, join.roomBet, join.tableIndex, join.statuses, join.players);
     if (numPlayerSit() < 2) {
         m_state = STATE_WAITING;
@@ -115,6 +121,10 @@ void PokerController::notiUserJoinRoom(const CmdReceiveNewUserJoin& join) {
 }
 
 void PokerController::infoTableReconnect(const CmdReceivePokerTableReconnect& table) {
+    if (!validChair(table.myChair)) {
+        ENG_LOGW("PokerController: restore with own chair %d refused", table.myChair);
+        return;
+    }
     takeTable(table.myChair, table.ownerChair, table.tableBet, table.tableNumber, table.statuses,
               table.players);
     PockerView* view = getPokerView();

@@ -31,6 +31,16 @@ inline bool isTwo(int id) {
     return cardNumber(id) == kNumberTwo;
 }
 
+// True when every id is a card and none comes twice: a hand a peer may send.
+inline bool isCardHand(const CardSet& ids) {
+    bool seen[52] = {};
+    for (int id : ids) {
+        if (!isCardId(id) || seen[id]) return false;
+        seen[id] = true;
+    }
+    return true;
+}
+
 // The in-place exchange sort every rule sorts with: for each position p and each later position i the
 // two entries are swapped when outOfOrder(v[p], v[i]) holds. It is not stable, and the order it leaves
 // among ties decides which card breaks a tie, so no other sort may stand in for it.

@@ -82,6 +82,18 @@ bool CardSetRules::Has2(const CardSet& set) {
     return std::any_of(set.begin(), set.end(), isTwo);
 }
 
+bool CardSetRules::HasFour2(const CardSet&) {
+    return true;
+}
+
+bool CardSetRules::HasFour3(const CardSet&) {
+    return true;
+}
+
+CardSet CardSetRules::SuggestCard(const CardSet&, const CardSet&, const CardSet&) {
+    return {};
+}
+
 bool CardSetRules::sortForKind(CardSet& set) {
     exchangeSort(set, [](int atP, int atI) { return cardNumber(atI) < cardNumber(atP); });
     return std::all_of(set.begin(), set.end(), isCardId);

@@ -32,6 +32,11 @@ public:
     static int GetCountCard(const CardSet& set, int number);
     static bool Has3Spade(const CardSet& set);
     static bool Has2(const CardSet& set);
+    // Unfinished checks no play asks: both answer true whatever the set holds.
+    static bool HasFour2(const CardSet& set);
+    static bool HasFour3(const CardSet& set);
+    // A suggestion no hand asks for: always nothing to add.
+    static CardSet SuggestCard(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
 
 protected:
     // Pieces of classification both games use the same way.

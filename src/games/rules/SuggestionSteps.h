@@ -45,9 +45,14 @@ public:
     // from first reaches the top.
     template <class Rule>
     static bool beatRun(CardSet& play, CardSet& result, const CardSet& sortedHand, const CardSet& last) {
+        return beatRun<Rule>(play, result, sortedHand, last, last.back());
+    }
+    // The same against a run whose top card is given (a run that wraps past the 2 tops elsewhere).
+    template <class Rule>
+    static bool beatRun(CardSet& play, CardSet& result, const CardSet& sortedHand, const CardSet& last,
+                        int top) {
         const std::size_t length = last.size();
         const int first = play.front();
-        const int top = last.back();
         if (first < top && !climbToTop(play, sortedHand, top, length)) return false;
         fillRun(play, sortedHand, cardNumber(first), length);
         if (play.size() == length && Rule::CheckValidCard(last, play) == Rule::ALLOWED)

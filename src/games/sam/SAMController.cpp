@@ -29,8 +29,7 @@ bool SAMController::joinWatches(int myChair, const std::vector<int>& statuses) c
 void SAMController::tableInfoReconnect(const SAMCmdRReconnect& table) {
     SAMView* view = getSAMView();
     if (!view) return;
-    // Every seated hand counts towards the pile.
-    const bool noLastPlay = restoreHand(view, table, true);
+    const bool noLastPlay = restoreHand(view, table);
     view->setTableInfo(table.bet, table.tableIndex, 0);
     view->setUpSit();
     m_roomByte = table.tableByte;

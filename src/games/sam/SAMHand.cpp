@@ -120,3 +120,11 @@ void SAMHand::showSamCancel() {
 void SAMHand::hideSamCancel() {
     SAMSeatMarks::hide(this, SAMSeatMarks::kCancelTag);
 }
+
+void SAMHand::throwToPile(TLMNCard* card, const Vec2& fromWorld, float fromScale) {
+    SAMSeatMarks::throwToPile(card, fromWorld, fromScale, fromScale * 1.1f);
+}
+
+Vec2 SAMHand::passMarkOffset() const {
+    return SAMSeatMarks::passMarkOffset();
+}

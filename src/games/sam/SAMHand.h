@@ -37,4 +37,7 @@ protected:
                         const std::vector<int>& hand) const override;
     void arrangeIds(std::vector<int>& ids) const override;
     void announcePlay(const std::vector<int>& ids) override;
+    void throwToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale) override;
+    eng::Vec2 passMarkOffset() const override;
+    bool passMarkPausesFirst() const override { return true; }
 };

@@ -76,3 +76,12 @@ Vec2 SAMOpponentHand::revealPlace(int j, int count, float half) const {
 void SAMOpponentHand::penaltyEffect() {
     SAMEffect::createThuiEffect(getLocation());
 }
+
+void SAMOpponentHand::throwToPile(TLMNCard* card, const Vec2& fromWorld, float fromScale) {
+    // An opponent's card starts small and swells to full size on its way.
+    SAMSeatMarks::throwToPile(card, fromWorld, fromScale, 1.1f);
+}
+
+Vec2 SAMOpponentHand::passMarkOffset() const {
+    return SAMSeatMarks::passMarkOffset();
+}

@@ -23,4 +23,7 @@ protected:
     std::vector<int> penaltyCards(const std::vector<int>& shown) const override;
     eng::Vec2 revealPlace(int j, int count, float half) const override;
     void penaltyEffect() override;
+    void throwToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale) override;
+    eng::Vec2 passMarkOffset() const override;
+    bool passMarkPausesFirst() const override { return true; }
 };

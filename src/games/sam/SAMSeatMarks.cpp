@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "games/table/GameProfile.h"
+#include "games/tlmn/TLMNCard.h"
 
 using namespace eng;
 
@@ -90,4 +91,21 @@ void SAMSeatMarks::showRank(GameProfile* seat, int rank) {
         default:
             break;
     }
+}
+
+void SAMSeatMarks::throwToPile(TLMNCard* card, const Vec2& fromWorld, float fromScale, float peakScale) {
+    if (!card) return;
+    const Vec2 to = card->getPosition();
+    const float rotation = card->getRotation();
+    const float pileScale = card->getScale();
+    Node* pile = card->getParent();
+    card->setPosition(pile ? pile->convertToNodeSpace(fromWorld) : fromWorld);
+    card->setScale(fromScale);
+    card->setRotation(0);
+    card->runAction(Spawn::create(
+        EaseSineInOut::create(MoveTo::create(0.25f, to)),
+        EaseSineInOut::create(RotateTo::create(0.25f, rotation)),
+        Sequence::create(EaseSineOut::create(ScaleTo::create(0.15f, peakScale)),
+                         EaseSineInOut::create(ScaleTo::create(0.1f, pileScale * 1.2f)), nullptr),
+        nullptr));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Types.h"
+
 class GameProfile;
+class TLMNCard;
 namespace eng {
 class Node;
 }
@@ -24,4 +27,10 @@ public:
     static void showRank(GameProfile* seat, int rank);
     // Scales the mark away, or removes it at once.
     static void hide(eng::Node* hand, int tag, bool animate = true);
+
+    // The pass mark of a Sam seat, from the seat widget's centre.
+    static eng::Vec2 passMarkOffset() { return eng::Vec2(0, -20); }
+    // A played card's flight from its seat to its pile place, every step eased: it swells to
+    // `peakScale`, then settles a little larger than the pile's scale.
+    static void throwToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale, float peakScale);
 };

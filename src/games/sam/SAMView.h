@@ -60,6 +60,7 @@ protected:
     TLMNCard* newCard(int id) const override;
     int handSize() const override { return 10; }
     void placeHand(TLMNHand* hand, int chair) override;
+    float sttRise() const override { return 120; }
 
 private:
     void hideCancelMarks();

@@ -1,7 +1,10 @@
 #include "games/table/Hu_TrungHuPopup.h"
 
+#include <algorithm>
+
 #include "com/security/model/ConfigLoader.h"
 #include "com/security/model/SoundManager.h"
+#include "com/security/model/TextFormat.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
@@ -13,7 +16,6 @@
 #include "games/table/Hu_CmdReceiveTrungHu.h"
 #include "ui/ButtonUtil.h"
 #include "ui/StringUtil.h"
-#include "com/security/model/TextFormat.h"
 
 using namespace eng;
 
@@ -105,13 +107,16 @@ bool Hu_TrungHuPopup::init(const Hu_CmdReceiveTrungHu* record) {
     addCards(std::vector<int>(record->cards.begin(), record->cards.end()));
 
     const float wide = (16.0f / 9.0f) / (win.width / win.height);
-    if (wide < 1) m_panel->setScale(wide);
+    if (wide < 1) m_panelScale = wide;
+    m_panel->setScale(m_panelScale);
     return true;
 }
 
 void Hu_TrungHuPopup::addCards(const std::vector<int>& ids) {
-    const float n = static_cast<float>(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) {
+    // One row across the panel: the cards beyond what it holds are left out.
+    const size_t shown = std::min(ids.size(), kMaxCards);
+    const float n = static_cast<float>(shown);
+    for (size_t i = 0; i < shown; ++i) {
         Sprite* card = Sprite::create(getPathCard(ids[i]));
         card->setScale(0.7f);
         card->setPosition(kPanelWidth / 2 - n * 50 / 2 + 25 + static_cast<float>(i) * 50,
@@ -123,8 +128,9 @@ void Hu_TrungHuPopup::addCards(const std::vector<int>& ids) {
 void Hu_TrungHuPopup::show() {
     SoundManager::playShowWindow();
     m_panel->setVisible(true);
-    m_panel->setScale(0.5f);
-    m_panel->runAction(EaseElasticOut::create(ScaleTo::create(1.0f, 1.0f), 0.5f));
+    // The entrance grows to the panel's own scale, which a wide screen makes smaller than 1.
+    m_panel->setScale(0.5f * m_panelScale);
+    m_panel->runAction(EaseElasticOut::create(ScaleTo::create(1.0f, m_panelScale), 0.5f));
 }
 
 void Hu_TrungHuPopup::setTouchPriority(int priority) {

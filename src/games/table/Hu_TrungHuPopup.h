@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Hu_TrungHuPopup : public eng::LayerColor {
 public:
     static constexpr float kPanelWidth = 777;
     static constexpr float kPanelHeight = 432;
+    // Cards 50 apart at 0.7 of 125 wide: fourteen is the longest row the panel holds.
+    static constexpr size_t kMaxCards = 14;
 
     static Hu_TrungHuPopup* create(const Hu_CmdReceiveTrungHu* record);
     using eng::LayerColor::init;
@@ -56,4 +59,5 @@ private:
     eng::Label* m_tableLabel = nullptr;
     eng::Label* m_numberLabel = nullptr;
     eng::Menu* m_menu = nullptr;
+    float m_panelScale = 1;
 };

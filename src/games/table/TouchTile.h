@@ -29,6 +29,11 @@ public:
 
 protected:
     TouchTile(float width, float height) : m_width(width), m_height(height) {}
+    // For a tile whose size is known only once it is made.
+    void setHitSize(float width, float height) {
+        m_width = width;
+        m_height = height;
+    }
     // Shows a hidden sprite after `delay`, turning it in edge-on over `seconds`.
     static void flipIn(eng::Sprite* sprite, float delay, float seconds);
 

@@ -127,7 +127,7 @@ void TLMNController::notifyViewInfo(const TLMNCmdRViewInfo& info) {
     pushPile(view, roundCards, std::vector<int>(info.lastCards.begin(), info.lastCards.end()));
 }
 
-bool TLMNController::restoreHand(TLMNView* view, const SheddingReconnect& table, bool pileFromEveryHand) {
+bool TLMNController::restoreHand(TLMNView* view, const SheddingReconnect& table) {
     setPlayers(table.players);
     std::vector<int> statuses = perChair(table.statuses, 0);
     if (isChair(table.myChair)) statuses[static_cast<size_t>(table.myChair)] = TLMNView::PLAYING;
@@ -144,8 +144,8 @@ bool TLMNController::restoreHand(TLMNView* view, const SheddingReconnect& table,
         view->addPlayer(record, chair);
         const int cards = cardsIn(table.cardsInHand, chair);
         view->pushHandCard(cards, chair);
-        // A chair dealt into this hand put cards on the pile; Sam counts every seated hand.
-        if (inHand || pileFromEveryHand) roundCards += handSize() - cards;
+        // Only a chair dealt into this hand put cards on the pile; a seated watcher holds none.
+        if (inHand) roundCards += handSize() - cards;
     }
     view->setGameRunning(playing);
     const bool noLastPlay = pushPile(view, roundCards, table.lastCards);
@@ -159,7 +159,7 @@ bool TLMNController::restoreHand(TLMNView* view, const SheddingReconnect& table,
 void TLMNController::tableInfoReconnect(const TLMNCmdRReconnect& table) {
     TLMNView* view = getTLMNView();
     if (!view) return;
-    const bool noLastPlay = restoreHand(view, table, false);
+    const bool noLastPlay = restoreHand(view, table);
     view->setTableInfo(table.bet, table.tableIndex, table.winLoseFlag);
     m_roomByte = table.roomByte;
     view->hideStt();

@@ -81,9 +81,8 @@ protected:
     // face up on the backs of the rest. True when nothing lies face up.
     bool pushPile(TLMNView* view, int played, std::vector<int> last) const;
     // The shared part of a restore: seats, hands, pile, passes and the own cards. Only the chairs
-    // dealt into the hand count towards the pile unless `pileFromEveryHand`. True when nothing
-    // lies face up.
-    bool restoreHand(TLMNView* view, const SheddingReconnect& table, bool pileFromEveryHand);
+    // dealt into the hand count towards the pile. True when nothing lies face up.
+    bool restoreHand(TLMNView* view, const SheddingReconnect& table);
 
     // What a join sets the table's info byte to.
     virtual int joinTableByte(const CmdReceiveJoinRoomSuccess& join) const;

@@ -482,7 +482,7 @@ void TLMNHand::throwCard(const std::vector<int>& ids) {
     // Positions moved under the selection: it starts again.
     m_selected.clear();
     pile->addCards(thrown);
-    for (size_t i = 0; i < thrown.size(); ++i) flyToPile(thrown[i], from[i].first, from[i].second);
+    for (size_t i = 0; i < thrown.size(); ++i) throwToPile(thrown[i], from[i].first, from[i].second);
     reloadGui();
     announcePlay(ids);
 }
@@ -568,7 +568,7 @@ void TLMNHand::hideRank() {
 void TLMNHand::showPassTurn() {
     hidePassTurn();
     const Size s = m_seat->getContentSize();
-    const Vec2 at = m_seat->getPosition() + Vec2(s.width / 2, s.height / 2 - 15);
+    const Vec2 at = m_seat->getPosition() + Vec2(s.width / 2, s.height / 2) + passMarkOffset();
     Sprite* text = Sprite::create("game/sam_tlmn/text_boluot.png");
     text->setPosition(at);
     text->setOpacity(0);
@@ -581,10 +581,11 @@ void TLMNHand::showPassTurn() {
     FiniteTimeAction* shake =
         Sequence::create(EaseSineInOut::create(MoveBy::create(0.1f, Vec2(3, 0))),
                          EaseSineInOut::create(MoveBy::create(0.1f, Vec2(-3, 0))), nullptr);
-    mark->runAction(Sequence::create(
-        DelayTime::create(2.0f), Show::create(),
-        Repeat::create(Sequence::create(Repeat::create(shake, 3), DelayTime::create(1.4f), nullptr), 10000),
-        nullptr));
+    FiniteTimeAction* round =
+        passMarkPausesFirst() ? Sequence::create(DelayTime::create(2.0f), Repeat::create(shake, 3), nullptr)
+                              : Sequence::create(Repeat::create(shake, 3), DelayTime::create(1.4f), nullptr);
+    mark->runAction(
+        Sequence::create(DelayTime::create(2.0f), Show::create(), Repeat::create(round, 10000), nullptr));
     addChild(mark, 100000, kPassTag);
 }
 

@@ -115,6 +115,14 @@ protected:
     TLMNView* view() const { return m_view.get(); }
     // The card flies from where it is now to its place on the pile.
     static void flyToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale);
+    // The flight of a card this seat played; a table with its own motion gives its own.
+    virtual void throwToPile(TLMNCard* card, const eng::Vec2& fromWorld, float fromScale) {
+        flyToPile(card, fromWorld, fromScale);
+    }
+    // Where the pass mark sits, from the seat widget's centre.
+    virtual eng::Vec2 passMarkOffset() const { return eng::Vec2(0, -15); }
+    // The pass mark's shaking once shown: three shakes, then the pause; or the pause first.
+    virtual bool passMarkPausesFirst() const { return false; }
     // The effect of a special play (pair runs, twos, four of a kind); true when there was one.
     static bool showSpecialEffect(int special, bool threeTwos);
     void placeCard(int index, float seconds);

@@ -112,7 +112,7 @@ void TLMNOpponentHand::throwCard(const std::vector<int>& ids) {
         from.push_back(convertToWorldSpace(getLocByIndex(static_cast<int>(i)) - Vec2(0, 20)));
     }
     pile->addCards(cards);
-    for (size_t i = 0; i < cards.size(); ++i) flyToPile(cards[i], from[i], kDealScale);
+    for (size_t i = 0; i < cards.size(); ++i) throwToPile(cards[i], from[i], kDealScale);
     m_count -= static_cast<int>(ids.size());
     showCount();
     if (m_count <= 0)

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "games/rules/CardId.h"
 #include "games/table/CountDownEffect.h"
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
@@ -250,9 +251,9 @@ void TLMNView::showStt(int type) {
     if (type < 0 || type > 2) return;
     const Size t = m_table->getContentSize();
     Sprite* text = Sprite::create(pictures[type]);
-    OnOffMessage::getIns()->onMessageWithLoading(m_table,
-                                                 type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB,
-                                                 text, Vec2(t.width / 2, t.height / 2 + 130), Vec2(0, 15), 0);
+    OnOffMessage::getIns()->onMessageWithLoading(
+        m_table, type == STT_COUNT_DOWN ? COUNT_DOWN_LB : WAITING_TURN_LB, text,
+        Vec2(t.width / 2, t.height / 2 + sttRise()), Vec2(0, 15), 0);
 }
 
 void TLMNView::hideStt() {
@@ -266,7 +267,7 @@ void TLMNView::autoStart(int seconds) {
     messages->offMessages(WAITING_TURN_LB);
     const Size t = m_table->getContentSize();
     messages->onMessage(m_table, WAITING_TURN_LB, Sprite::create("game/text/game_stt_01.png"),
-                        Vec2(t.width / 2, t.height / 2 + 130));
+                        Vec2(t.width / 2, t.height / 2 + sttRise()));
 }
 
 void TLMNView::gameStart(int firstByte, int value, bool suddenWin, bool flag2, bool flag3) {
@@ -311,6 +312,12 @@ void TLMNView::changeTurn(int chair, int seconds, bool newRound) {
 void TLMNView::notifyUndateMyCard(const std::vector<int>& ids) {
     TLMNHand* mine = getMyHand();
     if (!mine) return;
+    // A hand with a card twice or a card that does not exist is the server's error; the hand
+    // shown stays as it was.
+    if (!cardrules::isCardHand(ids)) {
+        ENG_LOGW("TLMNView: own cards with a repeated or unknown id refused (%zu ids)", ids.size());
+        return;
+    }
     mine->removeAllCard();
     for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(handSize()); ++i)
         mine->addCard(newCard(ids[i]), static_cast<int>(i));

@@ -113,6 +113,8 @@ protected:
     // Cards a hand is dealt.
     virtual int handSize() const;
     virtual void placeHand(TLMNHand* hand, int chair);
+    // How far above the table's centre the status texts stand.
+    virtual float sttRise() const { return 130; }
 
     static bool isChair(int chair) { return chair >= 0 && chair < kChairs; }
     void removeHand(int chair);

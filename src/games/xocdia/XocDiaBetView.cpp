@@ -1,7 +1,10 @@
 #include "games/xocdia/XocDiaBetView.h"
 
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItemSprite.h"
-#include "games/baucua/BC_ChipBtn.h"
+#include "games/xocdia/XocDiaChipBtn.h"
+
+using namespace eng;
 
 XocDiaBetView* XocDiaBetView::create() {
     return eng::createRef<XocDiaBetView>();
@@ -9,18 +12,28 @@ XocDiaBetView* XocDiaBetView::create() {
 
 bool XocDiaBetView::init() {
     Layout layout;
-    layout.chipX0 = 440;
-    layout.chipStep = 100;
-    layout.chipY = 0;
-    layout.x2At = eng::Vec2(-1000, -1000);
-    layout.reBetAt = eng::Vec2(1080, 0);
+    layout.x2At = Vec2(-1000, -1000);
     layout.labelSize = 30;
     if (!initWithLayout(layout)) return false;
     // No x2 at this table.
     getX2Button()->setVisible(false);
     getX2Button()->setEnabled(false);
+    const float width = Director::getInstance()->getVisibleSize().width;
+    const float height = getReBetButton()->getContentSize().height;
+    setContentSize(Size(width, height));
+    getReBetButton()->setPosition(width - 200, height);
+    for (int i = 0; i < kChips; ++i) {
+        BC_ChipBtn* chip = getChip(i);
+        chip->setAnchorPoint(Vec2(0.5f, 0));
+        chip->setPosition(width / 2 + static_cast<float>(i) * 100 - 200, height / 2);
+        chip->setOpacity(100);
+    }
     hide();
     return true;
+}
+
+BC_ChipBtn* XocDiaBetView::createChip(int index, float) {
+    return XocDiaChipBtn::create(index, this, static_cast<SEL_MenuHandler>(&BC_BetView::onChipBtnClicked));
 }
 
 void XocDiaBetView::show(bool withBanker) {

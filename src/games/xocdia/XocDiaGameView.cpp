@@ -110,7 +110,6 @@ bool XocDiaGameView::init() {
     addChild(menu, 50);
 
     m_betView = XocDiaBetView::create();
-    m_betView->setPosition(0, 60);
     m_betView->setReBetBtnListener(this, static_cast<SEL_MenuHandler>(&XocDiaGameView::onRebetBtnClicked));
     addChild(m_betView, 40);
     m_table = XocDiaTableView::create(this);
@@ -365,7 +364,11 @@ void XocDiaGameView::notiPlayerReBet(const XocDiaReceiveReBet& p) {
         [weak, amount](float) {
             if (XocDiaDeck* d = weak.get()) d->updateGold(amount, true, true, true);
         },
-        kRefundDelay, "rebet" + std::to_string(p.chair));
+        kRefundDelay, moneyStepKey());
+}
+
+std::string XocDiaGameView::moneyStepKey() {
+    return "money" + std::to_string(++m_moneySteps);
 }
 
 void XocDiaGameView::notiBanCaiStart(int32_t seconds) {
@@ -428,7 +431,7 @@ void XocDiaGameView::notiTraTienTaiCua(const XocDiaReceiveTraLaiTienTaiCua& p) {
                     d->setBet(copy.door, d->getBet(copy.door) - e.amount);
                 }
         },
-        kRefundDelay, "refund" + std::to_string(p.door));
+        kRefundDelay, moneyStepKey());
 }
 
 void XocDiaGameView::showResult(const XocDiaNotifyGameResult& p) {

@@ -133,6 +133,8 @@ private:
     void flyCoins(int count, const eng::Vec2& from, const eng::Vec2& to);
     void payout();
     void updateHostIcon();
+    // A key of its own for each delayed money step: equal keys would replace one another.
+    std::string moneyStepKey();
 
     std::vector<XocDiaDeck*> m_decks;
     XocDiaTableView* m_table = nullptr;
@@ -146,4 +148,5 @@ private:
     bool m_sellingShown = false;
     std::unique_ptr<XocDiaNotifyGameResult> m_result;
     std::vector<int> m_coinFlights;
+    uint64_t m_moneySteps = 0;
 };

@@ -378,4 +378,81 @@ TEST_F(DevGames, ARoundsWinOrLossAtATableIsTheAccountsGold) {
     EXPECT_FALSE(record.history.empty());
 }
 
+TEST_F(DevGames, ATaiXiuPayoutReachesTheAccountAfterThePlayerClosedTheWindow) {
+    {
+        LoopbackClient c;
+        ASSERT_EQ(logIn(c, configuredPort("TaiXiu")), 1000000);
+        ASSERT_TRUE(c.send(clientFrame(8502)));
+        ASSERT_TRUE(command(c, 8502));
+        // Both sides: whatever the dice, part comes back.
+        for (int side = 0; side < 2; ++side) {
+            MessageBuffer bet(8);
+            bet.putInt(10000);
+            bet.putByte(side);
+            ASSERT_TRUE(c.send(clientFrame(8503, bytesOf(bet))));
+            ASSERT_TRUE(command(c, 8502));
+        }
+        ASSERT_TRUE(c.send(clientFrame(1000)));
+        ASSERT_TRUE(c.closedByPeer(milliseconds(5000)));
+    }
+    devaccount::AccountRecord record;
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, 1000000 - 20000);
+    devserver::DevServer* taiXiu = servers->server("TaiXiu");
+    ASSERT_TRUE(taiXiu->waitForNoConnection());
+    taiXiu->advanceTables(40);
+    // Advancing runs on the server's thread: a connection seen through to its login afterwards
+    // is served after the dice.
+    LoopbackClient again;
+    const int64_t after = logIn(again, configuredPort("TaiXiu"));
+    ASSERT_TRUE(account->read(record));
+    EXPECT_GT(record.gold, 1000000 - 20000);
+    EXPECT_EQ(after, record.gold);
+}
+
+TEST_F(DevGames, TheSafeBoxAndATransferOverTheSocketAreAnsweredFromTheAccount) {
+    LoopbackClient c;
+    ASSERT_EQ(logIn(c, configuredPort("Samloc")), 1000000);
+    struct Row {
+        int32_t amount, action, status;
+        int64_t gold, safe;
+    } rows[] = {
+        {5000, 1, 0, 995000, 5000},     // into the box
+        {9000, 0, 3, 995000, 5000},     // more than the box holds
+        {2000000, 1, 2, 995000, 5000},  // more than the wallet holds
+        {0, 1, 1, 995000, 5000},        // no amount
+        {2000, 0, 0, 997000, 3000},     // out of the box
+    };
+    for (const Row& r : rows) {
+        MessageBuffer body(8);
+        body.putInt(r.amount);
+        body.putInt(r.action);
+        ASSERT_TRUE(c.send(clientFrame(8902, bytesOf(body))));
+        Frame f;
+        ASSERT_TRUE(command(c, 8902, &f));
+        MessageBuffer b(f.payload.data(), static_cast<int>(f.payload.size()));
+        EXPECT_EQ(b.getInt(), r.status) << r.amount;
+        b.getString();
+        b.getInt();
+        EXPECT_EQ(b.getLong(), r.gold) << r.amount;
+        EXPECT_EQ(b.getLong(), r.safe) << r.amount;
+        EXPECT_FALSE(b.failed());
+    }
+    devaccount::AccountRecord record;
+    ASSERT_TRUE(account->read(record));
+    EXPECT_EQ(record.gold, 997000);
+    EXPECT_EQ(record.safe, 3000);
+    // A transfer has no receiver on this server: refused, the gold as it stands.
+    MessageBuffer transfer(8);
+    transfer.putInt(2002);
+    transfer.putInt(1000);
+    ASSERT_TRUE(c.send(clientFrame(8901, bytesOf(transfer))));
+    Frame f;
+    ASSERT_TRUE(command(c, 8901, &f));
+    MessageBuffer b(f.payload.data(), static_cast<int>(f.payload.size()));
+    b.getInt();
+    EXPECT_FALSE(b.getString().empty());
+    EXPECT_EQ(b.getLong(), 997000);
+}
+
 }  // namespace

@@ -10,6 +10,21 @@ using cardrules::isTwo;
 using cardrules::kNumberTwo;
 using Steps = cardrules::SuggestionSteps;
 
+namespace {
+
+// The highest card of a classified run in the run's own order: a run that wraps (A-2-3, 2-3-4...)
+// is sorted with its ace and 2 last, yet tops at its highest card below the ace.
+int runTop(const SAMLogic::CardSet& run) {
+    constexpr int kNumberAce = 14;
+    if (!isTwo(run.back())) return run.back();
+    int top = run.front();
+    for (int id : run)
+        if (cardNumber(id) < kNumberAce) top = id;
+    return top;
+}
+
+}  // namespace
+
 SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& selected,
                                        const CardSet& hand) {
     if (selected.empty()) return {};
@@ -37,8 +52,7 @@ SAMLogic::CardSet SAMLogic::OnTurnPlay(const CardSet& lastPlay, const CardSet& s
 
     switch (lastKind) {
         case SEQUENCE:
-            // After classifying, the top is the last card: the 2 of a wrapping sequence.
-            if (!Steps::beatRun<SAMRule>(play, result, sortedHand, last)) return {};
+            if (!Steps::beatRun<SAMRule>(play, result, sortedHand, last, runTop(last))) return {};
             break;
         case SAME_NUMBER: {
             const int lastNumber = cardNumber(last[0]);

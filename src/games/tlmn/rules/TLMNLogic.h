@@ -70,6 +70,8 @@ public:
     static CardSet HasFourType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
     static CardSet Has4DoiThongType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
     static CardSet Has3DoiThongType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
+    // A five-pair run through the selected cards, or empty; the hand never asks for it.
+    static CardSet Has5DoiThongType2(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
     // The four-pair run, shortened to three pairs where that keeps a four of the hand whole.
     static CardSet Auto5Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);
     static CardSet Auto4Pair(const CardSet& lastPlay, const CardSet& selected, const CardSet& hand);

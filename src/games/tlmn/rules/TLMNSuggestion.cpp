@@ -230,6 +230,11 @@ TLMNLogic::CardSet TLMNLogic::Has3DoiThongType2(const CardSet& lastPlay, const C
     return pairRunThrough(lastPlay, selected, hand, 3);
 }
 
+TLMNLogic::CardSet TLMNLogic::Has5DoiThongType2(const CardSet& lastPlay, const CardSet& selected,
+                                                const CardSet& hand) {
+    return pairRunThrough(lastPlay, selected, hand, 5);
+}
+
 TLMNLogic::CardSet TLMNLogic::Auto5Pair(const CardSet& lastPlay, const CardSet& selected,
                                         const CardSet& hand) {
     CardSet four = Has4DoiThongType2(lastPlay, selected, hand);

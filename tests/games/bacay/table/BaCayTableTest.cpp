@@ -5,12 +5,14 @@
 #include "BaCayTableSupport.h"
 #include "engine/scene/Director.h"
 #include "engine/test/SceneDump.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Slider.h"
 #include "games/bacay/BaCayBetRuler.h"
 #include "games/bacay/BaCayBtn.h"
 #include "games/bacay/BaCayCard.h"
 #include "games/bacay/BaCayShowCardLayer.h"
+#include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "support/RecordingScreenPort.h"
 
@@ -313,6 +315,29 @@ TEST_F(BaCayTable, SideBetsAreInvitedAnsweredAndDebited) {
     EXPECT_EQ(controller()->getPlayer(2)->gold, chi - 2000);
 }
 
+TEST_F(BaCayTable, ATapOnALevelButtonsPicturePicksThatLevel) {
+    dealFour();
+    deliver(Body(3303).longv(4000).byte(0));
+    view()->onBetExtraBtnClicked(view()->getBetExtraToggle());
+    BaCayBtn* low = seat(2)->getLevelButton(0);
+    BaCayBtn* high = seat(2)->getLevelButton(1);
+    ASSERT_TRUE(low->isVisible() && high->isVisible());
+    // The two areas are side by side, never one over the other.
+    EXPECT_LE(low->rect().getMaxX(), high->rect().getMinX());
+    for (BaCayBtn* button : {low, high}) {
+        BaCayBtn* other = button == low ? high : low;
+        const eng::Size box = button->getContentSize();
+        const eng::Vec2 centre = button->convertToWorldSpace(eng::Vec2(box.width / 2, box.height / 2));
+        EXPECT_TRUE(button->hitTest(centre)) << button->getTag();
+        EXPECT_FALSE(other->hitTest(centre)) << button->getTag();
+    }
+    // A tap on the middle of level 1 invites at level 1.
+    director()->tapNode(high);
+    frame();
+    ASSERT_EQ(sentCommands(), std::vector<int>{3300});
+    EXPECT_EQ(body(sent[0]), (std::vector<uint8_t>{0, 0, 0, 1, 2}));
+}
+
 TEST_F(BaCayTable, AnInvitationBeforeTheOwnBetOpensThePanelOnceTheBetIsPlaced) {
     dealFour();
     deliver(Body(3300).intv(1).byte(1));
@@ -366,6 +391,7 @@ TEST_F(BaCayTable, TheServersGoldCancelsTheShownSettlements) {
 TEST_F(BaCayTable, SideBetSettlementMovesTheOwnGoldFourSecondsLater) {
     dealFour(3);
     const int64_t me = controller()->getPlayer(0)->gold;
+    const int64_t chi = controller()->getPlayer(2)->gold;
     // Binh lost 2 000 x 1 to me, Chi won 2 000 x 2 from me (tax 5).
     deliver(
         Body(3308).byte(2).intv(1).intv(2000).boolean(false).byte(1).intv(2).intv(2000).boolean(true).byte(
@@ -375,6 +401,10 @@ TEST_F(BaCayTable, SideBetSettlementMovesTheOwnGoldFourSecondsLater) {
     advance(0.2f);
     // 0 + 2 000 + 1 900 = 3 900, then -2 000 for Chi's x2.
     EXPECT_EQ(controller()->getPlayer(0)->gold, me + 1900);
+    // Chi's seat shows her stake back and 3 800 won; her record waits for the server's gold.
+    advance(2);
+    EXPECT_EQ(seat(2)->getProfile()->getShownMoney(), chi + 2000 + 3800);
+    EXPECT_EQ(controller()->getPlayer(2)->gold, chi);
 }
 
 TEST_F(BaCayTable, LeavingDuringAHandWaitsForItsEnd) {

@@ -426,7 +426,7 @@ TEST_F(BaCayNguHanhTableTest, HistoryBeadsAndCardFaces) {
         BaCayNguHanhCard* card = BaCayNguHanhCard::create(f.id);
         ASSERT_NE(card->getFace(), nullptr);
         EXPECT_EQ(card->getFace()->getDisplayName(), f.picture) << f.id;
-        EXPECT_FALSE(card->isFaceUp());  // the deal turns it over
+        EXPECT_TRUE(card->isFaceUp());  // made open; the deal turns it over again
     }
 }
 

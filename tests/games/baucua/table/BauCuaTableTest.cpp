@@ -5,6 +5,7 @@
 #include "engine/label/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/baucua/BC_BatDia.h"
@@ -19,6 +20,7 @@
 #include "games/table/TableInfoView.h"
 #include "lobby/ProfileView.h"
 #include "lobby/RankIngame.h"
+#include "ui/BonusNum.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace doortable;
@@ -209,6 +211,53 @@ TEST_F(BauCuaTableTest, ResultShowsTheFacesBlinksTheDoorsAndGrowsTheHistory) {
     st_BauCuaHistory odd;
     odd.slots = {{4, 1000000}, {9, 1}};
     EXPECT_EQ(odd.getSlotResult(), (std::vector<int>{4, 4, 4}));
+}
+
+Body payout(int32_t change, int32_t gold, const std::vector<std::pair<int, int32_t>>& doors) {
+    Body b(ids::kGameResultDetail);
+    b.intv(change).intv(gold).shortv(static_cast<int>(doors.size()));
+    for (const auto& d : doors) b.intv(d.first).intv(0).intv(d.second);
+    return b;
+}
+
+TEST_F(BauCuaTableTest, PayoutShowsEachDoorsNumberAndTheChangeOnlyWhenThereIsOne) {
+    join();
+    BC_GameView* table = view();
+    // The floating tips stand straight on the running scene.
+    auto tips = [this] {
+        size_t n = 0;
+        for (BonusNum* b : eng::findAllOfType<BonusNum>(director()->getRunningScene()))
+            n += b->getParent() && b->getParent()->getParent() == director()->getRunningScene();
+        return n;
+    };
+    auto doorNumbers = [table](int door) {
+        size_t n = 0;
+        for (BonusNum* b : eng::findAllOfType<BonusNum>(table->getSlot(door))) n += b->isVisible();
+        return n;
+    };
+    struct Row {
+        const char* name;
+        int32_t change;
+        size_t tips;
+        size_t endSounds;
+    };
+    for (const Row& row : {Row{"nothing changed", 0, 0, 0}, Row{"won 3000", 3000, 1, 1}}) {
+        SCOPED_TRACE(row.name);
+        sounds.clear();
+        deliver(listener, payout(row.change, 53000, {{2, 2000}, {5, 0}, {11, 1000}}));
+        advance(BC_GameView::kBlinkDelay - 0.1f);
+        EXPECT_EQ(doorNumbers(2), 0u);
+        advance(0.2f);
+        EXPECT_EQ(doorNumbers(2), 1u);
+        EXPECT_EQ(doorNumbers(11), 1u);
+        EXPECT_EQ(doorNumbers(5), 0u);
+        EXPECT_EQ(tips(), row.tips);
+        EXPECT_EQ(count("endgame"), row.endSounds);
+        // The numbers go after their time.
+        advance(BC_GameView::kPayoutShown + 0.1f);
+        EXPECT_EQ(doorNumbers(2), 0u);
+        advance(2);
+    }
 }
 
 TEST_F(BauCuaTableTest, HistoryKeepsABoundedNumberOfRounds) {

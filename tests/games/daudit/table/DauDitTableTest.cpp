@@ -2,6 +2,7 @@
 
 #include "DauDitTableSupport.h"
 #include "com/security/model/RoomVO.h"
+#include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "games/daudit/DauDitBetView.h"
@@ -353,6 +354,54 @@ TEST_F(DauDitTableReplay, TheBankerLeavingTakesTheMarkAndLateJoinersWatch) {
     EXPECT_EQ(RoomVO::outRoomReason, 4);
     deliver(Body(3306).byte(2).longv(int64_t{1} << 40));
     EXPECT_EQ(controller()->getPlayer(2)->gold, int64_t{1} << 40);
+}
+
+// 3100 answering a watcher (answer 1): chair 1 opened kRow, chair 2 still peeks; results when asked.
+Body viewInfo(bool withResults) {
+    Body b(3100);
+    b.byte(1).byteList({});
+    b.byte(2).byte(1).boolean(true);
+    shorts(b, kRow);
+    b.byte(2).boolean(false);
+    b.boolean(withResults);
+    if (withResults) {
+        b.shortv(17).shortv(9).shortv(1).shortv(0);
+        shorts(b, {0, 1});
+        shorts(b, {});
+        shorts(b, {2});
+        shorts(b, {-1});
+    }
+    return b.intv(12).byte(3).shortv(4).byte(1).boolean(true).longv(7000);
+}
+
+TEST_F(DauDitTableReplay, AWatchersAnswerShowsTheRunningHand) {
+    for (bool withResults : {false, true}) {
+        SCOPED_TRACE(withResults ? "with results" : "peeking");
+        resetModule();
+        loadTableSheets();
+        SocketListenerDauDit fresh;
+        const std::vector<char> bodies[] = {
+            joinBody(0, {5, 3, 3, 0, 0, 0, 0}, {{11, "Me", 1000}, {12, "Binh", 1000}, {13, "Chi", 1000}}),
+            viewInfo(withResults)};
+        for (const std::vector<char>& body : bodies) {
+            CPacket p(body.data(), static_cast<int>(body.size()));
+            p.parseHeader();
+            fresh.onReceived(&p);
+            frame();
+        }
+        ASSERT_NE(view(), nullptr);
+        EXPECT_TRUE(seat(1)->isDealerShown());
+        EXPECT_EQ(view()->getPotTotal(), 7000);
+        EXPECT_EQ(view()->getBetView()->getSelected(), 4);
+        EXPECT_TRUE(view()->getBetView()->isVisible());
+        // One tile per number of the row, never the row twice.
+        EXPECT_EQ(seat(1)->getRowTiles().size(), kRow.size());
+        EXPECT_EQ(seat(1)->getResultTiles().size(), withResults ? 0u : kRow.size());
+        EXPECT_TRUE(seat(2)->getRowTiles().empty());
+        advance(DauDitDeck::kResultSeconds + 0.5f);
+        const size_t left = eng::findAllOfType<DauDitNumber>(seat(1)).size();
+        EXPECT_EQ(left, withResults ? kRow.size() : 2 * kRow.size());
+    }
 }
 
 TEST_F(DauDitTableReplay, RestoreRebuildsTheHand) {

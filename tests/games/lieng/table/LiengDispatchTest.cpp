@@ -6,6 +6,7 @@
 #include "com/security/model/UserVO.h"
 #include "games/lieng/LiengController.h"
 #include "games/lieng/LiengDeck.h"
+#include "support/RecordingScreenPort.h"
 
 namespace lieng_test {
 namespace {
@@ -61,6 +62,41 @@ TEST_F(LiengDispatchTest, GateOpensOneTableAndDropsTableCommandsBeforeIt) {
     deliver(restoreBody(r));
     EXPECT_EQ(RecordingView::scenesMade, 1);
     EXPECT_EQ(director()->getSceneStackDepth(), depth + 1);
+}
+
+TEST_F(LiengDispatchTest, AnOpenTableTakesASecondJoinAndARestore) {
+    testsupport::RecordingScreenPort port;
+    ScreenPort::install(&port);
+    deliver(joinBody(0, {1, 1, 0, 0, 0, 0}, {{11, "Me"}, {12, "Binh"}}, 11));
+    ASSERT_NE(controller(), nullptr);
+    port.events.clear();
+    deliver(joinBody(0, {1, 1, 1, 0, 0, 0}, {{11, "Me"}, {12, "Binh"}, {13, "Chi"}}, 11));
+    EXPECT_EQ(RecordingView::scenesMade, 1);
+    EXPECT_EQ(controller()->numPlayerSit(), 3);
+    EXPECT_TRUE(view()->getDeckByChair(2)->isVisible());
+    EXPECT_EQ(port.events, testsupport::RecordingScreenPort::Events{"cover:stop"});
+
+    Restore refused;
+    refused.error = 1;
+    refused.statuses = {3, 3};
+    refused.states = {-1, -1};
+    refused.seats = {{11, "Me"}, {12, "Binh"}};
+    refused.hands = {{}, {}};
+    sent.clear();
+    deliver(restoreBody(refused));
+    EXPECT_EQ(sentCommands(), std::vector<int>{3008});
+
+    Restore restored = refused;
+    restored.error = 0;
+    restored.hands = {{{1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {0, 0}, {0, 0}}};
+    restored.pot = 400;
+    sent.clear();
+    deliver(restoreBody(restored));
+    EXPECT_EQ(RecordingView::scenesMade, 1);
+    EXPECT_EQ(controller()->numPlayerSit(), 2);
+    EXPECT_EQ(view()->getPot(), 400);
+    EXPECT_EQ(sentCommands(), (std::vector<int>{3107, 3002}));
+    ScreenPort::install(nullptr);
 }
 
 TEST_F(LiengDispatchTest, JoinSetsTheStateAndAsksAViewerForTheTable) {

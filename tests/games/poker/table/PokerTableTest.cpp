@@ -230,6 +230,26 @@ TEST_F(PokerTableViewTest, SeatsAreNumberedFromTheReceiversChair) {
     EXPECT_TRUE(view()->getSeat(0)->isOwnSeat());
 }
 
+TEST_F(PokerTableViewTest, AnOwnChairOutsideTheTableIsRefused) {
+    const std::vector<Seat> three = seats({{11, "Me"}, {12, "Binh"}, {13, "An"}});
+    deliver(joinBody(7, {1, 1, 1, 0, 0}, three));
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(controller()->numPlayerSit(), 0);
+    EXPECT_FALSE(view()->getSeatOfChair(1)->isVisible());
+    deliver(reconnectBody(7, {3, 3, 3, 0, 0}, three, 1, {0, 0, 0}, {{1, 2}, {3, 4}, {5, 6}}, {}, 0, 1));
+    EXPECT_EQ(controller()->numPlayerSit(), 0);
+    // Packets of a hand that was never shown change nothing and break nothing.
+    deliver(startBody({40, 41}, 2, 0, 1, 100, 200, {true, true, true}));
+    deliver(turnBody(1, 10, 100, 200, {1, 1, 1}));
+    deliver(summaryBody(300, 1, {{1, 300, 0, {{1, 300, 1, {}}}, {}}}, {{1, 3, 4}}, {}, {0, 400, 0}));
+    advance(3);
+    EXPECT_FALSE(view()->getSeatOfChair(1)->isVisible());
+    // The right join afterwards seats the table as usual.
+    deliver(joinBody(0, {1, 1, 1, 0, 0}, three));
+    EXPECT_EQ(controller()->numPlayerSit(), 3);
+    EXPECT_TRUE(view()->getSeatOfChair(1)->isVisible());
+}
+
 TEST_F(PokerTableViewTest, HandStartPostsBlindsAndDealsInTurn) {
     struct Row {
         const char* name;

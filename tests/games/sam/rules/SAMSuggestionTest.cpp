@@ -51,7 +51,11 @@ TEST(SAMSuggestionTest, CompletesTheTouchedCardsIntoAPlay) {
         {"5c 6c 7c 8h", "6s 7s 8s", "5c", "5c"},
         {"6c 7c 8h", "6s 7s 8s", "7c", "7c"},
         {"5c 6c 7d", "5s 6s 7h", "5c", "5c"},
-        {"3c 4c 5d", "As 2s 3s", "3c", "3c"},
+        // A run that wraps tops at its highest card below the ace, and any plain run beats it.
+        {"3c 4c 5d", "As 2s 3s", "3c", "3c 4c 5d"},
+        {"4c 5s 6d Kd", "As 2s 3s", "4c", "4c 5s 6d"},
+        {"4c 5s 6d Kd", "2s 3s 4h", "5s", "4c 5s 6d"},
+        {"3c 4c 5d Kd", "2s 3s 4h", "3c", "3c 4c 5d"},
         // Against a pair, triple or four: a strictly higher number of the same count.
         {"10s 10h 4c", "9s 9d", "10s", "10s 10h"},
         {"9c 9h 4c", "9s 9d", "9h", "9h"},

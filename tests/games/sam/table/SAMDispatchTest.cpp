@@ -220,5 +220,25 @@ TEST_F(SAMDispatchTest, ReconnectRestoresTheHandAndReopensThePrompt) {
     EXPECT_EQ(SocketListenerSAM::controller()->getTableByte(), 7);
 }
 
+TEST_F(SAMDispatchTest, RestoreCountsPileBacksOnlyForChairsInTheHand) {
+    // Me (3 cards) and Binh (7) play; Chi sits and watches with none.
+    Body b(3900);
+    b.longv(1000).intv(3).byteList({3, 3, 1, 0});
+    b.shortv(3);
+    tlmn_test::record(b, 11, "Me");
+    tlmn_test::record(b, 12, "Binh");
+    tlmn_test::record(b, 13, "Chi");
+    b.shortv(0);
+    b.byteList({3, 7, 0}).byteList({0, 4, 8}).byteList({20, 21});
+    b.byte(0).byte(20).byte(0).byte(7).byte(0).byte(0).byte(0);
+    deliver(b);
+    ASSERT_NE(view(), nullptr);
+    // Seven and three cards left the two hands; two of them lie face up.
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pushPileCards:8"), calls.end());
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.rfind("pushPileCards", 0) == 0; }),
+              1);
+}
+
 }  // namespace
 }  // namespace sam_test

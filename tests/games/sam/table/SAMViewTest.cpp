@@ -9,6 +9,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "games/sam/SAMSeatMarks.h"
 #include "games/table/GameProfile.h"
+#include "games/table/Hu_TrungHuPopup.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
 #include "games/tlmn/TLMNCard.h"
@@ -236,6 +237,26 @@ TEST_F(SAMViewTest, PlaysShowTheOneCardMarkAndSpecialEffects) {
     EXPECT_EQ(count("eat"), 1u);
     EXPECT_EQ(view()->getMyHand()->getCards().size(), 8u);
     EXPECT_EQ(view()->getThrowsCard()->getLastCardIds(), std::vector<int>({48, 49}));
+}
+
+TEST_F(SAMViewTest, OwnCardsWithARepeatedIdAreRefused) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    deliver(start(false));
+    const std::vector<int> dealt = {1, 5, 9, 13, 17, 21, 25, 29, 48, 49};
+    deliver(Body(3020).byte(0).byteList(dealt));
+    deliver(Body(3020).byte(0).byteList({5, 5, 9, 20}));
+    EXPECT_EQ(view()->getMyHand()->getCardIds(), dealt);
+    EXPECT_EQ(findAllOfType<TLMNCard>(view()->getMyHand()).size(), dealt.size());
+}
+
+TEST_F(SAMViewTest, TheAutoStartNoticeRemovesTheJackpotPopup) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    Body won(8611);
+    won.intv(0).str("").intv(1).intv(2).intv(0).str("H").shortv(0).str("S").longv(9);
+    deliver(won);
+    EXPECT_EQ(findAllOfType<Hu_TrungHuPopup>(director()->getRunningScene()).size(), 1u);
+    deliver(Body(3012).intv(5).byte(0));
+    EXPECT_TRUE(findAllOfType<Hu_TrungHuPopup>(director()->getRunningScene()).empty());
 }
 
 }  // namespace

@@ -304,4 +304,32 @@ TEST_F(SeatAndPopupTest, JackpotPopupCardsAmountAndOutsideTap) {
     EXPECT_TRUE(all<Hu_TrungHuPopup>().empty());
 }
 
+TEST_F(SeatAndPopupTest, JackpotPopupHoldsOneRowAndKeepsTheWideScreenScale) {
+    std::vector<int32_t> many(40);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<int32_t>(i);
+    const auto body = jackpotBody(many);
+    Hu_CmdReceiveTrungHu record(body.data(), static_cast<int>(body.size()));
+    ASSERT_TRUE(record.readData());
+    // 2:1 is wider than 16:9: the panel stands at (16/9) / 2 of its size, before and after the entrance.
+    director()->setDesignResolutionSize(1440, 720);
+    Hu_TrungHuPopup* popup = Hu_TrungHuPopup::create(&record);
+    scene->addChild(popup, 10002);
+    const float wide = (16.0f / 9.0f) / 2.0f;
+    EXPECT_FLOAT_EQ(popup->getPanel()->getScale(), wide);
+    popup->show();
+    EXPECT_FLOAT_EQ(popup->getPanel()->getScale(), wide * 0.5f);
+    advance(1.1f);
+    EXPECT_NEAR(popup->getPanel()->getScale(), wide, 1e-3);
+    director()->setDesignResolutionSize(1280, 720);
+
+    std::vector<float> xs;
+    for (Node* c : popup->getPanel()->getChildren())
+        if (auto* card = dynamic_cast<Sprite*>(c))
+            if (card->getDisplayName().rfind("util/card/", 0) == 0) xs.push_back(card->getPositionX());
+    ASSERT_EQ(xs.size(), Hu_TrungHuPopup::kMaxCards);
+    // The whole row lies on the panel.
+    EXPECT_GE(xs.front() - 125 * 0.7f / 2, 0);
+    EXPECT_LE(xs.back() + 125 * 0.7f / 2, Hu_TrungHuPopup::kPanelWidth);
+}
+
 }  // namespace

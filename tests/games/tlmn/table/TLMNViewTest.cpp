@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TLMNTableSupport.h"
 #include "com/security/model/UserVO.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/test/SceneDump.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "games/table/GameProfile.h"
+#include "games/table/Hu_TrungHuPopup.h"
 #include "games/table/StartButton.h"
 #include "games/table/TableInfoView.h"
 #include "games/tlmn/TLMNCard.h"
@@ -262,6 +265,59 @@ TEST_F(TLMNViewTest, NewRoundGreysThePileAndTheLeaderCannotPass) {
     EXPECT_FALSE(mine->getPassButton()->isEnabled());
 }
 
+TEST_F(TLMNViewTest, OwnCardsWithARepeatedOrUnknownIdAreRefused) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    startHand();
+    const std::vector<int> dealt = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48};
+    deliver(Body(3020).byte(0).byteList(dealt));
+    TLMNHand* mine = view()->getMyHand();
+    for (const std::vector<int>& bad : {std::vector<int>{5, 5, 9, 20}, std::vector<int>{5, 9, 52}}) {
+        SCOPED_TRACE(bad.back());
+        deliver(Body(3020).byte(0).byteList(bad));
+        EXPECT_EQ(mine->getCardIds(), dealt);
+        EXPECT_EQ(findAllOfType<TLMNCard>(mine).size(), dealt.size());
+    }
+    // The next good hand is all the hand holds.
+    deliver(Body(3020).byte(0).byteList({1, 2, 3}));
+    EXPECT_EQ(mine->getCardIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(findAllOfType<TLMNCard>(mine).size(), 3u);
+}
+
+TEST_F(TLMNViewTest, TheSortButtonSwitchesBetweenTheTwoArrangements) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    startHand();
+    // A run, two pairs and singles: the grouped and the plain order differ.
+    deliver(Body(3020).byte(0).byteList({43, 0, 25, 4, 48, 8, 34, 12, 40, 27}));
+    advance(0.3f);
+    TLMNHand* mine = view()->getMyHand();
+    const std::vector<int> first = mine->getCardIds();
+    std::vector<int> plain = first;
+    std::sort(plain.begin(), plain.end());
+    std::vector<int> orders[2];
+    for (std::vector<int>& order : orders) {
+        mine->selectCard(2, true);
+        sounds.clear();
+        tap(mine->getSortButton());
+        EXPECT_EQ(count("click"), 1u);
+        EXPECT_EQ(count("arrange"), 1u);
+        EXPECT_TRUE(mine->getSelectedIds().empty());
+        advance(0.3f);
+        order = mine->getCardIds();
+        std::vector<int> same = order;
+        std::sort(same.begin(), same.end());
+        EXPECT_EQ(same, plain) << "the same cards";
+        for (size_t i = 0; i < order.size(); ++i) {
+            TLMNCard* card = mine->getCards()[i].get();
+            EXPECT_EQ(card->getPosition(), mine->getLocByIndex(static_cast<int>(i))) << i;
+        }
+        EXPECT_TRUE(mine->getSortButton()->isEnabled());
+    }
+    // One press gives the other arrangement, the next one the first again.
+    EXPECT_NE(orders[0], first);
+    EXPECT_EQ(orders[1], first);
+    EXPECT_TRUE(orders[0] == plain || first == plain);
+}
+
 TEST_F(TLMNViewTest, TappingASeatOpensThatPlayersCard) {
     joinAs(0, {1, 1, 0, 0}, 11);
     TLMNHand* binh = view()->getHand(1);
@@ -270,6 +326,16 @@ TEST_F(TLMNViewTest, TappingASeatOpensThatPlayersCard) {
     auto cards = findAllOfType<ProfileView>(director()->getRunningScene());
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_FALSE(findByText(cards[0], "Binh").empty());
+}
+
+TEST_F(TLMNViewTest, TheAutoStartNoticeRemovesTheJackpotPopup) {
+    joinAs(0, {1, 1, 0, 0}, 11);
+    Body won(8611);
+    won.intv(0).str("").intv(1).intv(2).intv(0).str("H").shortv(0).str("S").longv(9);
+    deliver(won);
+    EXPECT_EQ(findAllOfType<Hu_TrungHuPopup>(director()->getRunningScene()).size(), 1u);
+    deliver(Body(3012).intv(5).byte(0));
+    EXPECT_TRUE(findAllOfType<Hu_TrungHuPopup>(director()->getRunningScene()).empty());
 }
 
 }  // namespace

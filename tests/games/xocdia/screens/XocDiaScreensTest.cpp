@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/test/SceneDump.h"
 #include "games/baucua/table/DoorTableSupport.h"
 #include "games/table/GameProfile.h"
 #include "games/table/TableCommandIds.h"
@@ -181,6 +182,115 @@ TEST_F(XocDiaScreensTest, ReplayedRoundWithABankerChange) {
     // The second seat won 1000 on a stake of 1000 and its coins flew from the odd door.
     EXPECT_EQ(table->getController()->getPlayer(1)->gold, 500000 - 1000 + 2000);
     EXPECT_EQ(table->getCoinFlights(), (std::vector<int>{3}));
+}
+
+// A door's code and its new total, as 3305 lists them.
+Body rebet(int chair, int32_t amount, const std::vector<std::pair<int, int64_t>>& doors) {
+    Body b(ids::kReBet);
+    b.byte(chair).intv(amount).byte(static_cast<int>(doors.size()));
+    for (const auto& [door, total] : doors) b.byte(door).longv(total);
+    return b;
+}
+
+Body refund(int door, int32_t total, int chair, int32_t amount) {
+    return Body(ids::kTraLaiTien).byte(door).intv(total).byte(1).byte(chair).intv(amount);
+}
+
+TEST_F(XocDiaScreensTest, CancelsSalesAndRefundsOfASellingRound) {
+    const std::vector<int32_t> chips = {1000, 5000, 10000, 50000, 100000};
+    deliver(listener, joinBody(0, {1, 1, 1}));
+    deliver(listener, roomInfo(true, 0, chips));
+    deliver(listener, gameStart(true, 0, 10));
+    advance(1.05f);
+    XocDiaGameView* table = view();
+    ASSERT_NE(table, nullptr);
+    XocDiaController* c = table->getController();
+    auto shown = [&](int chair) { return table->getPlayerByChair(chair)->getProfile()->getShownMoney(); };
+    XocDiaSlotItem* odd = table->getTableView()->getSlotItem(6);
+
+    // Chair 2 bets and cancels twice within the 0.3 s of one refund: both come back.
+    deliver(listener, bet(2, 1000, 6, 0, 1000));
+    deliver(listener, rebet(2, 1000, {{6, 0}}));
+    EXPECT_EQ(odd->getTotal(), 0);
+    EXPECT_EQ(table->getPlayerByChair(2)->getBet(6), 0);
+    deliver(listener, bet(2, 1000, 6, 0, 1000));
+    deliver(listener, rebet(2, 1000, {{6, 0}}));
+    EXPECT_EQ(c->getPlayer(2)->gold, 498000);
+    advance(0.35f);
+    EXPECT_EQ(c->getPlayer(2)->gold, 500000);
+    EXPECT_EQ(shown(2), 500000);
+
+    deliver(listener, bet(1, 5000, 5, 1, 5000));
+    deliver(listener, bet(1, 1000, 2, 0, 1000));
+    advance(0.3f);
+    EXPECT_EQ(c->getPlayer(1)->gold, 494000);
+
+    // Selling: the banker (me) gets the sell buttons; nobody bets.
+    deliver(listener, Body(ids::kBanCaiStart).intv(8));
+    EXPECT_FALSE(table->getBetView()->isVisible());
+    EXPECT_TRUE(table->getTableView()->isSellShown());
+    EXPECT_FALSE(table->getTableView()->getSlotItem(5)->isBetEnabled());
+
+    // Door 2 sold: its picture, its sell button closed, the big doors still for sale.
+    deliver(listener, Body(ids::kBanCua).byte(2));
+    EXPECT_TRUE(table->isSellingShown());
+    EXPECT_FALSE(eng::findByDescription(table, "game/xocdia/Text/txt_bc2.png").empty());
+    EXPECT_FALSE(table->getTableView()->getSlotItem(2)->isSellEnabled());
+    EXPECT_TRUE(table->getTableView()->getSlotItem(5)->isSellEnabled());
+
+    // Two refunds on door 5 within 0.3 s: both are paid.
+    deliver(listener, refund(5, 4500, 1, 500));
+    deliver(listener, refund(5, 4000, 1, 500));
+    EXPECT_EQ(table->getTableView()->getSlotItem(5)->getTotal(), 4000);
+    advance(0.35f);
+    EXPECT_EQ(c->getPlayer(1)->gold, 495000);
+    EXPECT_EQ(shown(1), 495000);
+    EXPECT_EQ(table->getPlayerByChair(1)->getBet(5), 4000);
+
+    // Cai can: its picture at the bowl and the big doors' selling closed.
+    deliver(listener, Body(ids::kCaiCan));
+    EXPECT_FALSE(eng::findByDescription(table, "game/xocdia/Text/cd1.png").empty());
+    EXPECT_FALSE(table->getTableView()->getSlotItem(5)->isSellEnabled());
+    EXPECT_FALSE(table->getTableView()->getSlotItem(6)->isSellEnabled());
+}
+
+TEST_F(XocDiaScreensTest, AResultWithNoSaleShowsTheBankersPicture) {
+    const std::vector<int32_t> chips = {1000, 5000, 10000, 50000, 100000};
+    struct Row {
+        const char* name;
+        bool banker;
+        bool sold;
+        size_t caiCan, noBanker;
+    };
+    const Row rows[] = {
+        {"banker, nothing sold", true, false, 1, 0},
+        {"no banker", false, false, 0, 1},
+        {"banker, a door sold", true, true, 0, 0},
+        {"banker again: the last round's sale is forgotten", true, false, 1, 0},
+    };
+    deliver(listener, joinBody(0, {1, 1, 1}));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        deliver(listener, roomInfo(row.banker, 1, chips));
+        deliver(listener, gameStart(row.banker, 1, 10));
+        advance(1.05f);
+        if (row.sold) {
+            deliver(listener, Body(ids::kBanCaiStart).intv(8));
+            deliver(listener, Body(ids::kBanCua).byte(2));
+        }
+        advance(1.5f);
+        Body r(ids::kGameResult);
+        r.byte(2).boolean(row.banker);
+        if (row.banker) r.byte(1).intv(0).intv(0);
+        r.byte(0);
+        deliver(listener, r);
+        XocDiaGameView* table = view();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(eng::findByDescription(table, "game/xocdia/Text/cd1.png").size(), row.caiCan);
+        EXPECT_EQ(eng::findByDescription(table, "game/xocdia/Text/cd4.png").size(), row.noBanker);
+        advance(3.5f);
+        deliver(listener, Body(ids::kGameEnd));
+    }
 }
 
 TEST_F(XocDiaScreensTest, WidgetsTables) {
