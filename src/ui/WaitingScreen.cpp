@@ -1,9 +1,13 @@
 #include "ui/WaitingScreen.h"
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/network/DisconnectDetector.h"
+#include "com/security/network/SocketEV.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +18,10 @@ using namespace eng;
 
 bool WaitingScreen::isDisableTouch = false;
 WaitingScreen* WaitingScreen::s_instance = nullptr;
+
+namespace {
+const char* const kAnswerWaitKey = "WaitingScreen.answerWait";
+}
 
 bool WaitingScreen::initCover() {
     if (!OnTopObjectUtil::init()) return false;
@@ -65,12 +73,42 @@ void WaitingScreen::startWaitingScreen(int seconds) {
             Sequence::create(DelayTime::create(static_cast<float>(seconds)),
                              CallFunc::create(cover, callfunc_selector(WaitingScreen::onTimeOut)), nullptr));
     }
+    cover->armAnswerWait(seconds <= 0);
+}
+
+float WaitingScreen::answerWaitSeconds() {
+    DisconnectDetector* detector = DisconnectDetector::getInstance();
+    return detector->isRunning() ? detector->getTimeout() : DisconnectDetector::kStartWaitTime;
+}
+
+void WaitingScreen::armAnswerWait(bool on) {
+    // On the scheduler, not the cover: a cover left behind on a scene that no longer runs has its
+    // actions paused, and its wait must still end.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->unschedule(kAnswerWaitKey, this);
+    if (!on) return;
+    scheduler->schedule([this](float) { onAnswerLost(); }, this, 0, 0, answerWaitSeconds(), false,
+                        kAnswerWaitKey);
+}
+
+void WaitingScreen::onAnswerLost() {
+    if (!isDisableTouch) return;
+    SocketEV* socket = SocketEV::getInstance();
+    // Without an open connection the wait is a connection attempt or a portal request, which end
+    // by their own time-outs.
+    if (!socket->isConnecting()) return;
+    ENG_LOGI("WaitingScreen: no answer for %.0f s: connection lost",
+             static_cast<double>(answerWaitSeconds()));
+    socket->onDisconnected(0);
+    // The lobby's listener takes the cover down; a connection without one leaves none up.
+    if (isDisableTouch) stopWaitingScreen();
 }
 
 void WaitingScreen::stopWaitingScreen() {
     WaitingScreen* cover = s_instance;
     if (!cover) return;
     isDisableTouch = false;
+    cover->armAnswerWait(false);
     cover->m_spinner->stopAllActions();
     cover->setTouchEnabled(false);
     cover->m_removePending = true;

@@ -10,6 +10,10 @@ class Sprite;
 // The full-window cover with a turning spinner that blocks all input while a request is under
 // way. One instance for the life of the process. There is no nesting count: one stop ends any
 // number of starts, and a start while the cover is up restarts the time-out.
+//
+// A cover without a time-out raised while the game-server connection is open waits for an answer
+// that may never come: when the keep-alive's wait passes with the cover still up, the connection
+// counts as lost and goes the lost-connection path, whose listeners take the cover down.
 class WaitingScreen : public OnTopObjectUtil {
 public:
     static constexpr int kZOrder = 10000;
@@ -22,9 +26,12 @@ public:
     // True from startWaitingScreen until stopWaitingScreen.
     static bool isDisableTouch;
 
-    // Shows the cover on the running scene; after `seconds` (0: never) it stops itself and shows
-    // the "c_m120" message.
+    // Shows the cover on the running scene; after `seconds` it stops itself and shows the "c_m120"
+    // message. With 0, only an open game-server connection ends it (see above).
     static void startWaitingScreen(int seconds);
+    // The wait of a cover without time-out over an open connection: the keep-alive's current
+    // wait, or its start wait when it is not running.
+    static float answerWaitSeconds();
     // Touch off at once; the cover leaves the scene after its next drawing pass.
     static void stopWaitingScreen();
 
@@ -43,6 +50,8 @@ public:
 private:
     bool initCover();
     void onTimeOut();
+    void onAnswerLost();
+    void armAnswerWait(bool on);
 
     static WaitingScreen* s_instance;
     eng::Sprite* m_spinner = nullptr;

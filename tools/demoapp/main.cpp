@@ -23,6 +23,7 @@
 
 #include "DevPortal.h"
 #include "DevServer.h"
+#include "GameServers.h"
 #include "PortalServices.h"
 #include "TienLenBot.h"
 #include "com/security/model/BetConfigVO.h"
@@ -169,14 +170,27 @@ bool playTienLenHand(devserver::DevServer& server) {
     const devserver::TableState before = server.tableState(UserVO::getToken());
     server.advanceTables(5);
     if (!stepUntil([] { return tableView()->getMyHand()->getCards().size() == 13; }, 5.0)) return false;
-    std::printf("demo: my hand %s\n", cardsText(tableView()->getMyHand()->getCardIds()).c_str());
+    // The hand as dealt (the server's copy: the view's cards may still lie face down).
+    const devserver::TableState dealt = server.tableState(UserVO::getToken());
+    const int me = dealt.myChair;
+    std::printf("demo: I sit in chair %d; my hand %s\n", me, cardsText(dealt.myCards).c_str());
     std::vector<int> shown;
-    const auto watch = [&shown] {
+    const auto watch = [&shown, &server, me] {
         TLMNView* v = tableView();
         if (!v) return;
         const std::vector<int> last = v->getThrowsCard()->getLastCardIds();
-        if (!last.empty() && last != shown)
-            std::printf("demo: chair %d plays %s\n", v->getTurnChair(), cardsText(last).c_str());
+        if (!last.empty() && last != shown) {
+            // Each card is played once a hand, so the set names its chair.
+            int chair = -1;
+            for (const auto& [who, cards] : server.tableState(UserVO::getToken()).plays)
+                if (cards == last) chair = who;
+            if (chair == me)
+                std::printf("demo: chair %d (me) plays %s\n", chair, cardsText(last).c_str());
+            else if (chair >= 0)
+                std::printf("demo: chair %d plays %s\n", chair, cardsText(last).c_str());
+            else
+                std::printf("demo: a chair plays %s\n", cardsText(last).c_str());
+        }
         shown = last;
     };
     for (int turns = 0; turns < 60; ++turns) {
@@ -197,7 +211,7 @@ bool playTienLenHand(devserver::DevServer& server) {
         const std::vector<int> play = devserver::TienLenBot::choosePlay(
             hand->getCardIds(), tableView()->getThrowsCard()->getLastCardIds());
         if (play.empty()) {
-            std::printf("demo: I pass\n");
+            std::printf("demo: chair %d (me) passes\n", me);
             eng::Director::getInstance()->tapNode(hand->getPassButton());
         } else {
             for (int id : play) hand->selectCard(hand->getCardIndexById(id), false);
@@ -218,7 +232,7 @@ bool playTienLenHand(devserver::DevServer& server) {
     const devserver::TableState after = server.tableState(UserVO::getToken());
     for (int c = 0; c < devserver::kChairs; ++c)
         std::printf(
-            "demo: result chair %d: %+lld\n", c,
+            "demo: result chair %d%s: %+lld\n", c, c == me ? " (me)" : "",
             static_cast<long long>(after.gold[static_cast<size_t>(c)] - before.gold[static_cast<size_t>(c)]));
     std::printf("demo: the client answered the results with 3400: %s\n",
                 server.countReceived(3400) ? "yes" : "no");
@@ -229,21 +243,27 @@ bool playTienLenHand(devserver::DevServer& server) {
 // shows, a tap on the Tien Len icon connects to the dev game server with the session token, and
 // the bet list of Tien Len comes up. Stops there.
 bool gamePageToBetList(const std::string& portalHost) {
-    devserver::Scenario scenario = devserver::Scenario::lobby();
-    scenario.tokens.push_back(UserVO::getToken());
-    devserver::DevServer server(scenario);
-    devserver::TableOptions tables;
-    tables.room.seed = 10;
-    tables.room.botSeconds = 0;
-    tables.room.autoStartSeconds = 5;
-    server.openTables(tables);
-    if (!server.start()) {
-        std::printf("demo: the dev game server did not start\n");
+    // Every game of the game page on its own listener, as tools/play has them; the demo's tables
+    // run on the frames it steps, with bots that answer at once.
+    devserver::GameServers::Options gameOptions;
+    gameOptions.seed = 10;
+    gameOptions.realTime = false;
+    gameOptions.adjust = [](const std::string&, devserver::TableOptions& tables) {
+        tables.room.botSeconds = 0;
+        tables.room.autoStartSeconds = 5;
+    };
+    devserver::GameServers servers(gameOptions);
+    std::string error;
+    if (!servers.start(0, &error)) {
+        std::printf("demo: the dev game server did not start: %s\n", error.c_str());
         return false;
     }
-    std::printf("demo: dev game server on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
-    // The portal's configuration with its game servers on this dev server.
+    devserver::DevServer& server = *servers.server("TienLenDL");
+    std::printf("demo: dev game server: Tien Len on 127.0.0.1:%u, %zu games in all\n",
+                static_cast<unsigned>(server.port()), servers.ports().size());
+    // The portal's configuration with its game servers on these listeners.
     devportal::PortalOptions options;
+    options.gamePorts = servers.ports();
     options.gamePort = server.port();
     ConfigLoader::getInstance()->applyRemoteConfig(devportal::DevPortal::defaultConfig(portalHost, options));
 
@@ -290,7 +310,7 @@ bool gamePageToBetList(const std::string& portalHost) {
     std::printf("\n");
     SocketEV::getInstance()->disconnect();
     for (int i = 0; i < 5; ++i) eng::Director::getInstance()->stepFrame(kFrame);
-    server.stop();
+    servers.stop();
     return listed;
 }
 

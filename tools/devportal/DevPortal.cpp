@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ConnectionThreads.h"
@@ -143,14 +144,13 @@ void DevPortal::setFault(const std::string& path, Fault fault) {
 
 std::vector<SeenRequest> DevPortal::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_seen;
+    return std::vector<SeenRequest>(m_seen.begin(), m_seen.end());
 }
 
 size_t DevPortal::countRequests(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    size_t n = 0;
-    for (const SeenRequest& r : m_seen) n += r.path == path ? 1 : 0;
-    return n;
+    auto it = m_pathCounts.find(path);
+    return it == m_pathCounts.end() ? 0 : it->second;
 }
 
 void DevPortal::serve(const std::string& method, const std::string& path, const httplib::Request& req,
@@ -162,7 +162,13 @@ void DevPortal::serve(const std::string& method, const std::string& path, const 
         std::string query;
         const size_t q = req.target.find('?');
         if (q != std::string::npos) query = req.target.substr(q + 1);
-        m_seen.push_back(SeenRequest{method, path, query});
+        ++m_pathCounts[path];
+        m_seenBytes += path.size() + query.size();
+        m_seen.push_back(SeenRequest{method, path, std::move(query)});
+        while (!m_seen.empty() && (m_seen.size() > kMaxKeptRequests || m_seenBytes > kMaxKeptQueryBytes)) {
+            m_seenBytes -= m_seen.front().path.size() + m_seen.front().query.size();
+            m_seen.pop_front();
+        }
         auto f = m_faults.find(path);
         if (f != m_faults.end()) fault = f->second;
         for (const Route& r : m_routes)
@@ -193,6 +199,8 @@ void DevPortal::serve(const std::string& method, const std::string& path, const 
             break;
     }
     if (!handler) {
+        // Said aloud: a request the portal does not serve is a screen left without its answer.
+        std::fprintf(stderr, "devportal: no route for %s %s\n", method.c_str(), path.c_str());
         res.status = 404;
         res.set_content("no such route", "text/plain");
         return;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,10 @@ class DevPortal {
 public:
     static constexpr size_t kMaxBody = 1024 * 1024;
     static constexpr size_t kMaxConnectionThreads = 2048;
+    // The requests kept for requests(): the oldest go first past either bound (countRequests()
+    // still counts every request).
+    static constexpr size_t kMaxKeptRequests = 4096;
+    static constexpr size_t kMaxKeptQueryBytes = 4u * 1024u * 1024u;
 
     explicit DevPortal(PortalOptions options = PortalOptions());
     ~DevPortal();
@@ -82,6 +87,7 @@ public:
     // Every later request of `path` gets the fault until it is set back to Fault::None.
     void setFault(const std::string& path, Fault fault);
 
+    // The requests kept, oldest first.
     std::vector<SeenRequest> requests() const;
     size_t countRequests(const std::string& path) const;
 
@@ -109,7 +115,9 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Route> m_routes;
     std::map<std::string, Fault> m_faults;
-    std::vector<SeenRequest> m_seen;
+    std::deque<SeenRequest> m_seen;
+    size_t m_seenBytes = 0;
+    std::map<std::string, size_t> m_pathCounts;  // every request seen, kept or not
     std::string m_configJson;
     bool m_configSet = false;
     std::string m_configKey;

@@ -6,9 +6,11 @@
 #include <rapidjson/writer.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "DevPortal.h"
+#include "SharedAccount.h"
 
 namespace devportal {
 namespace {
@@ -59,6 +61,23 @@ void LobbyPages::setRanks(std::vector<DevRank> ranks) {
     m_ranks = std::move(ranks);
 }
 
+void LobbyPages::shareAccount(int userId, std::shared_ptr<devaccount::SharedAccount> store) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sharedUser = userId;
+    m_shared = std::move(store);
+}
+
+std::vector<DevRank> LobbyPages::ranks() const {
+    std::vector<DevRank> rows = m_ranks;
+    devaccount::AccountRecord record;
+    if (!m_shared || !m_shared->read(record)) return rows;
+    for (DevRank& r : rows)
+        if (r.userId == m_sharedUser) r.gold = record.gold;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const DevRank& a, const DevRank& b) { return a.gold > b.gold; });
+    return rows;
+}
+
 void LobbyPages::releaseSlow() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -107,7 +126,7 @@ std::string LobbyPages::topGame(const std::string& host) const {
     auto& a = d.GetAllocator();
     rapidjson::Value data(rapidjson::kArrayType);
     int position = 0;
-    for (const DevRank& r : m_ranks) {
+    for (const DevRank& r : ranks()) {
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("id", position++, a);
         row.AddMember("name", rapidjson::Value(r.name.c_str(), a), a);
@@ -126,7 +145,7 @@ std::string LobbyPages::topGold(const std::string& host) const {
     d.SetObject();
     auto& a = d.GetAllocator();
     rapidjson::Value rows(rapidjson::kArrayType);
-    for (const DevRank& r : m_ranks) {
+    for (const DevRank& r : ranks()) {
         rapidjson::Value row(rapidjson::kObjectType);
         row.AddMember("uid", r.userId, a);
         row.AddMember("name", rapidjson::Value(r.name.c_str(), a), a);

@@ -2,9 +2,14 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace devaccount {
+class SharedAccount;
+}
 
 namespace devportal {
 
@@ -37,6 +42,9 @@ public:
     void install(DevPortal& portal);
 
     void setRanks(std::vector<DevRank> ranks);
+    // The row of `userId` shows the gold of the account both dev servers share, and the rows
+    // go by gold, the richest first.
+    void shareAccount(int userId, std::shared_ptr<devaccount::SharedAccount> store);
     // Lets the held avatar answer go.
     void releaseSlow();
 
@@ -44,6 +52,8 @@ public:
     static std::vector<char> makePng(int w, int h);
 
 private:
+    // The rows to serve (under the lock).
+    std::vector<DevRank> ranks() const;
     std::string topGame(const std::string& host) const;
     std::string topGold(const std::string& host) const;
 
@@ -51,6 +61,8 @@ private:
     std::condition_variable m_released;
     bool m_slowReleased = false;
     std::vector<DevRank> m_ranks;
+    int m_sharedUser = 0;
+    std::shared_ptr<devaccount::SharedAccount> m_shared;
 };
 
 }  // namespace devportal

@@ -7,10 +7,12 @@
 #include <rapidjson/writer.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "DevPortal.h"
 #include "LobbyPages.h"
+#include "SharedAccount.h"
 #include "com/security/model/ModuleSettings.h"
 
 namespace devportal {
@@ -125,12 +127,18 @@ PortalServices::PortalServices(std::string applicationKey)
 void PortalServices::install(DevPortal& portal) {
     using httplib::Request;
     using httplib::Response;
-    portal.addGet("/uKjMHMbKzl", [this](const Request& q, Response& r) { account(q, r); });
-    portal.addGet("/uFsLrOzldo", [this](const Request& q, Response& r) { events(q, r); });
-    portal.addGet("/DHryPimd5D", [this](const Request& q, Response& r) { mail(q, r); });
-    portal.addGet("/nngtqi4maV", [this](const Request& q, Response& r) { awards(q, r); });
-    portal.addGet("/htgaJizucX", [this](const Request& q, Response& r) { payment(q, r); });
-    portal.addGet("/paaxKloxhW", [this](const Request& q, Response& r) { cash(q, r); });
+    using Member = void (PortalServices::*)(const Request&, Response&);
+    auto route = [this](Member member) {
+        return [this, member](const Request& q, Response& r) {
+            withSharedAccount([&] { (this->*member)(q, r); });
+        };
+    };
+    portal.addGet("/uKjMHMbKzl", route(&PortalServices::account));
+    portal.addGet("/uFsLrOzldo", route(&PortalServices::events));
+    portal.addGet("/DHryPimd5D", route(&PortalServices::mail));
+    portal.addGet("/nngtqi4maV", route(&PortalServices::awards));
+    portal.addGet("/htgaJizucX", route(&PortalServices::payment));
+    portal.addGet("/paaxKloxhW", route(&PortalServices::cash));
     portal.addPost("/mobile", [this](const Request& q, Response& r) { batch(q, r); });
     portal.addGet("/api/top_hu_bai.php", [](const Request&, Response& r) {
         Document da;
@@ -160,6 +168,49 @@ void PortalServices::install(DevPortal& portal) {
 }
 
 // ---- accounts ------------------------------------------------------------------------------
+
+void PortalServices::shareAccount(const std::string& username,
+                                  std::shared_ptr<devaccount::SharedAccount> store) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sharedName = username;
+    m_shared = std::move(store);
+}
+
+void PortalServices::withSharedAccount(const std::function<void()>& route) {
+    std::shared_ptr<devaccount::SharedAccount> store;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        store = m_shared;
+    }
+    if (!store) return route();
+    // The file's lock is held over the whole request, so a table's gold cannot land between the
+    // read and the write.
+    bool ran = false;
+    const bool done = store->update([&](devaccount::AccountRecord& record) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (DevAccount* a = byName(m_sharedName)) {
+                a->gold = record.gold;
+                a->safe = record.safe;
+                m_giftTaken[a->userId] = record.giftTaken;
+                m_exchanges[a->userId] = record.exchanges;
+            }
+        }
+        route();
+        ran = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (DevAccount* a = byName(m_sharedName)) {
+            if (a->gold != record.gold)
+                record.history.push_back(std::to_string(a->gold - record.gold) + " at the portal");
+            record.gold = a->gold;
+            record.safe = a->safe;
+            record.giftTaken = m_giftTaken[a->userId];
+            record.exchanges = m_exchanges[a->userId];
+        }
+    });
+    if (!done) std::fprintf(stderr, "devportal: the shared account file cannot be used\n");
+    if (!ran) route();
+}
 
 int PortalServices::addAccount(const std::string& username, const std::string& password, int64_t gold,
                                int64_t safe) {
@@ -206,7 +257,7 @@ int PortalServices::badSignatures() const {
 
 std::vector<std::string> PortalServices::batches() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_batches;
+    return std::vector<std::string>(m_batches.begin(), m_batches.end());
 }
 
 DevAccount* PortalServices::bySession(const std::string& token) {
@@ -251,7 +302,9 @@ std::string PortalServices::sessionAnswer(const DevAccount& a) const {
     info.AddMember("avtUrl", "", al);
     info.AddMember("enableDT", true, al);
     info.AddMember("dlogin", 1, al);
-    info.AddMember("dreceive", false, al);
+    // Today's gift, once taken, is not offered again on the next read of the account.
+    const auto daily = m_dailyTaken.find(a.userId);
+    info.AddMember("dreceive", daily != m_dailyTaken.end() && daily->second, al);
     info.AddMember("type", a.loginType, al);
     info.AddMember("cid", Value(a.currentGame.c_str(), al), al);
     Value session(rapidjson::kObjectType);
@@ -669,6 +722,12 @@ void PortalServices::batch(const httplib::Request& req, httplib::Response& res) 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_batches.push_back(param(form, "p"));
+        m_batchBytes += m_batches.back().size();
+        while (!m_batches.empty() &&
+               (m_batches.size() > kMaxKeptBatches || m_batchBytes > kMaxKeptBatchBytes)) {
+            m_batchBytes -= m_batches.front().size();
+            m_batches.pop_front();
+        }
     }
     reply(res, 0, "");
 }

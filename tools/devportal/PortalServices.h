@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,6 +13,10 @@ namespace httplib {
 struct Request;
 struct Response;
 }  // namespace httplib
+
+namespace devaccount {
+class SharedAccount;
+}
 
 namespace devportal {
 
@@ -65,6 +72,10 @@ public:
     // Adds an account (password login); its user id.
     int addAccount(const std::string& username, const std::string& password, int64_t gold = 100000,
                    int64_t safe = 0);
+    // Keeps the gold, safe, gift code and exchanges of `username` in `store`, which the dev game
+    // server shares: every request reads them from it first and writes them back after.
+    void shareAccount(const std::string& username, std::shared_ptr<devaccount::SharedAccount> store);
+
     // A copy of the account (user id 0 when none).
     DevAccount account(int userId) const;
     DevAccount accountByName(const std::string& username) const;
@@ -78,7 +89,10 @@ public:
 
     // Requests refused for their signature.
     int badSignatures() const;
-    // The "p" field of every batch posted, in order.
+    // The "p" field of the batches posted, in order: the newest kMaxKeptBatches within
+    // kMaxKeptBatchBytes (a flood drops the oldest).
+    static constexpr size_t kMaxKeptBatches = 1024;
+    static constexpr size_t kMaxKeptBatchBytes = 4u * 1024u * 1024u;
     std::vector<std::string> batches() const;
 
     // The signature the portal expects for a decoded query (every pair but "sig").
@@ -102,6 +116,8 @@ private:
     void dailyGift(const Params& p, httplib::Response& res);
     void notices(const httplib::Request& req, httplib::Response& res);
     void batch(const httplib::Request& req, httplib::Response& res);
+    // Runs a route with the shared account read before and written after, under its lock.
+    void withSharedAccount(const std::function<void()>& route);
 
     // Under the lock.
     DevAccount* bySession(const std::string& token);
@@ -113,6 +129,8 @@ private:
     std::string sessionAnswer(const DevAccount& a) const;
 
     std::string m_key;
+    std::string m_sharedName;
+    std::shared_ptr<devaccount::SharedAccount> m_shared;
     mutable std::mutex m_mutex;
     std::vector<DevAccount> m_accounts;
     std::map<int, bool> m_giftTaken;
@@ -121,7 +139,8 @@ private:
     std::map<int, std::vector<int>> m_readMails;
     std::map<int, std::vector<int>> m_eventsTaken;
     std::map<int, bool> m_dailyTaken;
-    std::vector<std::string> m_batches;
+    std::deque<std::string> m_batches;
+    size_t m_batchBytes = 0;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;
     uint64_t m_nextToken = 1;

@@ -55,6 +55,16 @@ DevServer::~DevServer() {
     stop();
 }
 
+void DevServer::setOutputCaps(size_t perConnection, size_t total) {
+    if (m_thread.joinable()) return;
+    m_capPerConnection = perConnection;
+    m_capTotal = total;
+}
+
+void DevServer::setAccount(std::shared_ptr<devaccount::SharedAccount> account) {
+    if (!m_thread.joinable()) m_account = std::move(account);
+}
+
 void DevServer::openTables(TableOptions options) {
     if (!m_thread.joinable()) m_tables = std::make_unique<GameTables>(std::move(options));
 }
@@ -129,13 +139,13 @@ void DevServer::sendRaw(std::vector<char> bytes, size_t pieceSize) {
 
 std::vector<ClientFrame> DevServer::received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    return std::vector<ClientFrame>(m_received.begin(), m_received.end());
 }
 
 size_t DevServer::countReceived(int16_t command) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<size_t>(std::count_if(m_received.begin(), m_received.end(),
-                                             [&](const ClientFrame& f) { return f.command == command; }));
+    auto it = m_commandCounts.find(command);
+    return it == m_commandCounts.end() ? 0 : it->second;
 }
 
 int DevServer::connectionsAccepted() const {
@@ -156,9 +166,8 @@ bool DevServer::waitUntil(const std::function<bool()>& done, std::chrono::millis
 bool DevServer::waitForCommand(int16_t command, size_t count, std::chrono::milliseconds timeout) const {
     return waitUntil(
         [&] {
-            return static_cast<size_t>(
-                       std::count_if(m_received.begin(), m_received.end(),
-                                     [&](const ClientFrame& f) { return f.command == command; })) >= count;
+            auto it = m_commandCounts.find(command);
+            return it != m_commandCounts.end() && it->second >= count;
         },
         timeout);
 }
@@ -321,7 +330,11 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
     }
     const int16_t command = frame.command;
     const int id = c.id;
+    if (!m_trace.empty())
+        std::fprintf(stderr, "devserver: %s: connection %d sent %d (%zu bytes)\n", m_trace.c_str(), id,
+                     command, frame.payload.size());
     std::vector<char> payload = m_tables ? frame.payload : std::vector<char>();
+    const std::vector<char> payloadCopy = m_account ? frame.payload : std::vector<char>();
     std::string chatLine;
     bool chat = false;
     if (command == kLobbyChat) {
@@ -331,11 +344,20 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_commandCounts[frame.command];
+        m_receivedBytes += frame.payload.size();
         m_received.push_back(std::move(frame));
+        while (!m_received.empty() &&
+               (m_received.size() > kMaxKeptFrames || m_receivedBytes > kMaxKeptBytes)) {
+            m_receivedBytes -= m_received.front().payload.size();
+            m_received.pop_front();
+        }
     }
     m_changed.notify_all();
     if (c.silent) return;
+    const bool fromAccount = m_account && answerFromAccount(c, command, payloadCopy);
     for (const auto& r : m_scenario.rules) {
+        if (fromAccount) break;
         if (r.trigger != Rule::Trigger::Command || r.command != command) continue;
         if (r.login != Rule::Login::Any && r.login != login) continue;
         for (const auto& a : r.actions) {
@@ -354,6 +376,10 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
     }
     // The tables answer after the scenario: a restored table follows the login answer.
     if (!m_tables || c.fd < 0) return;
+    if (m_account) {
+        devaccount::AccountRecord record;
+        if (m_account->read(record)) m_tables->setClientGold(record.gold);
+    }
     if (command == 1)
         writeTables(login == Rule::Login::Ok ? m_tables->onLogin(id, token)
                                              : std::vector<GameTables::Output>());
@@ -361,7 +387,165 @@ void DevServer::onFrame(Connection& c, ClientFrame frame) {
         writeTables(m_tables->onFrame(id, command, payload));
 }
 
+bool DevServer::answerFromAccount(Connection& c, int16_t command, const std::vector<char>& payload) {
+    MessageBuffer in(payload.data(), static_cast<int>(payload.size()));
+    MessageBuffer out(256);
+    devaccount::AccountRecord r;
+    switch (command) {
+        case 1001:  // player information: avatar, id, name, gold, coin, exp, ..., won, lost
+            if (!m_account->read(r)) return false;
+            out.putByte(0);
+            out.putByte(0);
+            out.putByte(0);
+            out.putString("");
+            out.putInt(kChatUserId);
+            out.putString(kChatName);
+            out.putLong(r.gold);
+            out.putLong(0);
+            out.putLong(0);
+            out.putInt(0);
+            out.putInt(0);
+            out.putString("");
+            out.putByte(0);
+            out.putInt(0);
+            out.putInt(3);
+            out.putInt(1);
+            break;
+        case 1006: {  // the top players: the dev player with the account's gold, the richest first
+            if (!m_account->read(r)) return false;
+            std::vector<std::pair<std::string, int64_t>> rows = {{"Lan", 9000000}, {"Bình", 7500000}};
+            rows.emplace_back(kChatName, r.gold);
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return a.second > b.second; });
+            out.putShort(static_cast<int>(rows.size()));
+            for (const auto& [name, gold] : rows) {
+                out.putInt(name == kChatName ? kChatUserId : name == "Lan" ? 1002 : 1003);
+                out.putString(name);
+                out.putLong(gold);
+            }
+            break;
+        }
+        case 8888: {  // a card: vendor, pin, serial
+            in.getInt();
+            const std::string pin = in.getString();
+            const std::string serial = in.getString();
+            const bool good = !in.failed() && !pin.empty() && !serial.empty() && pin != "000000";
+            bool written = m_account->update([&](devaccount::AccountRecord& a) {
+                if (good) {
+                    a.gold += kCardGold;
+                    a.history.push_back(std::to_string(kCardGold) + " card top-up");
+                }
+                r = a;
+            });
+            if (!written) return false;
+            out.putInt(0);
+            out.putString(good ? "Nạp thẻ thành công." : "Thẻ không hợp lệ.");
+            out.putLong(r.gold);
+            break;
+        }
+        case 8889: {  // a gift code
+            const std::string code = in.getString();
+            std::string message;
+            bool written = m_account->update([&](devaccount::AccountRecord& a) {
+                if (in.failed() || code != kGiftCode) {
+                    message = "Mã quà tặng không đúng.";
+                } else if (a.giftTaken) {
+                    message = "Mã quà tặng đã được dùng.";
+                } else {
+                    a.giftTaken = true;
+                    a.gold += kGiftGold;
+                    a.history.push_back(std::to_string(kGiftGold) + " gift code");
+                    message = "Nhận quà thành công.";
+                }
+                r = a;
+            });
+            if (!written) return false;
+            out.putInt(0);
+            out.putString(message);
+            out.putLong(r.gold);
+            out.putLong(0);
+            break;
+        }
+        case 8900: {  // a prize exchange: vendor, award, a spare int
+            in.getInt();
+            const int award = in.getInt();
+            std::string message;
+            bool written = m_account->update([&](devaccount::AccountRecord& a) {
+                if (in.failed() || award != kAwardId) {
+                    message = "Phần thưởng không tồn tại.";
+                } else if (a.gold < kAwardGold) {
+                    message = "Không đủ vàng.";
+                } else {
+                    a.gold -= kAwardGold;
+                    a.exchanges.push_back(award);
+                    a.history.push_back(std::to_string(-kAwardGold) + " prize exchange");
+                    message = "Đổi thưởng thành công.";
+                }
+                r = a;
+            });
+            if (!written) return false;
+            out.putString(message);
+            out.putLong(r.gold);
+            break;
+        }
+        case 8901: {  // a gold transfer: receiver id, amount; no other player has an account here
+            in.getInt();
+            in.getInt();
+            if (!m_account->read(r)) return false;
+            out.putInt(1);
+            out.putString(in.failed() ? "Số vàng không hợp lệ." : "Người nhận không tồn tại.");
+            out.putLong(r.gold);
+            break;
+        }
+        case 8902: {  // the safe box: amount, action (1 into the box, 0 out of it)
+            const int32_t amount = in.getInt();
+            const int32_t action = in.getInt();
+            int32_t status = 0;
+            std::string message = "Thành công.";
+            bool written = m_account->update([&](devaccount::AccountRecord& a) {
+                if (in.failed() || amount <= 0 || (action != 0 && action != 1)) {
+                    status = 1;
+                    message = "Số vàng không hợp lệ.";
+                } else if (action == 1 && a.gold < amount) {
+                    status = 2;
+                    message = "Không đủ vàng.";
+                } else if (action == 0 && a.safe < amount) {
+                    status = 3;
+                    message = "Két sắt không đủ vàng.";
+                } else {
+                    const int64_t moved = action == 1 ? amount : -static_cast<int64_t>(amount);
+                    a.gold -= moved;
+                    a.safe += moved;
+                }
+                r = a;
+            });
+            if (!written) return false;
+            out.putInt(status);
+            out.putString(message);
+            out.putInt(amount);
+            out.putLong(r.gold);
+            out.putLong(r.safe);
+            break;
+        }
+        default:
+            return false;
+    }
+    const char* bytes = out.getData();
+    writeAll(c, serverFrame(command, 0, std::vector<char>(bytes, bytes + out.getPosition())), 0);
+    return true;
+}
+
+void DevServer::settleAccount() {
+    if (!m_account || !m_tables) return;
+    for (const auto& [token, delta] : m_tables->takeGoldChanges()) {
+        (void)token;  // one dev account: every player of this server is it
+        m_account->addGold(delta, delta > 0 ? "won at a table" : "lost at a table");
+    }
+}
+
 void DevServer::writeTables(const std::vector<GameTables::Output>& out) {
+    // The account first: a screen that reads it after these frames finds the gold they show.
+    settleAccount();
     // The copy first: a test that sees these frames arrive reads the state that sent them.
     snapshotTables();
     for (const auto& o : out)
@@ -380,6 +564,8 @@ void DevServer::snapshotTables() {
         s.turnChair = room->turnChair();
         s.myCards = room->cards(room->myChair());
         s.lastPlay = room->lastPlay();
+        s.lastPlayer = room->lastPlayer();
+        s.plays = room->handPlays();
         for (int c = 0; c < kChairs; ++c) s.gold[static_cast<size_t>(c)] = room->gold(c);
     };
     for (const auto& [token, room] : m_tables->rooms()) copy(token, room);
@@ -417,9 +603,15 @@ void DevServer::perform(Connection& c, const Action& a) {
 
 void DevServer::writeAll(Connection& c, const std::vector<char>& bytes, size_t pieceSize) {
     if (c.fd < 0 || c.closing || bytes.empty()) return;
-    if (c.outBytes + bytes.size() > kMaxPendingOutput) {
+    if (c.outBytes + bytes.size() > m_capPerConnection) {
         std::fprintf(stderr, "devserver: connection %d: client reads nothing, %zu bytes pending; closed\n",
                      c.id, c.outBytes);
+        closeConnection(c);
+        return;
+    }
+    if (m_pendingTotal + bytes.size() > m_capTotal) {
+        std::fprintf(stderr, "devserver: connection %d: %zu bytes pending for all clients; closed\n", c.id,
+                     m_pendingTotal);
         closeConnection(c);
         return;
     }
@@ -430,6 +622,7 @@ void DevServer::writeAll(Connection& c, const std::vector<char>& bytes, size_t p
                            bytes.begin() + static_cast<std::ptrdiff_t>(done + n));
     }
     c.outBytes += bytes.size();
+    m_pendingTotal += bytes.size();
     flush(c);
 }
 
@@ -445,6 +638,7 @@ void DevServer::flush(Connection& c) {
         }
         c.outOffset += static_cast<size_t>(w);
         c.outBytes -= static_cast<size_t>(w);
+        m_pendingTotal -= static_cast<size_t>(w);
         if (c.outOffset == front.size()) {
             c.out.pop_front();
             c.outOffset = 0;
@@ -458,10 +652,12 @@ void DevServer::closeConnection(Connection& c) {
     ::close(c.fd);
     c.fd = -1;
     c.out.clear();
+    m_pendingTotal -= c.outBytes;
     c.outBytes = 0;
     c.outOffset = 0;
     if (m_tables) {
         m_tables->onClosed(c.id);
+        settleAccount();
         snapshotTables();
     }
     {

@@ -16,6 +16,7 @@
 
 #include "GameTables.h"
 #include "Scenario.h"
+#include "SharedAccount.h"
 
 namespace devserver {
 
@@ -36,6 +37,8 @@ struct TableState {
     int turnChair = -1;
     cardrules::CardSet myCards;
     cardrules::CardSet lastPlay;
+    int lastPlayer = -1;                                    // the chair of lastPlay
+    std::vector<std::pair<int, cardrules::CardSet>> plays;  // this hand's sets and their chairs
     std::array<int64_t, kChairs> gold{};
     LiengTableState lieng;  // a Lieng table
 };
@@ -55,6 +58,12 @@ public:
     static constexpr int64_t kMaxClientBody = 16 * 1024;
     // Bytes waiting for a client that does not read, beyond which it is closed.
     static constexpr size_t kMaxPendingOutput = 64u * 1024u * 1024u;
+    // Bytes waiting for all clients together: a connection whose frame would pass it is closed.
+    static constexpr size_t kMaxTotalPendingOutput = 256u * 1024u * 1024u;
+    // The client frames kept for received(): the oldest go first past either bound (the counts
+    // of countReceived() and waitForCommand() stay whole).
+    static constexpr size_t kMaxKeptFrames = 65536;
+    static constexpr size_t kMaxKeptBytes = 32u * 1024u * 1024u;
     // How long accepting pauses after an accept failed (out of descriptors, for instance).
     static constexpr int kAcceptBackoffMs = 100;
 
@@ -62,6 +71,26 @@ public:
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
+
+    // Writes each client frame's command to stderr under `name` (a dev run's trace); before start().
+    void setTrace(std::string name) {
+        if (!m_thread.joinable()) m_trace = std::move(name);
+    }
+
+    // Lowers the output caps (tests of the caps); call before start().
+    void setOutputCaps(size_t perConnection, size_t total);
+
+    // The dev account shared with the dev portal: the player information (1001), the gold of
+    // every table joined and Tai Xiu, the top players (1006) and the socket's money roads (card
+    // 8888, gift code 8889, prize exchange 8900, transfer 8901, safe box 8902) use and change it,
+    // in place of the scenario's answers. Before start().
+    void setAccount(std::shared_ptr<devaccount::SharedAccount> account);
+    // The money roads' values, as the dev portal has them.
+    static constexpr const char* kGiftCode = "DEVGIFT";
+    static constexpr int64_t kGiftGold = 5000;
+    static constexpr int64_t kCardGold = 12000;
+    static constexpr int kAwardId = 1;
+    static constexpr int64_t kAwardGold = 60000;
 
     // Plays table games on the server's side (see GameTables); call before start().
     void openTables(TableOptions options);
@@ -81,6 +110,7 @@ public:
     // Writes bytes as they stand, in pieces of `pieceSize` bytes when it is not 0.
     void sendRaw(std::vector<char> bytes, size_t pieceSize = 0);
 
+    // The client frames kept, oldest first.
     std::vector<ClientFrame> received() const;
     size_t countReceived(int16_t command) const;
     int connectionsAccepted() const;
@@ -122,6 +152,10 @@ private:
     void flush(Connection& c);
     void closeConnection(Connection& c);
     void writeTables(const std::vector<GameTables::Output>& out);
+    // An answer from the shared account; false when the command is not one it answers.
+    bool answerFromAccount(Connection& c, int16_t command, const std::vector<char>& payload);
+    // The tables' gold moves, into the shared account.
+    void settleAccount();
     // Copies the tables' state for tableState().
     void snapshotTables();
     void wake();
@@ -138,12 +172,19 @@ private:
     std::vector<Connection> m_connections;
     std::chrono::steady_clock::time_point m_acceptResumes{};
     std::unique_ptr<GameTables> m_tables;
+    std::shared_ptr<devaccount::SharedAccount> m_account;
+    std::string m_trace;  // "" no trace
     std::chrono::steady_clock::time_point m_lastTick;
+    size_t m_capPerConnection = kMaxPendingOutput;
+    size_t m_capTotal = kMaxTotalPendingOutput;
+    size_t m_pendingTotal = 0;  // outBytes of every connection
 
     mutable std::mutex m_mutex;  // guards everything below
     mutable std::condition_variable m_changed;
     std::deque<Order> m_orders;
-    std::vector<ClientFrame> m_received;
+    std::deque<ClientFrame> m_received;
+    size_t m_receivedBytes = 0;
+    std::map<int16_t, size_t> m_commandCounts;  // every frame seen, kept or not
     int m_accepted = 0;
     int m_open = 0;
     double m_advance = 0;  // table seconds asked for and not yet run

@@ -1,5 +1,9 @@
 #include "DoorTables.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 namespace devserver {
 
 DoorTables::DoorTables(std::string game, DoorRoomOptions options) : m_options(std::move(options)) {
@@ -19,7 +23,9 @@ std::vector<DoorTables::Output> DoorTables::onLogin(int connection, const std::s
     if (!t) {
         DoorRoomOptions o = m_options;
         o.seed = m_options.seed + static_cast<uint32_t>(m_tables.opened());
+        noteGold();
         t = &m_tables.open(token, DoorRoom(o), connection);
+        m_reported[token] = t->room.gold();
     }
     t->connection = connection;
     emit(*t, t->room.join(), out);
@@ -41,8 +47,31 @@ void DoorTables::onClosed(int connection) {
 std::vector<DoorTables::Output> DoorTables::tick(double seconds) {
     std::vector<Output> out;
     for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
+    noteGold();
     m_tables.dropClosed();
+    for (auto it = m_reported.begin(); it != m_reported.end();)
+        it = m_tables.find(it->first) ? std::next(it) : m_reported.erase(it);
     return out;
+}
+
+void DoorTables::setClientGold(int64_t gold) {
+    m_options.gold = static_cast<int32_t>(std::clamp<int64_t>(gold, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void DoorTables::noteGold() {
+    for (const auto& [token, t] : m_tables.tables()) {
+        auto it = m_reported.find(token);
+        if (it == m_reported.end()) continue;
+        m_moved[token] += t.room.gold() - it->second;
+        it->second = t.room.gold();
+    }
+}
+
+void DoorTables::takeGoldChanges(std::map<std::string, int64_t>& out) {
+    noteGold();
+    for (const auto& [token, delta] : m_moved)
+        if (delta != 0) out[token] += delta;
+    m_moved.clear();
 }
 
 const DoorRoom* DoorTables::table(const std::string& token) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,21 @@ public:
 
     const DoorRoom* table(const std::string& token) const;
 
+    // The gold a later seat starts from (within what the door packets carry).
+    void setClientGold(int64_t gold);
+    // Adds what each player's gold moved since the last call, by token.
+    void takeGoldChanges(std::map<std::string, int64_t>& out);
+
 private:
     using Table = PlayerTables<DoorRoom>::Table;
     void emit(const Table& t, const std::vector<RoomFrame>& frames, std::vector<Output>& out) const;
 
+    void noteGold();
+
     DoorRoomOptions m_options;
     PlayerTables<DoorRoom> m_tables;
+    std::map<std::string, int64_t> m_reported;
+    std::map<std::string, int64_t> m_moved;
 };
 
 }  // namespace devserver

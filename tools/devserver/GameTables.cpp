@@ -1,5 +1,7 @@
 #include "GameTables.h"
 
+#include <iterator>
+
 #include "Scenario.h"
 
 namespace devserver {
@@ -50,7 +52,13 @@ bool servesMauBinh(const TableOptions& options) {
 
 std::vector<GameTables::Output> GameTables::onLogin(int connection, const std::string& token) {
     std::vector<Output> out;
-    if (m_options.taiXiu) m_taiXiu.onLogin(connection, token);
+    if (m_options.taiXiu) {
+        m_taiXiu.onLogin(connection, token);
+        if (m_goldSet) {
+            m_taiXiu.setGold(connection, m_clientGold);
+            if (!token.empty()) m_taiXiuGold[token] = m_clientGold;
+        }
+    }
     if (m_doors.serves()) {
         addFrames(m_doors.onLogin(connection, token), out);
         return out;
@@ -108,6 +116,39 @@ std::vector<GameTables::Output> GameTables::onFrame(int connection, int16_t comm
         return out;
     }
     addFrames(m_tables.onFrame(connection, command, payload), out);
+    return out;
+}
+
+void GameTables::setClientGold(int64_t gold) {
+    m_goldSet = true;
+    m_clientGold = gold;
+    m_tables.setClientGold(gold);
+    m_doors.setClientGold(gold);
+    m_maubinh.setClientGold(gold);
+    m_lieng.setClientGold(gold);
+    m_bacay.setClientGold(gold);
+    m_poker.setClientGold(gold);
+    m_sam.setClientGold(gold);
+    m_taiXiu.setDefaultGold(gold);
+}
+
+std::map<std::string, int64_t> GameTables::takeGoldChanges() {
+    std::map<std::string, int64_t> out;
+    m_tables.takeGoldChanges(out);
+    m_doors.takeGoldChanges(out);
+    m_maubinh.takeGoldChanges(out);
+    m_lieng.takeGoldChanges(out);
+    m_bacay.takeGoldChanges(out);
+    m_poker.takeGoldChanges(out);
+    m_sam.takeGoldChanges(out);
+    // By token: the payout of a game a player left before its dice still counts.
+    for (auto& [token, last] : m_taiXiuGold) {
+        int64_t now = 0;
+        if (!m_taiXiu.goldOf(token, now)) continue;
+        if (now != last) out[token] += now - last;
+        last = now;
+    }
+    for (auto it = out.begin(); it != out.end();) it = it->second == 0 ? out.erase(it) : std::next(it);
     return out;
 }
 

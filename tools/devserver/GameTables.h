@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     std::vector<std::pair<std::string, const SamRoom*>> samRooms() const { return m_sam.rooms(); }
     const TaiXiuRoom& taiXiu() const { return m_taiXiu; }
 
+    // The client's gold the next table (or Tai Xiu player) starts from: an account kept outside.
+    void setClientGold(int64_t gold);
+    // What each player's gold moved at the tables and in Tai Xiu since the last call, by token.
+    std::map<std::string, int64_t> takeGoldChanges();
+
 private:
     TableOptions m_options;
     TienLenTables m_tables;
@@ -86,6 +92,9 @@ private:
     PokerTables m_poker;
     SamTables m_sam;
     TaiXiuRoom m_taiXiu;
+    bool m_goldSet = false;
+    int64_t m_clientGold = 0;
+    std::map<std::string, int64_t> m_taiXiuGold;  // Tai Xiu gold last noted, by token
 };
 
 }  // namespace devserver

@@ -43,14 +43,24 @@ std::vector<PokerTables::Output> PokerTables::onFrame(int connection, int16_t co
     const int level = b.getByte();
     const int64_t buyIn = b.getInt();
     const bool autoTopUp = b.getByte() == 1;
-    const bool fits =
-        buyIn >= m_options.minBuy && buyIn <= m_options.maxBuy && buyIn <= m_options.client.gold;
-    if (b.failed() || level >= static_cast<int>(m_bets.size()) || busy(*token) || !fits) {
+    if (b.failed() || level < 0 || level >= static_cast<int>(m_bets.size()) || busy(*token)) {
+        out.push_back({connection, buyInRefused()});
+        return out;
+    }
+    // The bounds grow with the level as the bet configuration's "minbuy" and "maxbuy" do: the
+    // options hold the first level's.
+    const int64_t bet = m_bets[static_cast<size_t>(level)];
+    const int64_t scale = m_bets.front() > 0 && bet % m_bets.front() == 0 ? bet / m_bets.front() : 1;
+    const int64_t minBuy = m_options.minBuy * scale;
+    const int64_t maxBuy = m_options.maxBuy * scale;
+    if (buyIn < minBuy || buyIn > maxBuy || buyIn > m_options.client.gold) {
         out.push_back({connection, buyInRefused()});
         return out;
     }
     PokerRoomOptions o = m_options;
-    o.bet = m_bets[static_cast<size_t>(level)];
+    o.bet = bet;
+    o.minBuy = minBuy;
+    o.maxBuy = maxBuy;
     o.buyIn = buyIn;
     o.autoTopUp = autoTopUp;
     open(*token, connection, std::move(o), out);

@@ -9,6 +9,11 @@
 
 namespace devserver {
 
+// A Poker client's gold: outside the table and the chips in front of it.
+inline int64_t clientGoldOf(const PokerRoom& room) {
+    return room.clientGold() + room.chips(room.myChair());
+}
+
 // The Poker tables of a dev game server: a join with a buy-in (2103) opens one for the logged-in
 // player, the table frames of that player's connection go to it, and a login of the same player
 // during a hand restores it. Used on the server's thread only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "com/security/network/MessageBuffer.h"
 
 namespace devserver {
+
+// The client's gold at a seated table (a room type may have its own overload).
+template <class Room>
+int64_t clientGoldOf(const Room& room) {
+    return room.gold(room.myChair());
+}
 
 // What every game's tables of a dev game server share: one table per logged-in player, the
 // frames of a room sent to its player's connection, the restore when the player logs in again
@@ -42,14 +49,25 @@ public:
 
     void onClosed(int connection) {
         m_tables.close(connection);
-        m_tables.dropClosed();
+        dropClosed();
     }
 
     std::vector<Output> tick(double seconds) {
         std::vector<Output> out;
         for (auto& entry : m_tables.tables()) emit(entry.second, entry.second.room.tick(seconds), out);
-        m_tables.dropClosed();
+        dropClosed();
         return out;
+    }
+
+    // The client's gold a later join starts from.
+    void setClientGold(int64_t gold) { m_options.client.gold = gold; }
+
+    // Adds to `out` what each player's gold moved at the tables since the last call, by token.
+    void takeGoldChanges(std::map<std::string, int64_t>& out) {
+        noteGold();
+        for (auto& [token, delta] : m_moved)
+            if (delta != 0) out[token] += delta;
+        m_moved.clear();
     }
 
     const Room* table(const std::string& token) const { return m_tables.room(token); }
@@ -101,7 +119,10 @@ protected:
     void open(const std::string& token, int connection, Options o, std::vector<Output>& out) {
         o.tableIndex = m_tables.opened();
         o.seed = m_options.seed + static_cast<uint32_t>(m_tables.opened());
+        noteGold();
+        m_reported.erase(token);
         Table& t = m_tables.open(token, Room(std::move(o)), connection);
+        m_reported[token] = clientGoldOf(t.room);
         emit(t, t.room.join(), out);
     }
 
@@ -109,11 +130,32 @@ protected:
     void play(int connection, int16_t command, const std::vector<char>& payload, std::vector<Output>& out) {
         if (command < 3000 || command > 3999) return;
         if (Table* t = m_tables.playing(connection)) emit(*t, t->room.onClientFrame(command, payload), out);
+        dropClosed();
+    }
+
+    // What every open table's client gold moved since it was last noted.
+    void noteGold() {
+        for (const auto& [token, t] : m_tables.tables()) {
+            auto it = m_reported.find(token);
+            if (it == m_reported.end()) continue;
+            const int64_t now = clientGoldOf(t.room);
+            m_moved[token] += now - it->second;
+            it->second = now;
+        }
+    }
+
+    // Closed tables go, their last gold noted first.
+    void dropClosed() {
+        noteGold();
         m_tables.dropClosed();
+        for (auto it = m_reported.begin(); it != m_reported.end();)
+            it = m_tables.find(it->first) ? std::next(it) : m_reported.erase(it);
     }
 
     Options m_options;
     PlayerTables<Room> m_tables;
+    std::map<std::string, int64_t> m_reported;  // client gold at the last note, by token
+    std::map<std::string, int64_t> m_moved;     // not yet taken
 };
 
 }  // namespace devserver

@@ -133,6 +133,7 @@ void SamRoom::startHand(std::vector<RoomFrame>& out) {
     m_declineSent = false;
     m_lastPlay.clear();
     m_lastPlayer = -1;
+    m_handPlays.clear();
     m_turn = -1;
     out.push_back(RoomPackets::handStarted(playing, leader, m_options.turnSeconds));
     out.push_back(RoomPackets::myCards(m_seats[static_cast<size_t>(m_myChair)].cards));
@@ -182,6 +183,7 @@ void SamRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame>& o
     }
     m_lastPlay = ids;
     m_lastPlayer = chair;
+    m_handPlays.emplace_back(chair, ids);
     if (m_declarer >= 0 && chair != m_declarer) {
         finishHand(chair, true, out);
         return;

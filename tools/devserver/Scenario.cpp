@@ -16,6 +16,9 @@ namespace {
 const char kLobbyScenario[] =
 #include "LobbyScenario.inc"
     ;
+const char kMiniGameScenario[] =
+#include "MiniGameScenario.inc"
+    ;
 
 bool fail(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -222,6 +225,14 @@ Scenario Scenario::lobby() {
     std::string error;
     if (!s.add(kLobbyScenario, &error))
         std::fprintf(stderr, "devserver: lobby scenario: %s\n", error.c_str());
+    return s;
+}
+
+Scenario Scenario::miniGame() {
+    Scenario s;
+    std::string error;
+    if (!s.add(kMiniGameScenario, &error))
+        std::fprintf(stderr, "devserver: mini-game scenario: %s\n", error.c_str());
     return s;
 }
 

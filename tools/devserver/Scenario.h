@@ -65,6 +65,8 @@ class Scenario {
 public:
     // The lobby side of a game server (scenarios/lobby.scn).
     static Scenario lobby();
+    // The mini-game (Tai Xiu) server's side: scenarios/minigame.scn.
+    static Scenario miniGame();
 
     // Adds the statements of `text`; on a bad line nothing is added and `error` names it.
     bool add(const std::string& text, std::string* error = nullptr);

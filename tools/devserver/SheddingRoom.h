@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RoomPackets.h"
@@ -39,6 +40,10 @@ public:
     int turnChair() const { return m_turn; }
     const std::vector<int>& cards(int chair) const { return this->seatCards(chair); }
     const std::vector<int>& lastPlay() const { return m_lastPlay; }
+    // The chair whose set lies on the pile; -1 when none does.
+    int lastPlayer() const { return m_lastPlay.empty() ? -1 : m_lastPlayer; }
+    // Every set played in this hand with its chair, in order (at most the deck's cards).
+    const std::vector<std::pair<int, std::vector<int>>>& handPlays() const { return m_handPlays; }
 
 protected:
     using SeatedRoom<Room>::SeatedRoom;
@@ -180,6 +185,7 @@ protected:
     int m_turn = -1;
     int m_lastPlayer = -1;
     std::vector<int> m_lastPlay;
+    std::vector<std::pair<int, std::vector<int>>> m_handPlays;
 
 private:
     bool myTurn() const { return room().playing() && m_turn == this->m_myChair; }

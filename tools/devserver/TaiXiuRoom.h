@@ -62,6 +62,18 @@ public:
     Phase phase() const { return m_phase; }
     int32_t gameNumber() const { return m_game; }
     int64_t gold(int connection) const;
+    // The gold of the player on `connection` (an account kept elsewhere), and of later players.
+    void setGold(int connection, int64_t gold) { player(connection).gold = gold; }
+    void setDefaultGold(int64_t gold) { m_options.gold = gold; }
+    // The gold of the player with `token`, here or away; false when there is none.
+    bool goldOf(const std::string& token, int64_t& gold) const {
+        for (const auto& entry : m_players)
+            if (!token.empty() && entry.second.token == token) {
+                gold = entry.second.gold;
+                return true;
+            }
+        return false;
+    }
     int64_t ownBet(int connection, int side) const;
     const std::vector<int8_t>& lastDice() const { return m_lastDice; }
     int secondsLeft() const;

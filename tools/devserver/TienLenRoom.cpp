@@ -86,6 +86,7 @@ void TienLenRoom::startHand(std::vector<RoomFrame>& out) {
     m_finished = 0;
     m_lastPlay.clear();
     m_lastPlayer = -1;
+    m_handPlays.clear();
     out.push_back(RoomPackets::handStarted(playing, leader, m_options.turnSeconds));
     out.push_back(RoomPackets::myCards(m_seats[static_cast<size_t>(m_myChair)].cards));
     beginTurn(leader, true, out);
@@ -121,6 +122,7 @@ void TienLenRoom::applyPlay(int chair, const CardSet& ids, std::vector<RoomFrame
     }
     m_lastPlay = ids;
     m_lastPlayer = chair;
+    m_handPlays.emplace_back(chair, ids);
 
     if (s.cards.empty()) {
         s.rank = ++m_finished;

@@ -1,33 +1,56 @@
-// Dev game server: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]
-// Listens on 127.0.0.1 only and runs until interrupted. --table TienLenDL (or TienLenTT, or Samloc)
-// seats a player who joins at a bet level at a table with three bots (BaCay: with a bot banker);
-// --seed fixes the deals.
+// Dev game server, on 127.0.0.1 only, until interrupted:
+//
+//   devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [SCENARIO_FILE...]
+//   devserver --games [--port BASE] [--seed N] [--account FILE] [SCENARIO_FILE...]
+//
+// --table TienLenDL (or TienLenTT, Samloc, Poker, Lieng, BaCay, BauCua, XocXoc) plays that one
+// game's tables on one listener; --seed fixes the deals. --games plays every game of the game page
+// and Tai Xiu, each on its own listener from the base port (default 7001) in the order of
+// GameAddresses.h, taking any login token. --account keeps the player's gold in the file the dev
+// portal shares (devportal --account). --trace writes every command a client sends to stderr.
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "DevServer.h"
+#include "GameServers.h"
+#include "SharedAccount.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) {
     g_stop = 1;
 }
+
+const char kUsage[] =
+    "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [--trace] "
+    "[SCENARIO_FILE...]\n"
+    "       devserver --games [--port BASE] [--seed N] [--account FILE] [--trace] [SCENARIO_FILE...]\n";
+
+void waitForStop() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!g_stop) pause();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     uint16_t port = 0;
+    bool portGiven = false;
     bool lobby = true;
+    bool games = false;
+    bool trace = false;
     std::string table;
+    std::string accountFile;
     uint32_t seed = 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -42,22 +65,31 @@ int main(int argc, char** argv) {
                 return 2;
             }
             port = static_cast<uint16_t>(value);
+            portGiven = true;
         } else if (!std::strcmp(argv[i], "--no-lobby")) {
             lobby = false;
+        } else if (!std::strcmp(argv[i], "--games")) {
+            games = true;
+        } else if (!std::strcmp(argv[i], "--trace")) {
+            trace = true;
         } else if (!std::strcmp(argv[i], "--table") && i + 1 < argc) {
             table = argv[++i];
+        } else if (!std::strcmp(argv[i], "--account") && i + 1 < argc) {
+            accountFile = argv[++i];
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
             seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argv[i][0] == '-') {
-            std::fprintf(
-                stderr,
-                "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [SCENARIO_FILE...]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         } else {
             files.emplace_back(argv[i]);
         }
     }
-    devserver::Scenario scenario = lobby ? devserver::Scenario::lobby() : devserver::Scenario();
+    if (games && (!table.empty() || !lobby)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::vector<std::string> texts;
     for (const auto& f : files) {
         std::ifstream in(f);
         if (!in) {
@@ -66,53 +98,72 @@ int main(int argc, char** argv) {
         }
         std::stringstream text;
         text << in.rdbuf();
+        devserver::Scenario check;
         std::string error;
-        if (!scenario.add(text.str(), &error)) {
+        if (!check.add(text.str(), &error)) {
             std::fprintf(stderr, "devserver: %s: %s\n", f.c_str(), error.c_str());
             return 1;
         }
+        texts.push_back(text.str());
     }
-    if (table == "Poker") {
-        // Poker levels carry their buy-in bounds.
-        auto& rules = scenario.rules;
-        rules.erase(std::remove_if(rules.begin(), rules.end(),
-                                   [](const devserver::Rule& r) { return r.command == 1015; }),
-                    rules.end());
-        scenario.add(
-            "on 1015: send 1015 string '{\"ver\":1,\"bets\":[100,500,1000],\"status\":[true,true,true],"
-            "\"minbuy\":[2000,10000,20000],\"maxbuy\":[100000,500000,1000000]}' string '{}'\n");
+    std::shared_ptr<devaccount::SharedAccount> account;
+    if (!accountFile.empty()) {
+        account = std::make_shared<devaccount::SharedAccount>(accountFile);
+        devaccount::AccountRecord start;
+        start.gold = 1000000;
+        if (!account->init(start)) {
+            std::fprintf(stderr, "devserver: cannot use the account file %s\n", accountFile.c_str());
+            return 1;
+        }
     }
-    devserver::DevServer server(std::move(scenario));
+
+    if (games) {
+        devserver::GameServers::Options options;
+        options.seed = seed;
+        options.account = account;
+        options.scenarioTexts = texts;
+        options.trace = trace;
+        devserver::GameServers servers(options);
+        std::string error;
+        if (!servers.start(portGiven ? port : 7001, &error)) {
+            std::fprintf(stderr, "devserver: %s\n", error.c_str());
+            return 1;
+        }
+        // One line, the ready line: each game's listener as devportal --game takes it.
+        std::printf("devserver: listening on 127.0.0.1 for every game:");
+        for (const auto& [game, gamePort] : servers.ports()) std::printf(" %s=%u", game.c_str(), gamePort);
+        std::printf("\n");
+        std::fflush(stdout);
+        waitForStop();
+        servers.stop();
+        return 0;
+    }
+
+    devserver::Scenario scenario = lobby ? devserver::Scenario::lobby() : devserver::Scenario();
+    for (const auto& t : texts) scenario.add(t);
     if (!table.empty()) {
-        const bool door = table == "BauCua" || table == "XocXoc";
-        const bool served = table == "TienLenDL" || table == "TienLenTT" || table == "Lieng" ||
-                            table == "BaCay" || table == "Poker" || table == "Samloc";
-        if (!door && !served) {
+        if (!devserver::playsGame(table) || table == "TaiXiu") {
             std::fprintf(stderr, "devserver: no table for game %s\n", table.c_str());
             return 2;
         }
-        devserver::TableOptions options;
-        options.game = table;
-        options.room.seed = seed;
-        options.lieng.seed = seed;
-        options.bacay.seed = seed;
-        options.poker.seed = seed;
-        if (door) {
-            options.doorGame = table;
-            options.door.seed = seed;
-        }
-        options.realTime = true;
+        devserver::addGameScenario(table, scenario);
+    }
+    devserver::DevServer server(std::move(scenario));
+    if (account) server.setAccount(account);
+    if (trace) server.setTrace(table.empty() ? "lobby" : table);
+    if (!table.empty()) {
+        devserver::TableOptions options = devserver::tableOptionsFor(table, seed);
+        // One table's server plays Tai Xiu only where a test asks it to.
+        options.taiXiu = false;
         server.openTables(std::move(options));
     }
     if (!server.start(port)) {
         std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     std::printf("devserver: listening on 127.0.0.1:%u\n", server.port());
     std::fflush(stdout);
-    while (!g_stop) pause();
+    waitForStop();
     server.stop();
     return 0;
 }

@@ -4,11 +4,13 @@
 Each *.steps file in the steps folder is one run of the window. Its first word-line names the
 portal it runs against:
     portal dev [ARG...]  the dev portal and the dev game server, on free loopback ports; the
-                      arguments go to the game server (--table TienLenDL --seed 7 seats the
-                      player at a Tien Len table with bots; a scenario file is named relative
-                      to the steps folder)
+                      arguments go to the game server (--games plays every game of the game
+                      page and Tai Xiu, each on its own listener, sharing the dev account with
+                      the portal; --table TienLenDL --seed 7 plays one game on one listener; a
+                      scenario file is named relative to the steps folder)
     portal offline    a loopback port nobody listens on
-Then one step a line ('#' starts a comment). PATTERN is matched against the lines of the
+Then one step a line ('#' starts a comment); "include FILE" takes the steps of FILE (relative to the
+steps folder) in its place. PATTERN is matched against the lines of the
 scene dump (the last visible node whose line holds it; "A && B" holds both):
     wait PATTERN      until a visible node matches
     gone PATTERN      until none does
@@ -21,17 +23,27 @@ scene dump (the last visible node whose line holds it; "A && B" holds both):
     scroll PATTERN N  N wheel notches over the matching node (N < 0: down)
     key NAME          a key press (X key name: Escape, Return, BackSpace, ...)
     type TEXT         types the text
+    repeat UNTIL :: IF => STEP ; STEP :: IF => STEP ...
+                      a round played by the screen's own turns: until a node matches UNTIL, the
+                      first branch whose IF matches a node that stands still runs its steps
+                      (a step the screen moved past is tried again on the next turn); bounded
+                      by ROUND_SECONDS
+    idle              until nothing is left waiting: no waiting cover and no turning spinner
+    dump NAME         the scene dump into NAME-dump.txt (a failed script leaves failed-dump.txt)
     shot NAME         X's capture of the window and the renderer's PNG of the frame: both of the
                       window's size, neither one flat colour
     resize W H        resizes the window; waits for the frame to follow
     unfocus / focus   takes the input focus away / gives it back
     close             closes the window as a window manager does; the host exits with 0
     exits             the application ends by itself; the host exits with 0
-Every wait is bounded. Exit status 0 when every script passed, 1 on a failure, 77 (skipped) when
-Xvfb or xdotool is missing outside CI.
+Every wait is bounded. The scripts run side by side, each with its own Xvfb display and its own
+dev servers, so the test's time is that of its longest script, not the sum of all. Logs and
+screenshots are named after their script in the work folder. Exit status 0 when every script
+passed, 1 on a failure, 77 (skipped) when Xvfb or xdotool is missing outside CI.
 """
 
 import argparse
+import concurrent.futures
 import ctypes
 import os
 import queue
@@ -49,6 +61,32 @@ CLICK_TRIES = 5
 CLICK_SETTLE_SECONDS = 3.0
 WINDOW_TITLE = "Card portal"
 TOOLS = ("Xvfb", "xdotool", "import", "identify")
+SERVER_TRIES = 3
+ROUND_SECONDS = 150.0
+TURN_WAIT_SECONDS = 5.0
+# What a screen shows while it waits: the waiting cover and the spinners.
+IDLE_GONE = ("WaitingScreen", "loadingWait.png")
+
+
+class PortPool:
+    """Free loopback ports, none handed out twice to the scripts running side by side."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.given = set()
+
+    def take(self, count):
+        with self.lock:
+            ports = []
+            while len(ports) < count:
+                port = free_ports(1)[0]
+                if port not in self.given:
+                    self.given.add(port)
+                    ports.append(port)
+            return ports
+
+
+PORTS = PortPool()
 
 
 class StepFailed(Exception):
@@ -67,9 +105,9 @@ def free_ports(count):
     return ports
 
 
-def start_xvfb(work):
+def start_xvfb(work, name):
     read_end, write_end = os.pipe()
-    log = open(os.path.join(work, "xvfb.log"), "w")
+    log = open(os.path.join(work, name + "-xvfb.log"), "w")
     proc = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=log, stderr=log)
@@ -84,19 +122,66 @@ def start_xvfb(work):
     os.close(read_end)
     if not number.strip():
         proc.kill()
-        raise StepFailed("Xvfb did not start (see xvfb.log)")
+        raise StepFailed("Xvfb did not start (see %s-xvfb.log)" % name)
     return proc, ":" + number.decode().strip()
 
 
 def start_server(argv, ready_word, log_path):
-    """Starts a dev server and waits for its ready line."""
+    """Starts a dev server and waits for its ready line; (process, line), or (None, line) when it
+    did not start."""
     log = open(log_path, "w")
     proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=log, text=True)
-    line = proc.stdout.readline()
+    log.close()
+    lines = queue.Queue()
+    threading.Thread(target=lambda: lines.put(proc.stdout.readline()), daemon=True).start()
+    try:
+        line = lines.get(timeout=WAIT_SECONDS)
+    except queue.Empty:
+        line = ""
     if ready_word not in line:
         proc.kill()
-        raise StepFailed("%s did not start: %r" % (os.path.basename(argv[0]), line))
-    return proc
+        proc.wait()
+        return None, line
+    return proc, line
+
+
+def start_dev_servers(args, name, extra):
+    """The dev game server on ports it picks and the dev portal on free ports (tried again on a
+    port someone else took meanwhile); (servers, portal address, backup address)."""
+    servers = []
+    portal_extra = []
+    if "--games" in extra:
+        # Every game on a listener of its own, named on the ready line ("... for every game:
+        # KEY=PORT ..."); the portal gives each game key its port.
+        account = os.path.join(args.work, name + "-account.txt")
+        game, line = start_server([args.server, "--port", "0", "--account", account] + extra,
+                                  "for every game", os.path.join(args.work, name + "-devserver.log"))
+        ports = [w.split("=", 1) for w in line.split(":", 2)[-1].split() if "=" in w] if game else []
+        if not ports:
+            stop(game)
+            raise StepFailed("devserver --games did not start: %r" % line)
+        servers.append(game)
+        game_port = ports[0][1]
+        portal_extra = ["--account", account]
+        for key, port in ports:
+            portal_extra += ["--game", "%s=%s" % (key, port)]
+    else:
+        game, line = start_server([args.server, "--port", "0"] + extra, "listening",
+                                  os.path.join(args.work, name + "-devserver.log"))
+        if not game:
+            raise StepFailed("devserver did not start: %r" % line)
+        servers.append(game)
+        game_port = line.strip().rsplit(":", 1)[1]
+    for _ in range(SERVER_TRIES):
+        portal_port, backup_port = PORTS.take(2)
+        portal, line = start_server([args.portal, "--port", str(portal_port), "--backup-port",
+                                     str(backup_port), "--game-port", game_port] + portal_extra, "serving",
+                                    os.path.join(args.work, name + "-devportal.log"))
+        if portal:
+            servers.append(portal)
+            return servers, "127.0.0.1:%d" % portal_port, "127.0.0.1:%d" % backup_port
+    stop(servers[0])
+    raise StepFailed("devportal did not start: %r" % line)
 
 
 def stop(proc):
@@ -165,6 +250,8 @@ class Window:
         self.work = work
         self.name = name
         self.env = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null")
+        # Several windows draw at once: a few rasteriser threads each.
+        self.env.setdefault("LP_NUM_THREADS", "2")
         self.stderr = open(os.path.join(work, name + ".log"), "w")
         self.proc = subprocess.Popen(
             [args.host, "--control", "--portal", portal, "--backup", backup, "--size", "1280x720",
@@ -176,6 +263,11 @@ class Window:
         threading.Thread(target=self._read, daemon=True).start()
         self.window = None
         self.xlib = Xlib(display)
+        self.notes = []
+        self.wait_seconds = WAIT_SECONDS
+
+    def note(self, line):
+        self.notes.append(line)
 
     def _read(self):
         for line in self.proc.stdout:
@@ -204,7 +296,7 @@ class Window:
         raise StepFailed("no answer to %r" % command)
 
     def until(self, command, accept, what):
-        deadline = time.monotonic() + WAIT_SECONDS
+        deadline = time.monotonic() + self.wait_seconds
         answer = ""
         while time.monotonic() < deadline:
             answer = self.ask(command)
@@ -271,6 +363,37 @@ def run_step(win, words, line):
         win.until("find " + rest, lambda a: a.startswith("at "), "no visible " + rest)
     elif op == "gone":
         win.until("find " + rest, lambda a: a == "none", rest + " still shown")
+    elif op == "repeat":
+        parts = [p.strip() for p in rest.split("::")]
+        until, branches = parts[0], []
+        for part in parts[1:]:
+            cond, _, steps = part.partition("=>")
+            branches.append((cond.strip(), [t.strip() for t in steps.split(";") if t.strip()]))
+        deadline = time.monotonic() + ROUND_SECONDS
+        while time.monotonic() < deadline:
+            if win.ask("find " + until).startswith("at "):
+                return
+            for cond, steps in branches:
+                answer = win.ask("find " + cond)
+                if answer.startswith("at ") and answer.endswith("moving=0"):
+                    # A turn's steps wait briefly: the screen may have moved on.
+                    win.wait_seconds = TURN_WAIT_SECONDS
+                    try:
+                        for step in steps:
+                            run_step(win, step.split(), step)
+                    except StepFailed as e:
+                        win.note("  retried: %s (%s)" % (cond, e))
+                    finally:
+                        win.wait_seconds = WAIT_SECONDS
+                    break
+            time.sleep(POLL_SECONDS)
+        raise StepFailed("the round never reached " + until)
+    elif op == "idle":
+        for pattern in IDLE_GONE:
+            win.until("find " + pattern, lambda a: a == "none", "still waiting: " + pattern)
+    elif op == "dump":
+        path = os.path.join(win.work, "%s-%s-dump.txt" % (win.name, rest))
+        win.ask("dump " + path)
     elif op == "state":
         wanted = dict(w.split("=", 1) for w in words[1:])
         win.until("state", lambda a: all(("%s=%s" % kv) in a.split() for kv in wanted.items()),
@@ -334,39 +457,82 @@ def run_step(win, words, line):
         raise StepFailed("unknown step " + op)
 
 
-def run_script(args, display, path):
-    name = os.path.splitext(os.path.basename(path))[0]
+def read_steps(path, depth=0):
+    """The step lines of a script, its includes expanded."""
     with open(path) as f:
         lines = [l.strip() for l in f if l.strip() and not l.strip().startswith("#")]
+    out = []
+    for line in lines:
+        if line.split()[0] == "include" and depth < 4:
+            out.extend(read_steps(os.path.join(os.path.dirname(path), line.split(None, 1)[1]), depth + 1))
+        else:
+            out.append(line)
+    return out
+
+
+def run_script(args, path, out):
+    """One script on its own display against its own servers; its report lines go to `out`."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    lines = read_steps(path)
     if not lines or lines[0].split()[:1] != ["portal"]:
         raise StepFailed("%s: the first line names the portal" % path)
     mode = lines[0].split()[1]
-    portal_port, backup_port, game_port = free_ports(3)
     servers = []
     win = None
+    xvfb = None
     try:
         if mode == "dev":
             extra = [a if a.startswith("-") or not os.path.exists(os.path.join(args.steps, a))
                      else os.path.join(args.steps, a) for a in lines[0].split()[2:]]
-            servers.append(start_server([args.server, "--port", str(game_port)] + extra, "listening",
-                                        os.path.join(args.work, name + "-devserver.log")))
-            servers.append(start_server([args.portal, "--port", str(portal_port), "--backup-port",
-                                         str(backup_port), "--game-port", str(game_port)], "serving",
-                                        os.path.join(args.work, name + "-devportal.log")))
-        elif mode != "offline":
+            servers, portal, backup = start_dev_servers(args, name, extra)
+        elif mode == "offline":
+            portal, backup = ("127.0.0.1:%d" % p for p in PORTS.take(2))
+        else:
             raise StepFailed("%s: unknown portal %r" % (path, mode))
-        win = Window(args, display, "127.0.0.1:%d" % portal_port, "127.0.0.1:%d" % backup_port, args.work, name)
+        xvfb, display = start_xvfb(args.work, name)
+        win = Window(args, display, portal, backup, args.work, name)
         win.find_window()
         for line in lines[1:]:
-            run_step(win, line.split(), line)
-            print("  ok: " + line)
+            step_started = time.monotonic()
+            try:
+                run_step(win, line.split(), line)
+            except StepFailed:
+                out.append("  at: " + line)
+                if win.proc.poll() is None:
+                    try:
+                        win.ask("dump " + os.path.join(args.work, name + "-failed-dump.txt"))
+                        win.ask("shot " + os.path.join(args.work, name + "-failed-frame.png"))
+                    except StepFailed:
+                        pass
+                raise
+            out.append("  ok (%4.1f s): %s" % (time.monotonic() - step_started, line))
         if win.proc.poll() is None:
             raise StepFailed("the script ended with the window still open")
     finally:
         if win:
+            out.extend(win.notes)
             win.close()
         for s in reversed(servers):
             stop(s)
+        stop(xvfb)
+
+
+def run_one(args, path):
+    """(passed, report lines) of one script."""
+    started = time.monotonic()
+    out = []
+    try:
+        run_script(args, path, out)
+        passed = True
+    except StepFailed as e:
+        out.append("  FAILED: %s (logs in %s)" % (e, args.work))
+        passed = False
+    except Exception as e:  # a fault of the runner itself fails this script only
+        out.append("  FAILED: %s: %s" % (type(e).__name__, e))
+        passed = False
+    out.insert(0, "%s: %s in %.1f s" % (os.path.basename(path), "passed" if passed else "FAILED",
+                                        time.monotonic() - started))
+    return passed, out
 
 
 def main():
@@ -376,6 +542,8 @@ def main():
     parser.add_argument("--server", required=True)
     parser.add_argument("--steps", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--jobs", type=int, default=0, help="scripts at once (0: all of them)")
+    parser.add_argument("--only", default="", help="runs the scripts whose name holds this")
     args = parser.parse_args()
 
     missing = [t for t in TOOLS if not shutil.which(t)]
@@ -387,21 +555,24 @@ def main():
         return 77
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
-    scripts = sorted(os.path.join(args.steps, f) for f in os.listdir(args.steps) if f.endswith(".steps"))
-    xvfb, display = start_xvfb(args.work)
-    passed = failed = 0
-    try:
-        for path in scripts:
-            print("%s:" % os.path.basename(path))
-            try:
-                run_script(args, display, path)
-                passed += 1
-            except StepFailed as e:
-                failed += 1
-                print("  FAILED: %s (logs in %s)" % (e, args.work))
-    finally:
-        stop(xvfb)
-    print("%d passed, %d failed" % (passed, failed))
+    scripts = sorted(os.path.join(args.steps, f) for f in os.listdir(args.steps)
+                     if f.endswith(".steps") and args.only in f)
+    if not scripts:
+        print("no scripts in %s" % args.steps)
+        return 1
+    # Each script's Xlib connection lives on its own thread.
+    ctypes.CDLL("libX11.so.6").XInitThreads()
+    jobs = args.jobs if args.jobs > 0 else len(scripts)
+    started = time.monotonic()
+    results = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        # Each script's report as soon as it ends, so a cut-off run still shows what finished.
+        for done in concurrent.futures.as_completed([pool.submit(run_one, args, p) for p in scripts]):
+            results.append(done.result())
+            print("\n".join(results[-1][1]), flush=True)
+    passed = sum(1 for ok, _ in results if ok)
+    failed = len(results) - passed
+    print("%d passed, %d failed in %.1f s" % (passed, failed, time.monotonic() - started))
     return 0 if failed == 0 and passed > 0 else 1
 
 

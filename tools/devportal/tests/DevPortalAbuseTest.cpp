@@ -99,4 +99,34 @@ TEST_F(DevPortalAbuse, HalfRequestsIdleAndNonReadingClientsStallNobody) {
     EXPECT_TRUE(answers());
 }
 
+TEST_F(DevPortalAbuse, AFloodOfRequestsAndBatchesKeepsOnlyTheNewest) {
+    // Batches past both caps of what is kept, one connection each (the server closes a
+    // keep-alive connection after a few requests).
+    const size_t count = devportal::PortalServices::kMaxKeptBatches + 100;
+    const std::string body = "u=1&r=1&p=" + std::string("[") + std::string(6000, ' ') + "]";
+    auto ask = [this](const std::string& request, const char* end) {
+        LoopbackClient c(portal.port());
+        std::string answer;
+        return c.send(request) && c.readUntil(end, answer, milliseconds(5000));
+    };
+    for (size_t i = 0; i < count; ++i) ASSERT_TRUE(ask(post("/mobile", body), "\"msg\":\"\"}")) << i;
+    const std::vector<std::string> kept = services.batches();
+    size_t bytes = 0;
+    for (const auto& b : kept) bytes += b.size();
+    EXPECT_LE(kept.size(), devportal::PortalServices::kMaxKeptBatches);
+    EXPECT_LE(bytes, devportal::PortalServices::kMaxKeptBatchBytes);
+    EXPECT_GT(bytes, devportal::PortalServices::kMaxKeptBatchBytes - 7000);
+    // Requests: the newest kept, every one counted.
+    for (size_t i = 0; i < devportal::DevPortal::kMaxKeptRequests; ++i)
+        ASSERT_TRUE(ask("GET /nothing?q=" + std::to_string(i) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                        "no such route"))
+            << i;
+    EXPECT_EQ(portal.countRequests("/mobile"), count);
+    EXPECT_EQ(portal.countRequests("/nothing"), devportal::DevPortal::kMaxKeptRequests);
+    const auto seen = portal.requests();
+    ASSERT_EQ(seen.size(), devportal::DevPortal::kMaxKeptRequests);
+    EXPECT_EQ(seen.front().query, "q=0");
+    EXPECT_EQ(seen.back().path, "/nothing");
+}
+
 }  // namespace

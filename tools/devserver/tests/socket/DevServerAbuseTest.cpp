@@ -109,6 +109,53 @@ TEST(DevServerSlowClient, ClientThatReadsNothingStallsOnlyItselfAndIsClosedPastT
     EXPECT_EQ(server.openConnections(), 1);
 }
 
+TEST(DevServerSlowClient, AllClientsTogetherHaveACapOfPendingOutput) {
+    // Each client stays under its own cap; the second one's answers would pass the shared one.
+    Scenario scenario = Scenario::lobby();
+    ASSERT_TRUE(scenario.add("on 5: garbage 1048576"));
+    DevServer server(scenario);
+    server.setOutputCaps(64u * 1024u * 1024u, 40u * 1024u * 1024u);
+    ASSERT_TRUE(server.start());
+    const std::vector<char> ask = {char(0x90), 0x00, 0x03, 0x01, 0x00, 0x05};
+    std::vector<char> asks;
+    for (int i = 0; i < 30; ++i) asks.insert(asks.end(), ask.begin(), ask.end());
+
+    LoopbackClient first(server.port());
+    first.shrinkReceiveBuffer();
+    ASSERT_TRUE(first.send(asks));
+    ASSERT_TRUE(server.waitForCommand(5, 30, milliseconds(5000)));
+    LoopbackClient second(server.port());
+    second.shrinkReceiveBuffer();
+    ASSERT_TRUE(second.send(asks));
+    EXPECT_TRUE(server.waitForOpenConnections(1, milliseconds(5000)));
+    EXPECT_EQ(server.openConnections(), 1);
+    EXPECT_TRUE(answersHello(server.port()));
+}
+
+TEST_F(DevServerAbuse, AFloodOfFramesKeepsOnlyTheNewestButCountsThemAll) {
+    const size_t flood = DevServer::kMaxKeptFrames + 500;
+    const std::vector<char> ping = {char(0x90), 0x00, 0x03, 0x01, 0x00, 0x07};
+    std::vector<char> bytes;
+    bytes.reserve(flood * ping.size());
+    for (size_t i = 0; i < flood; ++i) bytes.insert(bytes.end(), ping.begin(), ping.end());
+    LoopbackClient c(server.port());
+    ASSERT_TRUE(c.send(bytes));
+    ASSERT_TRUE(server.waitForCommand(7, flood, milliseconds(10000)));
+    EXPECT_EQ(server.countReceived(7), flood);
+    EXPECT_EQ(server.received().size(), DevServer::kMaxKeptFrames);
+    // Big frames are bounded by their bytes as well.
+    const size_t body = 16000;
+    std::vector<char> big = {char(0x90), char((body >> 8) & 0xFF), char(body & 0xFF), 0x01, 0x00, 0x08};
+    big.resize(3 + body, 'x');
+    const size_t bigCount = DevServer::kMaxKeptBytes / (body - 3) + 100;
+    for (size_t i = 0; i < bigCount; ++i) ASSERT_TRUE(c.send(big));
+    ASSERT_TRUE(server.waitForCommand(8, bigCount, milliseconds(10000)));
+    size_t kept = 0;
+    for (const auto& f : server.received()) kept += f.payload.size();
+    EXPECT_LE(kept, DevServer::kMaxKeptBytes);
+    EXPECT_GT(kept, DevServer::kMaxKeptBytes - body);
+}
+
 // The whole literal, NUL bytes included.
 template <size_t N>
 std::string bytesOf(const char (&text)[N]) {
