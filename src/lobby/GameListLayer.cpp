@@ -174,6 +174,10 @@ void GameListLayer::showGameList() {
     if (m_betListNode->getParent()) m_betListNode->removeFromParentAndCleanup(false);
     if (m_header) m_header->switchToLogoutMode();
     DisconnectDetector::getInstance()->stop();
+    if (ConfigLoader::getInstance()->isGameEnabled("Minipoker", "GameList")) {
+        MiniPokerButton::getInstace()->addToParent(this);
+        MiniPokerButton::getInstace()->setInGame(false);
+    }
     if (!UserVO::getDreceive()) {
         if (thuongngayView* gift = thuongngayView::create()) {
             gift->setAnchorPoint(Vec2(0.5f, 0));
@@ -194,6 +198,15 @@ void GameListLayer::showBetList() {
     if (m_chatPanel) m_chatPanel->start();
     if (m_header) m_header->switchToBackMode();
     ApiEmail::create()->getEmailNotify();
+    // The Mini Poker bubble shows on the bet levels of the games that offer it.
+    if (MiniPokerButton* miniPoker = MiniPokerButton::getInstace()) {
+        if (ConfigLoader::getInstance()->isGameEnabled("Minipoker", LobbyConnection::get()->getGameId())) {
+            miniPoker->addToParent(this);
+            miniPoker->setInGame(false);
+        } else if (miniPoker->getParent()) {
+            miniPoker->removeFromParentAndCleanup(false);
+        }
+    }
 
     eng::RefPtr<ApiAuthen> info(ApiAuthen::create());
     info->setPath(ApiPortal::kPathAccount);
@@ -217,6 +230,22 @@ void GameListLayer::onInfoResponse(HttpClient*, HttpResponse* response) {
     UserVO::setDLogin(VOJson::getInt(*info, "dlogin"));
     const rapidjson::Value* received = VOJson::member(*info, "dreceive");
     UserVO::setDreceive(received && received->IsBool() && received->GetBool());
+}
+
+void GameListLayer::openNotify(bool animate) {
+    if (UserVO::getToken().empty()) return;
+    Scene* running = Director::getInstance()->getRunningScene();
+    if ((running && running->getChildByTag(kNewsViewTag)) ||
+        ConfigLoader::getInstance()->getRemoteConfig().off_sk) {
+        SoundManager::playButtonClick();
+        return;
+    }
+    if (NewsVO::notifyIds.empty()) return;
+    if (NewsView* news = NewsView::create(m_header)) {
+        if (running) running->addChild(news, kPopupZ, kNewsViewTag);
+        news->show(animate);
+        SoundManager::playButtonClick();
+    }
 }
 
 void GameListLayer::showLogout() {

@@ -64,6 +64,8 @@ public:
     void showGameList();
     void showBetList();
     void showLogout();
+    // The notice list for the header, unless one shows already; nothing calls it.
+    void openNotify(bool animate);
 
     void onConnected() override;
     void onGetConfig() override;

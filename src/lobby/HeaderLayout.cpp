@@ -9,9 +9,12 @@
 #include "com/security/model/SoundManager.h"
 #include "com/security/model/TextFormat.h"
 #include "com/security/model/UserVO.h"
+#include "com/security/model/VOJson.h"
 #include "com/security/network/ApiAuthen.h"
+#include "com/security/network/ApiPortalAnswer.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
+#include "engine/base/HttpResponse.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
@@ -598,6 +601,17 @@ void HeaderLayout::logoutAction() {
         bar->clearData();
         bar->showLogout();
     }
+}
+
+void HeaderLayout::onRegetInfoDoiThuongStatusResponse(eng::HttpClient*, eng::HttpResponse* response) {
+    if (!response || !response->isSucceed()) return;
+    std::string body = response->getResponseDataString();
+    ConfigLoader::decryptionFunc2(body);
+    if (body.empty() || body[0] != '{') return;
+    ApiPortalAnswer answer;
+    if (!answer.readBody(body, "HeaderLayout: exchange status") || answer.ec != 0) return;
+    const rapidjson::Value* info = VOJson::object(answer.da(), "user_info");
+    if (info) UserVO::enableDT = VOJson::isTrue(*info, "enableDT");
 }
 
 void HeaderLayout::onLogoutConfirmed(eng::Ref*) {

@@ -12,6 +12,8 @@
 #include "lobby/RegisterDialogDelegate.h"
 
 namespace eng {
+class HttpClient;
+class HttpResponse;
 class Label;
 class Menu;
 class MenuItemSprite;
@@ -116,6 +118,9 @@ public:
     void onSupport(eng::Ref* sender);
     void onLogout(eng::Ref* sender);
     void forgetPassword(eng::Ref* sender) { (void)sender; }
+    // The exchange switch from an account answer ("da"."user_info"."enableDT"); no request is
+    // sent with it.
+    void onRegetInfoDoiThuongStatusResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void reloadPositionButton() {}
 
     void onAvatarLoaded(AsyncData* image);

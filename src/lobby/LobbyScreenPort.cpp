@@ -1,6 +1,7 @@
 #include "lobby/LobbyScreenPort.h"
 
 #include "engine/scene/Director.h"
+#include "games/table/GameProfileManager.h"
 #include "lobby/GameListLayer.h"
 #include "lobby/GameListScene.h"
 #include "minigames/MiniGameButton.h"
@@ -27,6 +28,10 @@ void LobbyScreenPort::connectToGame(const std::string& gameKey) {
 
 void LobbyScreenPort::showLogout() {
     if (GameListLayer* lobby = runningLobby()) lobby->showLogout();
+}
+
+void LobbyScreenPort::setChipUser(int32_t userId, int64_t money, int32_t value) {
+    GameProfileManager::getInstance()->setChipUser(userId, money, value);
 }
 
 void LobbyScreenPort::setMiniGameButtonsInGame(bool inGame) {

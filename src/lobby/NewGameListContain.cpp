@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/sprites/Sprite.h"
+#include "lobby/GameListLayer.h"
+#include "lobby/NewGameItem.h"
 #include "lobby/NewPageGame.h"
 #include "ui/PageView.h"
 
@@ -73,4 +75,9 @@ void NewGameListContain::eventChangePageCallback(Node*, void* data) {
     for (int i = 0; i < 2; ++i)
         if (auto* dot = dynamic_cast<Sprite*>(getChildByTag(i)))
             dot->setDisplayFrame(i == page ? kDotOn : kDotOff);
+}
+
+void NewGameListContain::selectGame(Ref* item) {
+    auto* icon = dynamic_cast<NewGameItem*>(item);
+    if (icon && m_lobby) m_lobby->connectToGame(icon->getGameId());
 }

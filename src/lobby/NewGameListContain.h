@@ -31,6 +31,13 @@ public:
     // Page listener: dot i shows the selected look on page i (pages 0 and 1 only).
     void eventChangePageCallback(eng::Node* view, void* page);
 
+    // The same as the page's icon selector: opens the icon's game. No icon uses it.
+    void selectGame(eng::Ref* item);
+    // Page buttons of a design with several pages; empty.
+    void onNextPage(eng::Ref*) {}
+    void onBackPage(eng::Ref*) {}
+    void setbtnpage() {}
+
     PageView* getPageView() const { return m_pageView; }
     NewPageGame* getPage() const { return m_page; }
 

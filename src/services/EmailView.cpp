@@ -43,6 +43,10 @@ void sendMail(EmailView* box, const char* method, int newId, eng::SEL_HttpRespon
     if (newId >= 0) api->putParams("new_id", std::to_string(newId));
     api->sendRequest(box, selector);
 }
+// A refused request the player started: the portal's words, or the session's end on -7.
+void showRefusal(const ApiPortalAnswer& answer) {
+    DialogUtil::showMessageDialog(answer.ec == -7 ? ConfigLoader::getInstance()->CFS("c_m1012") : answer.msg);
+}
 }  // namespace
 
 EmailView* EmailView::create(HeaderLayout* header) {
@@ -135,8 +139,7 @@ void EmailView::onListTitleResponse(eng::HttpClient*, eng::HttpResponse* respons
     }
     // The player opened the box: a refusal is said, not swallowed.
     if (answer.ec != 0) {
-        DialogUtil::showMessageDialog(answer.ec == -7 ? ConfigLoader::getInstance()->CFS("c_m1012")
-                                                      : answer.msg);
+        showRefusal(answer);
         return;
     }
     const rapidjson::Value& rows = answer.da();
@@ -195,7 +198,11 @@ void EmailView::onDetailResponse(eng::HttpClient*, eng::HttpResponse* response) 
         DialogUtil::showMessageDialog(ConfigLoader::getInstance()->CFS("c_m12a"));
         return;
     }
-    if (answer.ec != 0) return;
+    // The player chose the mail: a refusal is said, as for the list.
+    if (answer.ec != 0) {
+        showRefusal(answer);
+        return;
+    }
     const rapidjson::Value& da = answer.da();
     if (!da.IsObject()) return;
     st_emaildata* mail = findMail(VOJson::getInt(da, "id"));

@@ -7,6 +7,7 @@
 #include "com/security/network/CmdReceiveNotifiText.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "ui/ChatTextItem.h"
 #include "ui/DialogUtil.h"
 #include "ui/MessageTipUtil.h"
 #include "ui/WaitingScreen.h"
@@ -67,13 +68,12 @@ void EngineScreenPort::listChanged(List list) {
     }
 }
 
-void EngineScreenPort::setChipUser(int32_t userId, int64_t money, int32_t value) {
-    ENG_LOGD("EngineScreenPort: seats of user %d: money %lld, %d", userId, static_cast<long long>(money),
-             value);
-}
-
 void EngineScreenPort::playerOutRoom() {
     SoundManager::playerOutRoom();
+}
+
+void EngineScreenPort::reloadChatPhrases() {
+    ChatTextItem::reloadData();
 }
 
 std::string EngineScreenPort::text(const std::string& key) {

@@ -22,8 +22,8 @@ public:
 
     void goldChanged() override;
     void listChanged(List list) override;
-    void setChipUser(int32_t userId, int64_t money, int32_t value) override;
     void playerOutRoom() override;
+    void reloadChatPhrases() override;
 
     std::string text(const std::string& key) override;
     void loadSocketConfig(const std::string& json) override;

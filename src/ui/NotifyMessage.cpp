@@ -1,6 +1,9 @@
 #include "ui/NotifyMessage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "com/security/model/ModelLocator.h"
 #include "engine/actions/ActionComposites.h"
@@ -21,6 +24,16 @@ namespace {
 
 float winWidth() {
     return Director::getInstance()->getWinSize().width;
+}
+
+// The integer part of (time - dt). In double every int32 is exact, and the result is kept
+// within int32, so no time the wire can carry overflows.
+int32_t countDown(int32_t time, float dt) {
+    const double next = std::trunc(static_cast<double>(time) - static_cast<double>(dt));
+    if (std::isnan(next)) return time;
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(next, lo, hi));
 }
 
 Color3B colourOf(const st_NotifyColor& c) {
@@ -163,7 +176,7 @@ void NotifyMessage::onStopSchedule() {
 
 void NotifyMessage::onUpdate(float dt) {
     for (const auto& notice : MessageVO::getInst()->getRunningList())
-        notice->time = static_cast<int32_t>(float(notice->time) - dt);
+        notice->time = countDown(notice->time, dt);
     const int lead = indexOfLine(m_lead);
     if (lead < 0) return;
     if (m_lead->getPositionX() + m_lead->getContentSize().width >= winWidth()) return;

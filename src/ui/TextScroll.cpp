@@ -50,17 +50,37 @@ void TextScroll::addNewText(const std::string& name, const std::string& text, bo
     line->addChild(nameLabel);
 
     m_lines.push_back(line);
-    float sum = 0;
-    for (Label* l : m_lines) sum += l->getContentSize().height;
-    line->setPosition(-width / 2, -sum);
-    if (sum > m_content.height) m_content.height = sum;
+    m_total += line->getContentSize().height;
+    line->setPosition(-width / 2, -m_total);
     m_column->addChild(line);
+    if (m_lines.size() > kMaxLines) dropOldest();
+    // The kept lines span from the newest line's bottom up to the oldest one's top.
+    const float kept = m_total - m_dropped;
+    if (kept > m_content.height) m_content.height = kept;
     m_column->stopAllActions();
-    m_column->runAction(MoveTo::create(0.2f, Vec2(width / 2, sum)));
+    m_column->runAction(MoveTo::create(0.2f, Vec2(width / 2, m_total)));
     setContentSize(m_content);
+}
+
+void TextScroll::dropOldest() {
+    Label* oldest = m_lines.front();
+    m_lines.pop_front();
+    m_dropped += oldest->getContentSize().height;
+    m_column->removeChild(oldest, true);
+    if (++m_drops < kMaxLines) return;
+    // Shift what is left up by the dropped heights, and the column down by as much, so nothing
+    // moves on screen and the offsets stay small however long the log runs.
+    for (Label* l : m_lines) l->setPositionY(l->getPositionY() + m_dropped);
+    m_column->setPositionY(m_column->getPositionY() - m_dropped);
+    m_total -= m_dropped;
+    m_dropped = 0;
+    m_drops = 0;
 }
 
 void TextScroll::onReset() {
     m_lines.clear();
     m_column->removeAllChildren();
+    m_total = 0;
+    m_dropped = 0;
+    m_drops = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/views/ScrollView.h"
 
@@ -10,9 +10,12 @@ class Label;
 }
 
 // The scrolling chat log: lines of "name: text", newest at the bottom, the name in colour.
+// It keeps the newest kMaxLines lines, so a long history costs bounded memory and each line
+// costs the same to add.
 class TextScroll : public eng::ScrollView, public eng::ScrollViewDelegate {
 public:
     static constexpr int kTouchPriority = -20000;
+    static constexpr size_t kMaxLines = 200;
 
     static TextScroll* create(const eng::Size& size);
     const char* typeName() const override { return "TextScroll"; }
@@ -22,13 +25,19 @@ public:
     // Removes every line; the content keeps the height it had grown to.
     void onReset();
 
-    const std::vector<eng::Label*>& getLines() const { return m_lines; }
+    const std::deque<eng::Label*>& getLines() const { return m_lines; }
     eng::Node* getColumn() const { return m_column; }
 
 private:
     bool initWithSize(const eng::Size& size);
 
-    std::vector<eng::Label*> m_lines;  // owned by the column
+    // Drops the oldest line; every kMaxLines drops the column is re-based.
+    void dropOldest();
+
+    std::deque<eng::Label*> m_lines;  // owned by the column
     eng::Size m_content;
     eng::Node* m_column = nullptr;
+    float m_total = 0;    // heights of the lines added since the last reset or re-base
+    float m_dropped = 0;  // heights of the lines dropped since then
+    size_t m_drops = 0;
 };

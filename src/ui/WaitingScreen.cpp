@@ -76,6 +76,15 @@ void WaitingScreen::stopWaitingScreen() {
     cover->m_removePending = true;
 }
 
+void WaitingScreen::destroyInstance() {
+    WaitingScreen* cover = s_instance;
+    if (!cover) return;
+    s_instance = nullptr;
+    isDisableTouch = false;
+    cover->removeFromParentAndCleanup(true);
+    cover->release();
+}
+
 void WaitingScreen::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     OnTopObjectUtil::visit(renderer, parentTransform);
     if (m_removePending) {

@@ -30,6 +30,8 @@ public:
 
     // The instance, null until the first start.
     static WaitingScreen* getInstance() { return s_instance; }
+    // Drops the instance, so the next start builds a new cover as a fresh process does.
+    static void destroyInstance();
 
     const char* typeName() const override { return "WaitingScreen"; }
     void describe(std::string& out) const override;

@@ -33,11 +33,11 @@ void MBCard::setId(int id) {
 }
 
 int MBCard::getNum() const {
-    return m_mbId == kFaceDown ? -1 : m_mbId / 4 + 2;
+    return m_mbId < 0 ? -1 : m_mbId >> 2;
 }
 
 int MBCard::getType() const {
-    return m_mbId == kFaceDown ? -1 : m_mbId % 4 + 1;
+    return m_mbId < 0 ? -1 : m_mbId & 3;
 }
 
 void MBCard::openCard() {

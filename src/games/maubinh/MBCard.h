@@ -22,9 +22,10 @@ public:
     // Ids above 51 (and below 0) become -1, face down.
     void setId(int id);
     int getId() const { return m_mbId; }
-    // 2 to 14, -1 face down.
+    // The rank index, id >> 2 (0 the 2 to 12 the ace); -1 face down. The Mau Binh number
+    // (2 to 14) and suit (1 to 4) of an id are MBCardLogic's.
     int getNum() const;
-    // 1 spade, 2 club, 3 diamond, 4 heart; -1 face down.
+    // The suit index, id & 3 (0 spade, 1 club, 2 diamond, 3 heart); -1 face down.
     int getType() const;
     // Face up with a turn of the card.
     void openCard();

@@ -4,8 +4,11 @@
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketListener.h"
 #include "engine/views/EditBox.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "minigames/taixiu/TX_SendNotifyChatFromServer.h"
+#include "ui/ButtonUtil.h"
 #include "ui/TextScroll.h"
 
 using namespace eng;
@@ -44,6 +47,18 @@ bool TX_Chat::init() {
     m_field->setReturnType(EditBox::KeyboardReturnType::DONE);
     m_field->setDelegate(this);
     addChild(m_field, 2);
+
+    m_sendSpot = Menu::create();
+    m_sendSpot->setPosition(0, 0);
+    m_sendSpot->setTouchPriority(kSendSpotPriority);
+    addChild(m_sendSpot, 100);
+    if (MenuItemSprite* spot = ButtonUtil::createButtonWithImage(
+            "game/taixiu/send.png", Color3B(166, 166, 166), this, menu_selector(TX_Chat::onSendSpot))) {
+        spot->setOpacity(0);
+        spot->setAnchorPoint(Vec2(0, 0));
+        spot->setPosition(385, 0);
+        m_sendSpot->addChild(spot);
+    }
     return true;
 }
 

@@ -7,8 +7,9 @@
 #include "engine/views/EditBox.h"
 
 namespace eng {
+class Menu;
 class Scale9Sprite;
-}
+}  // namespace eng
 class TextScroll;
 
 // The chat panel of the Tai Xiu window. In mini-game mode it is the lobby chat (8400); at a
@@ -16,6 +17,7 @@ class TextScroll;
 class TX_Chat : public eng::Node, public eng::EditBoxDelegate, public SocketEventListenter {
 public:
     static constexpr int kFieldPriority = -20000;
+    static constexpr int kSendSpotPriority = -20001;
 
     static TX_Chat* create();
     bool init() override;
@@ -32,12 +34,16 @@ public:
     // The field's return key: its line goes out and the field empties.
     void editBoxReturn(eng::EditBox* box) override;
     void onExit() override;
+    // The invisible spot over the field's right end: touching it does nothing.
+    void onSendSpot(eng::Ref* sender) { (void)sender; }
 
     TextScroll* getLines() const { return m_lines; }
     eng::EditBox* getField() const { return m_field; }
+    eng::Menu* getSendSpot() const { return m_sendSpot; }
 
 private:
     eng::Scale9Sprite* m_background = nullptr;
     TextScroll* m_lines = nullptr;
     eng::EditBox* m_field = nullptr;
+    eng::Menu* m_sendSpot = nullptr;
 };

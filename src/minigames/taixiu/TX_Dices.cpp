@@ -12,16 +12,14 @@ using namespace eng;
 
 namespace {
 
-struct DicePlace {
-    Vec2 at;
-    float rotation;
-};
-
-// Where each die rests in the bowl; face 3 lies turned.
-DicePlace placeOf(int die, int face) {
+// Each die rests in one place whatever its face; face 3 lies turned.
+void buildDicePos() {
     static const Vec2 kAt[3] = {Vec2(84, 120), Vec2(147, 124), Vec2(117, 65)};
     static const float kTurn[3] = {45, -45, 45};
-    return {kAt[die], face == 3 ? kTurn[die] : 0};
+    TX_Dices::dicePos.assign(3, std::vector<str_Dices>(6));
+    for (int die = 0; die < 3; ++die)
+        for (int face = 1; face <= 6; ++face)
+            TX_Dices::dicePos[die][face - 1] = str_Dices{kAt[die], face == 3 ? kTurn[die] : 0.0f};
 }
 
 std::string frameName(int i) {
@@ -41,12 +39,15 @@ void registerAnimation() {
 
 }  // namespace
 
+std::vector<std::vector<str_Dices>> TX_Dices::dicePos;
+
 TX_Dices* TX_Dices::create() {
     return createRef<TX_Dices>();
 }
 
 bool TX_Dices::init() {
     if (!Node::init()) return false;
+    if (dicePos.empty()) buildDicePos();
     registerAnimation();
     m_bowl = Sprite::create(frameName(30));
     addChild(m_bowl);
@@ -97,8 +98,8 @@ void TX_Dices::showResult1() {
         sum += v;
         if (i >= 3 || v < 1 || v > 6) continue;
         Sprite* face = Sprite::create("game/taixiu/dice/" + std::to_string(v) + ".png");
-        const DicePlace p = placeOf(static_cast<int>(i), v);
-        face->setPosition(p.at.x - 50, p.at.y - 35);
+        const str_Dices& p = dicePos[i][static_cast<size_t>(v - 1)];
+        face->setPosition(p.pos.x - 50, p.pos.y - 35);
         face->setRotation(p.rotation);
         m_bowl->addChild(face);
         m_faces.push_back(face);

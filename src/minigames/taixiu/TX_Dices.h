@@ -10,11 +10,20 @@ class Label;
 class Sprite;
 }  // namespace eng
 
+// Where a die rests in the bowl for one face value.
+struct str_Dices {
+    eng::Vec2 pos;
+    float rotation = 0;
+};
+
 // The bowl with the three dice and their sum; the roll animation plays before the faces show.
 class TX_Dices : public eng::Node {
 public:
     static constexpr int kFrames = 31;
     static constexpr float kFrameTime = 0.04f;
+
+    // Per die, the rest place of faces 1 to 6 (index face - 1); built by the first dice made.
+    static std::vector<std::vector<str_Dices>> dicePos;
 
     static TX_Dices* create();
     bool init() override;

@@ -1,7 +1,8 @@
 #include "minigames/taixiu/TX_GameView.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "com/security/model/ConfigLoader.h"
@@ -334,10 +335,12 @@ void TX_GameView::canKeo(int64_t taiTotal, int64_t xiuTotal) {
                                                FadeOut::create(0.25f), Hide::create()));
     const int64_t m = std::min(taiTotal, xiuTotal);
     if (taiTotal != xiuTotal) {
-        const int32_t diff = static_cast<int32_t>(taiTotal) - static_cast<int32_t>(xiuTotal);
+        // The whole 64-bit gap; unsigned, so totals of any sign cannot overflow it.
+        const uint64_t gap = static_cast<uint64_t>(std::max(taiTotal, xiuTotal)) - static_cast<uint64_t>(m);
+        constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+        const int64_t shown = gap > static_cast<uint64_t>(kMost) ? kMost : static_cast<int64_t>(gap);
         NumberLabelUtil* bigger = taiTotal > xiuTotal ? m_taiTotal : m_xiuTotal;
-        CommonTip::showMoneyTip(-static_cast<int64_t>(std::abs(static_cast<int64_t>(diff))), worldOf(bigger),
-                                0.25f, kTipZ);
+        CommonTip::showMoneyTip(-shown, worldOf(bigger), 0.25f, kTipZ);
     }
     m_xiuTotal->setNumber(m);
     m_taiTotal->setNumber(m);

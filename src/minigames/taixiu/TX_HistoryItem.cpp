@@ -16,7 +16,7 @@ TX_HistoryItem* TX_HistoryItem::create(const Size& cellSize) {
 }
 
 bool TX_HistoryItem::init(const Size& cellSize) {
-    if (!Node::init()) return false;
+    if (!TableViewCell::init()) return false;
     setContentSize(cellSize);
     Node* row = Node::create();
     row->setPosition(75, 0);

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "com/security/model/TaiXiuRecords.h"
-#include "engine/scene/Node.h"
+#include "engine/views/TableViewCell.h"
 
 namespace eng {
 class Label;
 }
 
 // One row of the bet history: game, date and time, side, result, dice, bet, refund, win.
-class TX_HistoryItem : public eng::Node {
+class TX_HistoryItem : public eng::TableViewCell {
 public:
     using eng::Node::init;
     enum Column { kGame, kDate, kTime, kSide, kResult, kDice, kBet, kRefund, kWin, kColumns };

@@ -122,6 +122,9 @@ int64_t TX_KeyBoard::keyValue(int64_t value, int tag) {
 }
 
 void TX_KeyBoard::apply(int64_t next) {
+    // The box and the bet on the wire hold an int: an amount past it is ignored, as a key past
+    // the pad's limit is, so what the box shows is always what can be sent.
+    if (next < 0 || next > kFieldMax) return;
     if (next > availableGold()) {
         // Over the gold: the toast, and the amount stays what it was.
         MessageTipUtil::showMessage(ConfigLoader::getInstance()->CFS("t_m2"));

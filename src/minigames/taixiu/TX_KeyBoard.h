@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -21,6 +22,8 @@ public:
     static constexpr int kDeleteKey = 11;
     static constexpr int kThousandKey = 10;
     static constexpr int64_t kMaxAmount = 1000000000;
+    // The largest amount the box and the bet's int field hold.
+    static constexpr int64_t kFieldMax = std::numeric_limits<int32_t>::max();
     static const int64_t kChipValues[kChips];
 
     static TX_KeyBoard* create(TX_EditBox* box);

@@ -187,7 +187,9 @@ TEST_F(TaiXiuSocketTest, AGameFromTheLobbyBetsBothSidesSeesTheDiceAndThePayout) 
     // The history popup asks for the rows and shows this game.
     tap(v->getHistoryButton());
     ASSERT_TRUE(stepUntil([&] { return v->getHistoryPopup() && !v->getHistoryPopup()->getRows().empty(); }));
-    EXPECT_EQ(v->getHistoryPopup()->getItems()[0]->columnText(TX_HistoryItem::kBet), "20000");
+    TX_HistoryItem* newest = v->getHistoryPopup()->getItem(0);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->columnText(TX_HistoryItem::kBet), "20000");
     v->getHistoryPopup()->onClose(nullptr);
 
     // The statistics draw the stored sums.

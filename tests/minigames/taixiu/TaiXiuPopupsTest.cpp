@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/security/model/ConfigLoader.h"
+#include "com/security/model/SoundManager.h"
 #include "com/security/model/UserVO.h"
 #include "engine/base/FakeHttpTransport.h"
 #include "engine/base/HttpClient.h"
@@ -20,6 +21,8 @@
 #include "lobby/RankIngame.h"
 #include "minigames/taixiu/TX_GameView.h"
 #include "minigames/taixiu/TX_HelpPopup.h"
+#include "minigames/taixiu/TX_HistoryItem.h"
+#include "minigames/taixiu/TX_HistoryPopup.h"
 #include "minigames/taixiu/TX_ThongKeHis.h"
 #include "minigames/taixiu/TX_Thongke2.h"
 #include "support/ModuleTest.h"
@@ -200,6 +203,70 @@ TEST_F(TaiXiuPopupsTest, RankOpensOverTheWindowAndClosingAsksForTheMail) {
     bool mail = false;
     for (const std::string& u : requested()) mail = mail || u.find("get_news") != std::string::npos;
     EXPECT_TRUE(mail) << "requests: " << requested().size();
+}
+
+// Every row of an 8505 answer can be scrolled into view, first row at the top, over the four
+// stripes and under the header; closing plays the close sound and only hides the popup.
+TEST_F(TaiXiuPopupsTest, HistoryTableScrollsOverEveryRow) {
+    tap(view->getHistoryButton());
+    TX_HistoryPopup* popup = view->getHistoryPopup();
+    ASSERT_NE(popup, nullptr);
+    std::vector<st_TX_ResultDetail> rows(12);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].gameNumber = 100 + static_cast<int32_t>(i);
+        rows[i].dice = {3, 2, 3};
+        rows[i].side = 1;
+    }
+    popup->setData(rows);
+    frame();
+    eng::TableView* table = popup->getTable();
+    EXPECT_EQ(popup->numberOfCellsInTableView(table), 12u);
+    const float panelWidth = popup->getTable()->getParent()->getContentSize().width;
+    EXPECT_EQ(popup->cellSizeForTable(table), eng::Size(panelWidth - 10, TX_HistoryPopup::kCellHeight));
+    EXPECT_EQ(table->getViewSize(), eng::Size(panelWidth, TX_HistoryPopup::kTableHeight));
+
+    // The first five rows fill the view from its top.
+    for (unsigned i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        TX_HistoryItem* item = popup->getItem(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->columnText(TX_HistoryItem::kGame), std::to_string(100 + i));
+        const float top =
+            table->getContainer()->getPositionY() + item->getPositionY() + TX_HistoryPopup::kCellHeight;
+        EXPECT_NEAR(top, TX_HistoryPopup::kTableHeight - TX_HistoryPopup::kCellHeight * static_cast<float>(i),
+                    0.01f);
+    }
+    EXPECT_EQ(popup->getItem(11), nullptr);
+    // Scrolled to its end, the table shows the last row.
+    table->setContentOffset(table->maxContainerOffset());
+    frame();
+    ASSERT_NE(popup->getItem(11), nullptr);
+    EXPECT_EQ(popup->getItem(11)->columnText(TX_HistoryItem::kGame), "111");
+    EXPECT_EQ(popup->getItem(11)->columnText(TX_HistoryItem::kDice), "(3-2-3)");
+
+    const float panelHeight = popup->getTable()->getParent()->getContentSize().height;
+    ASSERT_EQ(popup->getStripes().size(), 4u);
+    const float tops[] = {150, 310, 470, 650};
+    for (size_t i = 0; i < 4; ++i) {
+        eng::Node* stripe = popup->getStripes()[i];
+        EXPECT_EQ(stripe->getContentSize(), eng::Size(930, 80));
+        EXPECT_EQ(stripe->getAnchorPoint(), eng::Vec2(0.5f, 1));
+        EXPECT_EQ(stripe->getPosition(), eng::Vec2(panelWidth / 2, panelHeight - tops[i]));
+    }
+    eng::Sprite* line = popup->getHeaderLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPosition(), eng::Vec2(line->getParent()->getContentSize().width / 2, 0));
+
+    std::vector<std::string> played;
+    SoundManager::setPlayObserver([&](const char* file) { played.push_back(file); });
+    SoundManager::playCloseWindow();
+    const std::vector<std::string> closeSound = played;
+    played.clear();
+    popup->onClose(nullptr);
+    SoundManager::setPlayObserver(nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), view);
+    EXPECT_EQ(played, closeSound);
 }
 
 }  // namespace

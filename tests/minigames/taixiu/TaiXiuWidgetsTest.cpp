@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "minigames/taixiu/TX_Roads.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "ui/BonusNum.h"
 #include "ui/NumberLabelUtil.h"
 
 namespace {
@@ -160,16 +162,18 @@ TEST_P(BetEntryTable, AmountsAreCheckedAgainstTheGold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BetEntryTable,
-    ::testing::Values(EntryCase{"ChipsOverTheGoldTakenBack", 12000, false, {2, 1}, 10000, true},
-                      EntryCase{"ChipsAddUp", 100000, false, {0, 0, 1, 2}, 17000, false},
-                      EntryCase{"PokerTableChipsAreNoBetGold", 12000, false, {1, 1}, 5000, true, 5000},
-                      EntryCase{"PadDigits", 12000, true, {0, 1, 9, 9, 9}, 12000, false},
-                      EntryCase{"PadDigitOverTheGoldUndone", 12000, true, {0, 1, 9, 9, 9, 9}, 12000, true},
-                      EntryCase{"ThousandOnEmptyStaysZero", 12000, true, {10}, 0, false},
-                      EntryCase{"DeleteOnSevenGivesZero", 12000, true, {6, 11}, 0, false},
-                      EntryCase{"ABillionIsAccepted", 2000000000, true, {0, 10, 10, 10}, 1000000000, false},
-                      EntryCase{
-                          "PastABillionIsIgnored", 2000000000, true, {0, 10, 10, 10, 9}, 1000000000, false}),
+    ::testing::Values(
+        EntryCase{"ChipsOverTheGoldTakenBack", 12000, false, {2, 1}, 10000, true},
+        EntryCase{"ChipsAddUp", 100000, false, {0, 0, 1, 2}, 17000, false},
+        EntryCase{"PokerTableChipsAreNoBetGold", 12000, false, {1, 1}, 5000, true, 5000},
+        EntryCase{"PadDigits", 12000, true, {0, 1, 9, 9, 9}, 12000, false},
+        EntryCase{"PadDigitOverTheGoldUndone", 12000, true, {0, 1, 9, 9, 9, 9}, 12000, true},
+        EntryCase{"ThousandOnEmptyStaysZero", 12000, true, {10}, 0, false},
+        EntryCase{"DeleteOnSevenGivesZero", 12000, true, {6, 11}, 0, false},
+        EntryCase{"ABillionIsAccepted", 2000000000, true, {0, 10, 10, 10}, 1000000000, false},
+        EntryCase{"PastABillionIsIgnored", 2000000000, true, {0, 10, 10, 10, 9}, 1000000000, false},
+        // 215 chips of 10M would pass what the bet's int holds: the last is ignored.
+        EntryCase{"ChipsStopAtTheField", 5000000000, false, std::vector<int>(215, 7), 2140000000, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TaiXiuBetEntry, OnlyTheBettingPhaseOpensAndCancelSendsNothing) {
@@ -240,6 +244,54 @@ TEST_F(TaiXiuWindow, BalancingCutsTheBiggerSideAndRunsOnce) {
     // After 2 s the dice roll and settle.
     eng::Director::getInstance()->advance(4, 1.0f / 30);
     EXPECT_EQ(view->getDices()->getFaces().size(), 3u);
+}
+
+// The text a glyph number shows: "lose_4.png" is a 4, "dot_-.png" a dot.
+std::string glyphText(const BonusNum* number) {
+    std::string text;
+    for (eng::Node* child : number->getChildren()) {
+        const std::string name = static_cast<eng::Sprite*>(child)->getDisplayName();
+        const std::string file = name.substr(name.rfind('/') + 1);
+        if (file.rfind("dot_", 0) == 0) {
+            text += '.';
+        } else if (file.size() > 4 && file.find('_') != std::string::npos) {
+            text += file[file.find('_') + 1];
+        }
+    }
+    return text;
+}
+
+TEST_F(TaiXiuWindow, BalancingTipIsTheWholeGap) {
+    struct Row {
+        int64_t tai, xiu;
+        std::string tip;  // "" none
+    };
+    const Row rows[] = {
+        {700000, 500000, "-200.000"},
+        {5000000000, 1000000000, "-4.000.000.000"},
+        {1000000000, 5000000000, "-4.000.000.000"},
+        {int64_t{1} << 40, 0, "-1.099.511.627.776"},
+        {300, 300, ""},
+    };
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    // Money tips rise in a holder of their own on the scene.
+    auto moneyTips = [scene] {
+        std::vector<BonusNum*> out;
+        for (BonusNum* n : eng::findAllOfType<BonusNum>(scene))
+            if (n->getParent() && n->getParent()->getParent() == scene) out.push_back(n);
+        return out;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.tip);
+        for (BonusNum* old : moneyTips()) old->getParent()->removeFromParent();
+        view->canKeo(r.tai, r.xiu);
+        const auto tips = moneyTips();
+        ASSERT_EQ(tips.size(), r.tip.empty() ? 0u : 1u);
+        if (!r.tip.empty()) {
+            EXPECT_EQ(glyphText(tips[0]), r.tip);
+        }
+        EXPECT_EQ(view->getTotalLabel(0)->getNumber(), std::min(r.tai, r.xiu));
+    }
 }
 
 TEST_F(TaiXiuWindow, StripHighlightsOnlyTheTwentieth) {

@@ -147,6 +147,43 @@ TEST_F(Mail, ReadStateAndStoredTexts) {
     EXPECT_EQ(detailOf(box.get()), nullptr);
 }
 
+// The player chose the mail: every way its detail request can fail says so, and the table is
+// usable again.
+TEST_F(Mail, DetailAnswers) {
+    struct Row {
+        const char* what;
+        std::string body;
+        bool fail;
+        std::string dialog;
+        bool opened;
+    };
+    const std::vector<Row> rows = {
+        {"text", R"({"ec":0,"da":{"id":4,"desc":"hello","type":1,"status":0}})", false, "", true},
+        {"refused", R"({"ec":-3,"msg":"the mail is gone"})", false, "the mail is gone", false},
+        {"session over", R"({"ec":-7,"msg":"x"})", false, "c_m1012", false},
+        {"no answer", "", true, "c_m12a", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EmailVO::isRequestListEmail = true;
+        st_emaildata unread = mail(4, 1, 0);
+        unread.isLoadDetail = false;
+        EmailVO::emailData = {unread};
+        DialogManager::getIns()->clearAllDialog();
+        answer(row.body, row.fail);
+        eng::RefPtr<EmailView> box = open();
+        box->requestDetail(4);
+        ASSERT_EQ(fake->requests().size(), 1u);
+        ASSERT_TRUE(deliverAll());
+        frame();
+        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(detailOf(box.get()) != nullptr, row.opened);
+        EXPECT_EQ(EmailVO::emailData[0].isLoadDetail, row.opened);
+        EXPECT_TRUE(box->getTable()->isTouchEnabled());
+        box->removeFromParent();
+    }
+}
+
 TEST_F(Mail, CardMailTopUpButton) {
     struct Row {
         const char* what;

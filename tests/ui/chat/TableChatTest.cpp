@@ -92,6 +92,32 @@ TEST_F(TableChatTest, LogStacksLinesUpFromTheBottomEdge) {
     EXPECT_FLOAT_EQ(log->getContentSize().height, grown);
 }
 
+// A long history keeps only the newest lines, stacked as before: the newest on the bottom edge,
+// each line right under the one before, the oldest kept one at the top of the content.
+TEST_F(TableChatTest, LongLogKeepsTheNewestLinesInPlace) {
+    TextScroll* log = TextScroll::create(Size(450, 280));
+    scene->addChild(log);
+    const float row = 24 * 1.2f;
+    const size_t added = 3 * TextScroll::kMaxLines + 7;
+    for (size_t i = 0; i < added; ++i) {
+        log->addNewText("n", std::to_string(i), false, 7);
+        if (i % 97 == 0) advance(0.1f);  // some lines land while the column still moves
+    }
+    advance(0.3f);
+    const auto& lines = log->getLines();
+    ASSERT_EQ(lines.size(), TextScroll::kMaxLines);
+    EXPECT_EQ(log->getColumn()->getChildren().size(), TextScroll::kMaxLines);
+    EXPECT_EQ(lines.front()->getString(), "n: " + std::to_string(added - TextScroll::kMaxLines));
+    EXPECT_EQ(lines.back()->getString(), "n: " + std::to_string(added - 1));
+    for (size_t i = 1; i < lines.size(); ++i)
+        ASSERT_NEAR(lines[i]->getPositionY(), lines[i - 1]->getPositionY() - row, 0.01f) << i;
+    const float columnY = log->getColumn()->getPositionY();
+    EXPECT_NEAR(columnY + lines.back()->getPositionY(), 0, 0.01f);
+    const float top = columnY + lines.front()->getPositionY() + row;
+    EXPECT_NEAR(top, row * TextScroll::kMaxLines, 0.05f);
+    EXPECT_NEAR(log->getContentSize().height, top, 0.05f);
+}
+
 TEST_F(TableChatTest, EmoticonsReachOnlySeatsThatExist) {
     GameChat chat;
     chat.setChairCount(4);

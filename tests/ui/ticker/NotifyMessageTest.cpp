@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,35 @@ TEST_F(NotifyMessageTest, ExpiredLineLeavesAtItsPassEnd) {
     EXPECT_TRUE(bar->getBackground()->isVisible());
     advance(30);
     EXPECT_EQ(bar->getLines().size(), 1u);
+}
+
+// One tick lowers every time the wire can carry to the integer part of (time - dt), exactly.
+TEST_F(NotifyMessageTest, TickCountsEveryWireTimeDown) {
+    const int32_t kMax = std::numeric_limits<int32_t>::max();
+    const int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Row {
+        int32_t time;
+        float dt;
+        int32_t after;
+    };
+    const Row rows[] = {
+        {5, 0.1f, 4},
+        {1, 0.1f, 0},
+        {0, 0.1f, 0},
+        {-3, 0.1f, -3},
+        {kMax, 0.1f, kMax - 1},
+        {kMax - 1, 2.5f, kMax - 4},
+        {16777219, 0.1f, 16777218},
+        {kMin, 0.1f, kMin},
+        {kMin + 1, 3.0f, kMin},
+    };
+    load({notice(1, "long notice")});
+    st_NotifyMessage2* running = MessageVO::getInst()->getRunningList().at(0).get();
+    for (const Row& r : rows) {
+        running->time = r.time;
+        bar->onUpdate(r.dt);
+        EXPECT_EQ(running->time, r.after) << r.time << " - " << r.dt;
+    }
 }
 
 TEST_F(NotifyMessageTest, RemovedLeadPassesTheLeadOn) {

@@ -10,6 +10,7 @@
 #include "com/security/model/ModuleSettings.h"
 #include "com/security/model/NewsVO.h"
 #include "com/security/model/OpenALSound.h"
+#include "com/security/model/OwnerVO.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/RankVO.h"
 #include "com/security/model/RoomVO.h"
@@ -27,7 +28,6 @@
 #include "games/bacay/SocketListenerBaCay.h"
 #include "games/bacaynguhanh/SocketListenerBaCayNguHanh.h"
 #include "games/baucua/SocketListenerBauCua.h"
-#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/chan/SocketListenerChan.h"
 #include "games/daudit/SocketListenerDauDit.h"
 #include "games/lieng/SocketListenerLieng.h"
@@ -39,6 +39,7 @@
 #include "games/sam/rules/SAMLogic.h"
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/rules/TLMNLogic.h"
+#include "games/xocdia/SocketListenerXocDia.h"
 #include "games/xocxoc/SocketListenerXocDiaNew.h"
 #include "lobby/BetListLayout.h"
 #include "lobby/GameListLayer.h"
@@ -48,8 +49,11 @@
 #include "minigames/MiniGameButtonListGame.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/MiniGameController.h"
-#include "minigames/minipoker/MiniPokerButton.h"
 #include "minigames/MiniPokerGameList.h"
+#include "minigames/minipoker/MiniPokerButton.h"
+#include "minigames/taixiu/TX_Dices.h"
+#include "ui/AnimationUtil.h"
+#include "ui/ChatTextItem.h"
 #include "ui/SocketSend.h"
 #include "ui/WaitingScreen.h"
 
@@ -153,10 +157,12 @@ void resetValues() {
     NewsVO::isRequestListNotify = false;
     FriendVO::friends.clear();
     FriendVO::IS_FRIEND_OF_ADMIN = false;
+    OwnerVO::reset();
+    ChatTextItem::chatSample.clear();
+    TX_Dices::dicePos.clear();
     HistoryVO::data.clear();
     RankVO::clearRankArr();
-    TaiXiuVO::reset();
-    TaiXiuVO::history.clear();
+    TaiXiuVO::resetToStart();
     ApiAuthen::domain = ModuleSettings::kPortalAccountHost;
     ApiPortal::domain = ModuleSettings::kPortalServicesHost;
     ApiPortal::domainApi.clear();
@@ -185,7 +191,8 @@ void ModuleState::registerStartup() {
     SocketListener::clearTableGames();
     registerTables<SocketListenerTLMN, SocketListenerMB, SocketListenerSAM, SocketListenerBaCay,
                    SocketListenerDauDit, SocketListenerXocDiaNew, SocketListenerLieng, SocketListenerBauCua,
-                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan, SocketListenerXocDia>();
+                   SocketListenerBaCayNguHanh, SocketListenerPoker, SocketListenerChan,
+                   SocketListenerXocDia>();
     BetListLayout::setPokerBuyIn(&PokerBuyChipPopup::openFromLobby);
 }
 
@@ -217,7 +224,8 @@ void ModuleState::resetForTests() {
     SoundManager::destroySoundSystem();
     SoundManager::setPlayObserver(nullptr);
     SocketSend::setRecorder(nullptr);
-    WaitingScreen::stopWaitingScreen();
+    AnimationUtil::destroyInstance();
+    WaitingScreen::destroyInstance();
     MessageVO::destroyInstance();
     ConfigLoader::destroyInstance();
     ScreenPort::install(nullptr);

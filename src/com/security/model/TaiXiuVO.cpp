@@ -47,6 +47,14 @@ void TaiXiuVO::reset() {
     gameInfo.clear();
 }
 
+void TaiXiuVO::resetToStart() {
+    gameInfo = initialGameInfo();
+    gameResult = initialResult();
+    history.clear();
+    turnType = -1;
+    timeBet = -1;
+}
+
 int TaiXiuVO::getBetTime() {
     const rapidjson::Value* miniGame = ConfigLoader::getInstance()->getMiniGame();
     return miniGame ? readTime(*miniGame, 0) : 0;

@@ -23,6 +23,8 @@ public:
     // No result: game -1, side -1, no dice, bet, refund and win 0; the texts stay.
     static void resetResult();
     static void reset();
+    // Every value as a fresh process holds it: no game, two empty sides, no result, no history.
+    static void resetToStart();
     // Seconds of the betting and result phases from the remote configuration
     // ("info"."MiniGame"."TaiXiu"."Time"); 0 when any part is missing.
     static int getBetTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <cstdint>
 #include <string>
 
@@ -98,7 +100,20 @@ public:
     // disconnect detector.
     static void logout();
 
+    // Older feature set: nothing in the running client calls these.
     static void setLand(int n);
     static int getEnergyLimit() { return 500; }
     static bool isTestAcc() { return userId < 100; }
+    // Copies the account members an object carries; a missing or mistyped one keeps its value.
+    static void updateByJSON(const rapidjson::Value& v);
+    // Adds the "coin", "gold", "sun" and "sunLimit" an object carries.
+    static void updateMoney(const rapidjson::Value& v);
+    // Adds experience, then checkUpLevel().
+    static void addExp(int n);
+    // A level above the current one is kept and reported to the host (call 5).
+    static void checkUpLevel();
+    // Name and avatar link from the friend list, when the user is listed there.
+    static void updateAvatar();
+    // The user is the farm's owner.
+    static bool isMy();
 };

@@ -1,19 +1,7 @@
 #include "com/security/network/SocketEV.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-
 #include "com/security/model/ScreenPort.h"
+#include "com/security/network/DefaultSocket.h"
 #include "com/security/network/DisconnectDetector.h"
 #include "com/security/network/PacketFactory.h"
 #include "engine/base/Log.h"
@@ -24,16 +12,6 @@ namespace {
 constexpr size_t kReadChunk = 5000;
 SocketEV* g_instance = nullptr;
 }  // namespace
-
-// An open descriptor, closed when the last holder lets go: the main thread may still be writing
-// to it while the network thread ends the connection.
-struct SocketEV::Connection {
-    explicit Connection(int f) : fd(f) {}
-    ~Connection() { ::close(fd); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    const int fd;
-};
 
 SocketEV* SocketEV::getInstance() {
     if (!g_instance) {
@@ -56,8 +34,6 @@ void SocketEV::destroyInstance() {
 }
 
 SocketEV::SocketEV() {
-    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
-        ENG_LOGE("SocketEV: wake pipe failed: %s", strerror(errno));
     m_thread = std::thread([this] { networkLoop(); });
 }
 
@@ -66,19 +42,18 @@ SocketEV::~SocketEV() {
 }
 
 void SocketEV::shutdown() {
+    std::shared_ptr<CommonSocket> open;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_stop = true;
         ++m_attempt;
         m_attemptNow = m_attempt;
+        open = m_socket;
     }
     m_stateChanged.notify_all();
     attemptChanged();
-    wake();
+    if (open) open->closeSocket();
     if (m_thread.joinable()) m_thread.join();
-    if (m_wake[0] >= 0) ::close(m_wake[0]);
-    if (m_wake[1] >= 0) ::close(m_wake[1]);
-    m_wake[0] = m_wake[1] = -1;
     m_phase = Phase::Idle;
     m_mainAttempt = 0;
     m_listener.reset();
@@ -110,7 +85,6 @@ void SocketEV::setEndPoint(const std::string& host, int port) {
         m_request = Request{host, port, m_mainAttempt, true};
     }
     m_stateChanged.notify_all();
-    wake();
 }
 
 bool SocketEV::closeCurrent() {
@@ -118,16 +92,19 @@ bool SocketEV::closeCurrent() {
     m_phase = Phase::Idle;
     m_mainAttempt = 0;
     uint64_t untaken = 0;
+    std::shared_ptr<CommonSocket> open;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (m_request.pending) untaken = m_request.attempt;
         ++m_attempt;  // the network thread sees its attempt is over
         m_attemptNow = m_attempt;
         m_request.pending = false;
+        open = m_socket;
     }
     m_stateChanged.notify_all();
     attemptChanged();
-    wake();
+    // Ends the network thread's connect or read at once.
+    if (open) open->closeSocket();
     // An attempt the network thread never took up ends here, as one it dropped would.
     if (untaken) pushStatus(StatusKind::Closed, untaken);
     return true;
@@ -220,12 +197,12 @@ void SocketEV::send(CPacket* packet) {
 }
 
 void SocketEV::flushSendQueue() {
-    std::shared_ptr<Connection> conn;
+    std::shared_ptr<CommonSocket> open;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (m_connectionAttempt == m_mainAttempt) conn = m_connection;
+        if (m_socketOpen && m_socketAttempt == m_mainAttempt) open = m_socket;
     }
-    if (!conn) {
+    if (!open) {
         // Lost on the network thread; its status follows on a later frame.
         ENG_LOGW("SocketEV: send dropped: connection already closed");
         clearSendQueue();
@@ -239,17 +216,13 @@ void SocketEV::flushSendQueue() {
             frame = std::move(m_sendQueue.front());
             m_sendQueue.pop_front();
         }
-        size_t done = 0;
-        while (done < frame.size()) {
-            ssize_t n = ::send(conn->fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ENG_LOGW("SocketEV: write failed: %s", n < 0 ? strerror(errno) : "nothing written");
-                conn.reset();
-                onDisconnected(0);
-                return;
-            }
-            done += static_cast<size_t>(n);
+        const int size = static_cast<int>(frame.size());
+        // A frame written in part would leave the stream cut: that counts as a failure too.
+        if (open->sendData(frame.data(), size) != size) {
+            ENG_LOGW("SocketEV: write failed: command frame of %d bytes", size);
+            open.reset();
+            onDisconnected(0);
+            return;
         }
     }
 }
@@ -356,6 +329,11 @@ void SocketEV::setConnectTimeout(float seconds) {
     m_connectTimeoutMs = static_cast<int>(seconds * 1000.0f);
 }
 
+void SocketEV::setSocketFactory(SocketFactory factory) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_socketFactory = std::move(factory);
+}
+
 void SocketEV::setReceiveQueueLimit(size_t bytes) {
     {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
@@ -384,11 +362,6 @@ void SocketEV::hideCover() {
     ScreenPort::get()->stopWaitingScreen();
 }
 
-void SocketEV::wake() {
-    char b = 1;
-    if (m_wake[1] >= 0) (void)!::write(m_wake[1], &b, 1);
-}
-
 std::string SocketEV::char_2_str(const char* bytes, int n) {
     static const char digits[] = "0123456789ABCDEF";
     std::string s;
@@ -413,18 +386,6 @@ CPacket payloadOf(const CPacket& delivered) {
 
 // ---------------------------------------------------------------- network thread
 
-void SocketEV::drainWake() {
-    char buf[64];
-    while (::read(m_wake[0], buf, sizeof buf) > 0) {
-    }
-}
-
-bool SocketEV::cancelled(uint64_t attempt) {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    drainWake();
-    return m_stop || m_attempt != attempt;
-}
-
 void SocketEV::pushStatus(StatusKind kind, uint64_t attempt) {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     m_statusQueue.push_back(Status{kind, attempt});
@@ -444,6 +405,16 @@ bool SocketEV::queueReceived(CPacket&& packet, uint64_t attempt) {
     return true;
 }
 
+std::shared_ptr<CommonSocket> SocketEV::makeSocket() {
+    SocketFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        factory = m_socketFactory;
+    }
+    if (factory) return factory(this);
+    return std::make_shared<DefaultSocket>(this, m_connectTimeoutMs.load());
+}
+
 void SocketEV::networkLoop() {
     for (;;) {
         Request req;
@@ -451,121 +422,83 @@ void SocketEV::networkLoop() {
             std::unique_lock<std::mutex> lock(m_stateMutex);
             m_stateChanged.wait(lock, [this] { return m_stop || m_request.pending; });
             if (m_stop) break;
-            drainWake();
             req = m_request;
             m_request.pending = false;
         }
-        std::string why;
-        int fd = openSocket(req, why);
-        std::shared_ptr<Connection> conn;
+        std::shared_ptr<CommonSocket> sock = makeSocket();
+        if (!sock) {
+            ENG_LOGE("SocketEV: connect to %s:%d failed: no socket", eng::logEscape(req.host).c_str(),
+                     req.port);
+            pushStatus(StatusKind::Failed, req.attempt);
+            continue;
+        }
         bool dropped = false;
         bool stopping = false;
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             stopping = m_stop;
             if (m_stop || m_attempt != req.attempt) {
-                if (fd >= 0) ::close(fd);
                 dropped = true;
-            } else if (fd >= 0) {
-                conn = std::make_shared<Connection>(fd);
-                m_connection = conn;
-                m_connectionAttempt = req.attempt;
+            } else {
+                // Published before connecting, so a close can cut the connect short.
+                m_socket = sock;
+                m_socketAttempt = req.attempt;
+                m_socketOpen = false;
+            }
+        }
+        bool connected = false;
+        if (!dropped) {
+            connected = sock->connectSocket(req.host.c_str(), req.port);
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            stopping = m_stop;
+            dropped = m_stop || m_attempt != req.attempt;
+            if (connected && !dropped) {
+                m_socketOpen = true;
+            } else if (m_socket == sock) {
+                m_socket.reset();
             }
         }
         if (dropped) {
             // Closed or switched while connecting: like the close of an open connection, it
             // reaches no listener and only takes the cover down when nothing else is wanted.
+            sock->closeSocket();
             if (!stopping) pushStatus(StatusKind::Closed, req.attempt);
             continue;
         }
-        if (!conn) {
-            ENG_LOGW("SocketEV: connect to %s:%d failed: %s", eng::logEscape(req.host).c_str(), req.port,
-                     why.c_str());
+        if (!connected) {
+            ENG_LOGW("SocketEV: connect to %s:%d failed", eng::logEscape(req.host).c_str(), req.port);
             pushStatus(StatusKind::Failed, req.attempt);
             continue;
         }
         ENG_LOGI("SocketEV: connected to %s:%d", eng::logEscape(req.host).c_str(), req.port);
         pushStatus(StatusKind::Connected, req.attempt);
-        const bool lost = readLoop(conn, req.attempt);
+        const bool lost = readLoop(*sock, req.attempt);
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
-            if (m_connection == conn) m_connection.reset();
+            if (m_socket == sock) {
+                m_socket.reset();
+                m_socketOpen = false;
+            }
         }
-        ::shutdown(conn->fd, SHUT_RDWR);
-        conn.reset();
+        sock->closeSocket();
+        sock.reset();
         pushStatus(lost ? StatusKind::Lost : StatusKind::Closed, req.attempt);
     }
 }
 
-int SocketEV::openSocket(const Request& req, std::string& why) {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(req.port);
-    int rc = ::getaddrinfo(req.host.c_str(), service.c_str(), &hints, &found);
-    if (rc != 0 || !found) {
-        why = std::string("host lookup: ") + gai_strerror(rc);
-        return -1;
-    }
-    sockaddr_in addr;
-    std::memcpy(&addr, found->ai_addr, sizeof addr);
-    ::freeaddrinfo(found);
-
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        why = strerror(errno);
-        return -1;
-    }
-    auto failWith = [&](const std::string& w) {
-        why = w;
-        ::close(fd);
-        return -1;
-    };
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS) return failWith(strerror(errno));
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(m_connectTimeoutMs.load());
-        for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return failWith("timed out");
-            pollfd fds[2] = {{fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
-            int n = ::poll(fds, 2, static_cast<int>(left.count()));
-            if (n < 0 && errno != EINTR) return failWith(strerror(errno));
-            if (n > 0 && fds[1].revents && cancelled(req.attempt)) return failWith("cancelled");
-            if (n > 0 && fds[0].revents) break;
-        }
-        int err = 0;
-        socklen_t len = sizeof err;
-        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
-        if (err != 0) return failWith(strerror(err));
-    }
-    // Reads wait in poll; writes on the main thread block as on any stream socket.
-    int flags = ::fcntl(fd, F_GETFL, 0);
-    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
-
-bool SocketEV::readLoop(const std::shared_ptr<Connection>& conn, uint64_t attempt) {
+bool SocketEV::readLoop(CommonSocket& socket, uint64_t attempt) {
     FrameAccumulator accumulator;  // each connection starts empty
     std::vector<char> buf(kReadChunk);
     for (;;) {
-        pollfd fds[2] = {{conn->fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        int n = ::poll(fds, 2, -1);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ENG_LOGW("SocketEV: read error: %s", strerror(errno));
+        const int got = socket.readData(buf, static_cast<int>(kReadChunk));
+        // A close of this attempt shuts the socket down, which ends the read.
+        if (cancelled(attempt)) return false;
+        if (got <= 0) {
+            ENG_LOGI("SocketEV: read error: %s", got == 0 ? "closed by the server" : "read failed");
             return true;
         }
-        if (fds[1].revents && cancelled(attempt)) return false;
-        if (!fds[0].revents) continue;
-        ssize_t got = ::recv(conn->fd, buf.data(), buf.size(), 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) {
-            ENG_LOGI("SocketEV: read error: %s", got == 0 ? "closed by the server" : strerror(errno));
+        if (static_cast<size_t>(got) > buf.size()) {
+            ENG_LOGW("SocketEV: read error: %d bytes reported for a read of %zu", got, buf.size());
             return true;
         }
         // Frames are cut straight out of the read; only an unfinished one is copied aside.

@@ -13,6 +13,8 @@
 
 #include "com/security/network/CPacket.h"
 #include "com/security/network/ClientListener.h"
+#include "com/security/network/CommonSocket.h"
+#include "com/security/network/SocketMgrInteface.h"
 #include "engine/base/Ref.h"
 
 // The one game-server connection. A network thread connects and reads, cutting the stream into
@@ -27,8 +29,11 @@
 // Received packets wait in a queue bounded by their inflated size: when it is full the network
 // thread stops reading until the main thread has taken packets, so the server's TCP window closes
 // and nothing is dropped or reordered.
-class SocketEV : public eng::Ref {
+class SocketEV : public eng::Ref, public SocketMgrInteface {
 public:
+    // Makes the socket of one connect attempt; the manager passes itself.
+    using SocketFactory = std::function<std::shared_ptr<CommonSocket>(SocketMgrInteface* manager)>;
+
     static constexpr float kConnectTimeout = 8.0f;
     // Bytes the receive queue may hold (inflated bodies plus a per-packet overhead). One packet
     // is always taken when the queue is empty, so a packet at the inflated cap still passes.
@@ -92,6 +97,11 @@ public:
 
     // Connect time-out in seconds (8 by default; tests shorten it).
     void setConnectTimeout(float seconds);
+    // Where the sockets of later attempts come from (tests); empty: a DefaultSocket each.
+    void setSocketFactory(SocketFactory factory);
+
+    // A socket shut down; nothing to do, the network thread sees its read end.
+    void closeSocket() override {}
 
     // Receive-queue bound in bytes (tests lower it); also resets the peak.
     void setReceiveQueueLimit(size_t bytes);
@@ -122,8 +132,6 @@ private:
         uint64_t attempt = 0;
         bool pending = false;
     };
-    struct Connection;
-
     SocketEV();
     ~SocketEV() override;
 
@@ -132,10 +140,9 @@ private:
 
     // Network thread.
     void networkLoop();
-    int openSocket(const Request& req, std::string& why);
-    bool readLoop(const std::shared_ptr<Connection>& conn, uint64_t attempt);
-    bool cancelled(uint64_t attempt);
-    void drainWake();
+    std::shared_ptr<CommonSocket> makeSocket();
+    bool readLoop(CommonSocket& socket, uint64_t attempt);
+    bool cancelled(uint64_t attempt) const { return m_attemptNow != attempt; }
     void pushStatus(StatusKind kind, uint64_t attempt);
     bool queueReceived(CPacket&& packet, uint64_t attempt);
     void attemptChanged();
@@ -150,7 +157,6 @@ private:
     void deliverPacket(CPacket* packet);
     void showCover();
     void hideCover();
-    void wake();
 
     // --- main thread only
     Phase m_phase = Phase::Idle;
@@ -164,12 +170,16 @@ private:
     int m_requestedPort = 0;
 
     // --- shared with the network thread
-    std::mutex m_stateMutex;  // guards the request, the attempt counter, the connection, stop
+    std::mutex m_stateMutex;  // guards the request, the attempt counter, the socket, stop
     std::condition_variable m_stateChanged;
     Request m_request;
     uint64_t m_attempt = 0;
-    std::shared_ptr<Connection> m_connection;
-    uint64_t m_connectionAttempt = 0;
+    // The socket of the attempt under way, connecting or open; whoever ends the attempt shuts it
+    // down, which ends the network thread's wait in it.
+    std::shared_ptr<CommonSocket> m_socket;
+    uint64_t m_socketAttempt = 0;
+    bool m_socketOpen = false;
+    SocketFactory m_socketFactory;
     bool m_stop = false;
 
     std::mutex m_sendMutex;  // guards the send queue
@@ -186,7 +196,6 @@ private:
     std::atomic<uint64_t> m_attemptNow{0};
 
     std::atomic<int> m_connectTimeoutMs{8000};
-    int m_wake[2] = {-1, -1};  // self-pipe: wakes the network thread out of poll
     std::thread m_thread;
 };
 

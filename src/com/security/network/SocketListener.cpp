@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "com/security/model/BetConfigVO.h"
 #include "com/security/model/HuConfigVO.h"
@@ -37,6 +38,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -574,4 +576,14 @@ void SocketListener::onCashAction(CPacket& p) {
     UserVO::setAmout(r.amount);
     fireEvent([](SocketEventListenter* o) { o->updatePlayerInfo(); });
     services()->showMessageDialog(r.message);
+}
+
+eng::Node* SocketListener::getLayerInRunningScene(int tag) const {
+    // The toolkit's SceneCommon keeps its interface layer under tag 2; found by its type name,
+    // since the network layer does not see the toolkit.
+    constexpr int kInterfaceLayerTag = 2;
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    if (!running || std::strcmp(running->typeName(), "SceneCommon") != 0) return nullptr;
+    eng::Node* gui = running->getChildByTag(kInterfaceLayerTag);
+    return gui ? gui->getChildByTag(tag) : nullptr;
 }

@@ -16,6 +16,10 @@
 // What other features handle (the mini-games) they register in `commands()` at start-up; the
 // table games register how their open table is freed with `addTableGame`.
 // One lives for one connection; the socket manager owns it.
+namespace eng {
+class Node;
+}
+
 class SocketListener : public ClientListener {
 public:
     SocketListener();
@@ -54,6 +58,10 @@ public:
     void onFinishConnect(bool connected) override;
     void onDisconnected(int code) override;
     void onReceived(CPacket* packet) override;
+
+    // The child with that tag of the running scene's interface layer when the running scene is
+    // a SceneCommon, else null. Nothing calls it.
+    eng::Node* getLayerInRunningScene(int tag) const;
 
 private:
     // Calls a notification on every observer in registration order. An observer removed while

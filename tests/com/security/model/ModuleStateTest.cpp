@@ -8,6 +8,7 @@
 #include "com/security/model/OpenALSound.h"
 #include "com/security/model/PaymentVO.h"
 #include "com/security/model/SoundManager.h"
+#include "com/security/model/TaiXiuVO.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/ApiAuthen.h"
 #include "games/sam/rules/SAMLogic.h"
@@ -15,6 +16,7 @@
 #include "lobby/LoadingLayer.h"
 #include "minigames/MiniGameButton.h"
 #include "minigames/minipoker/MiniPokerButton.h"
+#include "ui/WaitingScreen.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     MiniPokerButton::getInstace();
     std::vector<std::string> played;
     SoundManager::setPlayObserver([&](const char* file) { played.push_back(file); });
+    TaiXiuVO::gameInfo.clear();
+    TaiXiuVO::gameInfo.results = {1, 0};
+    TaiXiuVO::gameResult.dateText = "28/12";
+    TaiXiuVO::gameResult.gameNumber = 9;
+    TaiXiuVO::history.resize(3);
+    TaiXiuVO::turnType = 2;
+    WaitingScreen::startWaitingScreen(WaitingScreen::kNoTimeOut);
 
     ModuleState::resetForTests();
 
@@ -46,6 +55,19 @@ TEST_F(ModuleStateTest, ResetReturnsClassWideValuesToTheirStartValues) {
     EXPECT_EQ(SAMLogic::CurrentArrangeMode, 0);
     EXPECT_EQ(OpenALSound::errorCount, 0);
     EXPECT_FALSE(LoadingLayer::isLoadPackInGame);
+    // Tai Xiu as at start: no game, two empty sides, no result.
+    EXPECT_EQ(TaiXiuVO::gameInfo.gameNumber, -1);
+    EXPECT_EQ(TaiXiuVO::gameInfo.bettorCounts, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(TaiXiuVO::gameInfo.sideTotals, (std::vector<int64_t>{0, 0}));
+    EXPECT_TRUE(TaiXiuVO::gameInfo.results.empty());
+    EXPECT_EQ(TaiXiuVO::gameResult.side, -1);
+    EXPECT_EQ(TaiXiuVO::gameResult.gameNumber, -1);
+    EXPECT_TRUE(TaiXiuVO::gameResult.dateText.empty());
+    EXPECT_TRUE(TaiXiuVO::history.empty());
+    EXPECT_EQ(TaiXiuVO::turnType, -1);
+    // No waiting cover yet: the next one starts with a spinner of its own.
+    EXPECT_EQ(WaitingScreen::getInstance(), nullptr);
+    EXPECT_FALSE(WaitingScreen::isDisableTouch);
     // The floating bubbles are made anew, in their lobby place.
     EXPECT_FALSE(MiniGameButton::getInstace()->isInGame());
     EXPECT_EQ(SoundManager::sound, nullptr);

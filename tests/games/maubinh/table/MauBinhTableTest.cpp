@@ -465,5 +465,28 @@ TEST_F(MauBinhControllerTest, AWinnerLeavingDuringTheHandIsGoneAtOnce) {
     EXPECT_EQ(controller()->getPlayerStatus(2), BinhController::EMPTY);
 }
 
+// The card answers rank and suit indexes; the Mau Binh number and suit stay the logic's.
+TEST_F(MauBinhControllerTest, CardRankAndSuitIndexes) {
+    struct Row {
+        int id, shownId, num, type, logicNumber, logicSuit;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, 2, 1},     {5, 5, 1, 1, 3, 2},     {50, 50, 12, 2, 14, 3},
+        {51, 51, 12, 3, 14, 4}, {-3, -1, -1, -1, 0, 0}, {52, -1, -1, -1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        RefPtr<MBCard> card(MBCard::create(r.id));
+        ASSERT_NE(card.get(), nullptr);
+        EXPECT_EQ(card->getId(), r.shownId);
+        EXPECT_EQ(card->getNum(), r.num);
+        EXPECT_EQ(card->getType(), r.type);
+        if (r.shownId < 0) continue;
+        const MBCardLogic logic(r.id);
+        EXPECT_EQ(logic.GetNumber(), r.logicNumber);
+        EXPECT_EQ(logic.GetSuit(), r.logicSuit);
+    }
+}
+
 }  // namespace
 }  // namespace mb_test

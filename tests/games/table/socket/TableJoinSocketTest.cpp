@@ -29,6 +29,7 @@
 #include "games/tlmn/SocketListenerTLMN.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNView.h"
+#include "lobby/LobbyScreenPort.h"
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/TableSocketTest.h"
@@ -224,6 +225,48 @@ TEST_F(TableJoinSocketTest, JoinChatNewPlayersAndLeave) {
     ASSERT_TRUE(stepUntil([&] { return lobby.left && view() == nullptr; }));
     EXPECT_EQ(SocketListenerTLMN::gameController, nullptr);
     EXPECT_EQ(Director::getInstance()->getSceneStackDepth(), 2);
+}
+
+// The running module's screen port carries a score update (1007) and a mini-game win (1020)
+// from the lobby dispatcher to every seat showing that user; 1007 for the player also moves
+// the player's own gold.
+class ScoreUpdateSocketTest : public TableJoinSocketTest {
+protected:
+    LobbyScreenPort screens;
+};
+
+TEST_F(ScoreUpdateSocketTest, SeatsShowTheirUsersNewGold) {
+    connect("TienLenDL", new SocketListenerTLMN());
+    ASSERT_TRUE(stepUntil([&] { return lobby.config; }));
+    sendJoin();
+    ASSERT_TRUE(stepUntil([] { return view() != nullptr && seat(1) != nullptr; }));
+    ASSERT_EQ(seat(1)->getShownMoney(), 9000000);
+    ScreenPort::install(&screens);
+    UserVO::userId = 1001;
+    UserVO::setGold(5000000000LL);
+
+    struct Row {
+        const char* what;
+        std::string frame;
+        int64_t lan, me, ownGold;  // seat 1, seat 0, UserVO's gold afterwards
+    };
+    const Row rows[] = {
+        {"another player's score", "send 1007 int 1002 byte 0 long 123456789012 long 0 long 0 int 4 int 2",
+         123456789012LL, 5000000000LL, 5000000000LL},
+        {"the player's score", "send 1007 int 1001 byte 0 long 6100000000 long 0 long 0 int 9 int 3",
+         123456789012LL, 6100000000LL, 6100000000LL},
+        {"a mini-game win", "send 1020 int 1002 byte 0 long 7000000 int 0", 7000000, 6100000000LL,
+         6100000000LL},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(server->run(r.frame));
+        ASSERT_TRUE(
+            stepUntil([&] { return seat(1)->getShownMoney() == r.lan && seat(0)->getShownMoney() == r.me; }));
+        EXPECT_EQ(UserVO::getGold(), r.ownGold);
+    }
+    EXPECT_EQ(UserVO::winCount, 9);
+    EXPECT_EQ(UserVO::loseCount, 3);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+// Version data of an older feature set; holds nothing.
+class VersionVO {
+public:
+    VersionVO() {}
+};
