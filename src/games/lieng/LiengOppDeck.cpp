@@ -1,5 +1,7 @@
 #include "games/lieng/LiengOppDeck.h"
 
+#include <algorithm>
+
 #include "com/security/model/SoundManager.h"
 #include "engine/sprites/Sprite.h"
 #include "games/lieng/LiengCard.h"
@@ -43,6 +45,8 @@ void LiengOppDeck::setLocation(int location) {
     const bool right = location == 1 || location == 2;
     // The bet plate stands on the side of the seat that faces the pot.
     const float plateWidth = m_betPlate->getContentSize().width;
+    // The frame is drawn scaled, wider than the seat's own size.
+    const float seatWidth = std::max(kWidth, m_frame ? m_frame->boundingBox().size.width : 0.f);
     if (right) {
         m_profile->setAnchorPoint(Vec2(1, 0.5f));
         m_profile->setPosition(kWidth - 5, kHeight / 2);
@@ -54,7 +58,7 @@ void LiengOppDeck::setLocation(int location) {
     } else {
         m_profile->setAnchorPoint(Vec2(0, 0.5f));
         m_profile->setPosition(10, kHeight / 2);
-        m_betPlate->setPosition(kWidth + plateWidth / 2 + 8, kHeight / 2 - 20);
+        m_betPlate->setPosition(seatWidth + plateWidth / 2 + 8, kHeight / 2 - 20);
     }
     const Vec2 cards = getLocationByIndex(1) + Vec2(LiengCard::kWidth * 0.25f, LiengCard::kHeight * 0.25f);
     m_holdImage->setPosition(cards.x, cards.y + LiengCard::kHeight * 0.25f + 5);

@@ -168,6 +168,21 @@ TEST_F(BauCuaTableTest, DoorTouchesSendTheChipValueOnlyWhileBettingIsOpen) {
     EXPECT_EQ(sentCount(ids::kCancelBets), 1u);
 }
 
+TEST_F(BauCuaTableTest, SessionNumberFollowsRoundStartAndTableInfo) {
+    join();
+    BC_GameView* table = view();
+    // The room info carries no session: the number waits for the round or the table info.
+    EXPECT_EQ(table->getSessionLabel()->getString(), "");
+    deliver(listener, roundStart(812, 20, {1000}));
+    EXPECT_EQ(table->getSessionLabel()->getString(), "812");
+    EXPECT_TRUE(table->getSessionLabel()->isVisible());
+    Body info(ids::kUpdateTableInfo);
+    info.intv(7).intv(100).intv(0).intv(813).intv(3).shortv(0);
+    deliver(listener, info);
+    EXPECT_EQ(table->getSessionLabel()->getString(), "813");
+    EXPECT_EQ(table->getBettorsLabel()->getString(), "3");
+}
+
 TEST_F(BauCuaTableTest, BetEchoesUpdateTotalsOwnTotalsAndTheSeat) {
     join();
     BC_GameView* table = view();

@@ -87,6 +87,19 @@ TEST_F(LiengViewTest, SeatsFollowTheChairsFromMyOwn) {
     EXPECT_EQ(table.find('8'), std::string::npos);
 }
 
+// The money put in stands beside each opponent's seat, clear of its frame as drawn (scaled).
+TEST_F(LiengViewTest, BetPlatesStandClearOfTheOpponentFrames) {
+    joinTable();
+    for (int position = 1; position < 6; ++position) {
+        LiengDeck* seat = view()->getDeck(position);
+        ASSERT_NE(seat, nullptr);
+        ASSERT_FALSE(seat->isOwn());
+        const Rect frame = seat->getFrame()->boundingBox();
+        const Rect plate = seat->getBetPlate()->boundingBox();
+        EXPECT_FALSE(frame.intersectsRect(plate)) << "position " << position;
+    }
+}
+
 TEST_F(LiengViewTest, TheDealTakesTheAnteAndShowsOnlyMyFaces) {
     joinTable();
     startHand();
