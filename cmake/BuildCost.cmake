@@ -21,6 +21,8 @@ set(UNITY_ALONE
   tests/games/chan/ChanTableTest.cpp
   tests/games/sam/rules/SAMSuggestionTest.cpp
   tests/games/sam/table/SAMMotionTest.cpp
+  tests/lobby/net/UnansweredWaitTest.cpp
+  tests/ui/chat/ChatGridTest.cpp
   tools/devserver/tests/LiengRoomTest.cpp
   tools/devserver/tests/MauBinhRoomTest.cpp
   tools/devserver/tests/SamRoomTest.cpp
