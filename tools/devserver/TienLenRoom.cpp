@@ -158,6 +158,11 @@ void TienLenRoom::applyPass(int chair, std::vector<RoomFrame>& out) {
     }
 }
 
+// Between hands the table's seats and statuses, which clear the last hand's marks.
+void TienLenRoom::handOver(std::vector<RoomFrame>& out) {
+    if (m_connected && !m_leaveAfterHand) out.push_back(RoomPackets::tableUpdate(snapshot()));
+}
+
 void TienLenRoom::finishHand(std::vector<RoomFrame>& out) {
     // Those still holding cards: fewer cards place higher, then the order of play.
     std::vector<int> holders;

@@ -78,7 +78,7 @@ private:
     void applyPass(int chair, std::vector<RoomFrame>& out);
     void timedOut(std::vector<RoomFrame>& out) { autoMove(out); }
     void finishHand(std::vector<RoomFrame>& out);
-    void handOver(std::vector<RoomFrame>&) {}
+    void handOver(std::vector<RoomFrame>& out);
 
     TienLenRoomOptions m_options;
     std::array<Seat, kChairs> m_seats;

@@ -207,13 +207,14 @@ TEST(TienLenRoom, WholeSeededHandPlaysOutToResultsAndTheNextCountDown) {
         }
         EXPECT_EQ(sum, 0);
 
-        // 3400 is the client's answer to the results; the hand ends after the pause.
+        // 3400 is the client's answer to the results; the hand ends after the pause, and the
+        // table update (3053) between hands clears the last hand's marks.
         EXPECT_TRUE(room.onClientFrame(kKeepConnect, {}).empty());
         EXPECT_TRUE(room.tick(2.5).empty());
         const size_t before = w.log.size();
         w.see(room.tick(0.5));
         EXPECT_EQ(std::vector<int16_t>(w.log.begin() + static_cast<std::ptrdiff_t>(before), w.log.end()),
-                  (std::vector<int16_t>{kHandOver, kAutoStart}));
+                  (std::vector<int16_t>{kHandOver, kTableUpdate, kAutoStart}));
         for (int c = 0; c < kChairs; ++c) EXPECT_EQ(w.handOver[static_cast<size_t>(c)], room.gold(c));
         EXPECT_EQ(room.phase(), TienLenRoom::Phase::Waiting);
     }
