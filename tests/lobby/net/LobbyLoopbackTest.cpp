@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "LobbyLogin.h"
 #include "PortalServices.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/SocketEV.h"
@@ -27,20 +28,7 @@
 
 namespace {
 
-// Tells the lobby of a portal login the way the header bar does.
-struct LobbyLogin : LoginDelegate {
-    GameListLayer* lobby = nullptr;
-    bool done = false;
-    void onLoginSuccess(int) override {
-        done = true;
-        lobby->onLoginSuccess();
-    }
-    void onTokenLoginSuccess(int) override {}
-    void onTokenLoginFailed() override {}
-    void onFaceboolLogin() override {}
-    void onNetworkProblem() override {}
-    void clearData() override {}
-};
+using lobbynet_test::LobbyLogin;
 
 // The whole road on loopback: start-up and the gate against the dev portal, a portal login, the
 // game server login through the lobby, the game page, a tap on Tien Len, the bet list, a tap on

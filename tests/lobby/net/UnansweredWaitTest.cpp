@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DevServer.h"
+#include "LobbyLogin.h"
 #include "PortalServices.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/DisconnectDetector.h"
@@ -31,19 +32,7 @@
 
 namespace {
 
-struct LobbyLogin : LoginDelegate {
-    GameListLayer* lobby = nullptr;
-    bool done = false;
-    void onLoginSuccess(int) override {
-        done = true;
-        lobby->onLoginSuccess();
-    }
-    void onTokenLoginSuccess(int) override {}
-    void onTokenLoginFailed() override {}
-    void onFaceboolLogin() override {}
-    void onNetworkProblem() override {}
-    void clearData() override {}
-};
+using lobbynet_test::LobbyLogin;
 
 // The lobby's and Tai Xiu's server sides, less the answers to `unanswered`.
 devserver::Scenario serverWithout(const std::set<int>& unanswered) {
