@@ -45,6 +45,8 @@ TEST_F(BaCayNguHanhLookTest, WideScreensGetTheSideArtAndARaisedBoard) {
         director()->setFrameSize(r.width, 720);
         director()->setDesignResolutionSize(r.width, 720);
         BCNH_GameView* view = BCNH_GameView::create();
+        // Held by the listener as a join leaves it, and freed as leaving the table frees it.
+        SocketListenerBaCayNguHanh::gameController = view->getBaseController();
         director()->getRunningScene()->addChild(view);
         bool side = false;
         for (eng::Sprite* s : eng::findAllOfType<eng::Sprite>(view))
@@ -60,6 +62,7 @@ TEST_F(BaCayNguHanhLookTest, WideScreensGetTheSideArtAndARaisedBoard) {
             narrowY = board->getPositionY();
         else
             EXPECT_FLOAT_EQ(board->getPositionY(), narrowY + 50);
+        SocketListenerBaCayNguHanh::closeTable("");
         view->removeFromParent();
     }
 }
