@@ -1,5 +1,7 @@
 #include "games/table/TableInfoView.h"
 
+#include <algorithm>
+
 #include "com/security/model/ConfigLoader.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
@@ -71,6 +73,9 @@ void TableInfoView::showValue(const std::string& value, int tableIndex) {
     ConfigLoader* texts = ConfigLoader::getInstance();
     m_betCaption->setString(texts->CFS("t_m71"));
     m_betValue->setString(value);
+    // A caption wider than the bar's gap pushes the value along instead of running under it.
+    const float captionWidth = m_betCaption->getContentSize().width * m_betCaption->getScaleX();
+    m_betValue->setPositionX(m_betCaption->getPositionX() + std::max(60.0f, captionWidth + 6));
     const std::string table = texts->CFS(m_style == 1 ? "t_m72_1" : "t_m72");
     m_tableLabel->setString(table + std::to_string(static_cast<int64_t>(tableIndex) + 1));
 }

@@ -126,6 +126,17 @@ TEST_F(TableWidgetsTest, StartButtonShowsHidesAndTaps) {
     EXPECT_EQ(calls->taps, 2);
 }
 
+TEST_F(TableWidgetsTest, TheBetValueStandsClearOfItsCaption) {
+    TableInfoView* bar = TableInfoView::create();
+    scene->addChild(bar);
+    bar->setValue(int64_t{100}, 0);
+    Label* caption = bar->getBetCaption();
+    Label* value = bar->getBetValue();
+    // The value sits 60 along the caption, or a small gap past a caption as wide as that.
+    EXPECT_GE(value->getPositionX(), caption->getPositionX() + 60);
+    EXPECT_GE(value->getPositionX(), caption->getPositionX() + caption->getContentSize().width + 6);
+}
+
 TEST_F(TableWidgetsTest, TableBarShowsBetAndTableAndCallsQuit) {
     TableInfoView* bar = TableInfoView::create();
     scene->addChild(bar);
