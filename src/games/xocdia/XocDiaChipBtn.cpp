@@ -15,11 +15,11 @@ constexpr uint8_t kDimmed = 100;
 }  // namespace
 
 XocDiaChipBtn* XocDiaChipBtn::create(int index, Ref* target, SEL_MenuHandler selector) {
-    return createRef<XocDiaChipBtn>(index, target, selector);
+    return createRef<XocDiaChipBtn>(index, target, selector, 30.0f);
 }
 
-bool XocDiaChipBtn::init(int index, Ref* target, SEL_MenuHandler selector) {
-    if (!initChip(index, "game/xocdia/chip" + std::to_string(index) + ".png", target, selector, 30))
+bool XocDiaChipBtn::init(int index, Ref* target, SEL_MenuHandler selector, float labelSize) {
+    if (!initChip(index, "game/xocdia/chip" + std::to_string(index) + ".png", target, selector, labelSize))
         return false;
     const Size size = getContentSize();
     m_arrow = Sprite::create("game/xocdia/arrow.png");

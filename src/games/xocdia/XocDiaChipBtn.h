@@ -17,7 +17,8 @@ public:
 
     static XocDiaChipBtn* create(int index, eng::Ref* target, eng::SEL_MenuHandler selector);
     using BC_ChipBtn::init;
-    bool init(int index, eng::Ref* target, eng::SEL_MenuHandler selector);
+    // The label's size comes last, as the base's, so this one takes the base's place.
+    bool init(int index, eng::Ref* target, eng::SEL_MenuHandler selector, float labelSize);
     const char* typeName() const override { return "XocDiaChipBtn"; }
 
     // Selected: yellow label, arrow shown, opaque, up at y 100; else white, no arrow, opacity 100,
