@@ -239,7 +239,7 @@ TEST_F(BauCuaTableTest, PayoutShowsEachDoorsNumberAndTheChangeOnlyWhenThereIsOne
     join();
     BC_GameView* table = view();
     // The floating tips stand straight on the running scene.
-    auto tips = [this] {
+    auto tips = [] {
         size_t n = 0;
         for (BonusNum* b : eng::findAllOfType<BonusNum>(director()->getRunningScene()))
             n += b->getParent() && b->getParent()->getParent() == director()->getRunningScene();
