@@ -283,6 +283,37 @@ TEST_F(BaCayTable, SideBetButtonsFollowTheSeatStatus) {
     EXPECT_FALSE(s->getLevelButton(0)->getLabel()->isVisible());
 }
 
+// At 16:9 the offer over each of the six seats, with its caption, stays inside the window and
+// under the table bar, where it can be seen and tapped.
+TEST_F(BaCayTable, SideBetOffersStayUnderTheTableBar) {
+    deliver(joinBody(0, {1, 1, 1, 1, 1, 1},
+                     {{11, "Me", 100000},
+                      {12, "Binh", 100000},
+                      {13, "Chi", 100000},
+                      {14, "Dung", 100000},
+                      {15, "Lan", 100000},
+                      {16, "Hoa", 100000}}));
+    ASSERT_NE(view(), nullptr);
+    auto worldBox = [](eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        return node->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, size.width, size.height));
+    };
+    const float bar = worldBox(view()->getTableInfoView()->getQuitButton()).getMinY();
+    for (int chair = 1; chair < 6; ++chair) {
+        SCOPED_TRACE(chair);
+        BaCayDeck* s = seat(chair);
+        ASSERT_NE(s, nullptr);
+        eng::MenuItem* accept = s->getAcceptButton();
+        float bottom = worldBox(accept).getMinY(), top = worldBox(accept).getMaxY();
+        for (eng::Node* child : accept->getChildren()) {
+            bottom = std::min(bottom, worldBox(child).getMinY());
+            top = std::max(top, worldBox(child).getMaxY());
+        }
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(top, bar);
+    }
+}
+
 TEST_F(BaCayTable, SideBetsAreInvitedAnsweredAndDebited) {
     dealFour();
     deliver(Body(3303).longv(4000).byte(0));
