@@ -22,6 +22,7 @@
 #include "minigames/taixiu/TX_Roads.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "support/SceneChecks.h"
 #include "ui/BonusNum.h"
 #include "ui/NumberLabelUtil.h"
 
@@ -157,7 +158,10 @@ TEST_P(BetEntryTable, AmountsAreCheckedAgainstTheGold) {
     for (int p : c.presses) c.pad ? box->getKeyBoard()->pressKey(p) : box->getKeyBoard()->pressChip(p);
     EXPECT_EQ(box->getAmount(), c.amount);
     EXPECT_EQ(box->getKeyBoard()->getValue(), c.amount);
-    EXPECT_EQ(!eng::findByText(eng::Director::getInstance()->getRunningScene(), "t_m2").empty(), c.refused);
+    EXPECT_EQ(
+        !eng::findByText(eng::Director::getInstance()->getRunningScene(), testsupport::messageText("t_m2"))
+             .empty(),
+        c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "support/RecordingScreenPort.h"
+#include "support/SceneChecks.h"
 
 namespace bacay_test {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(BaCayTable, GoldChecksGuardTheChickenPotAndTheSideBets) {
         sent.clear();
         view()->onChickenBtnClicked(nullptr);
         EXPECT_EQ(sentCommands(), row.chickenSent ? std::vector<int>{3302} : std::vector<int>{});
-        EXPECT_EQ(tipShown("t_m2"), !row.chickenSent);
+        EXPECT_EQ(tipShown(testsupport::messageText("t_m2")), !row.chickenSent);
         if (row.banker == 0) continue;
         view()->onBetExtraBtnClicked(view()->getBetExtraToggle());
         EXPECT_EQ(view()->getBetExtraToggle()->getTag(), row.panelOpens ? 0 : 1);
@@ -605,7 +606,8 @@ TEST_F(BaCayTable, BetErrorsShowTheirMessagesAndOthersNothing) {
         int code;
         std::vector<std::string> events;
     };
-    for (const Row& row : {Row{1, {"dialog:t_m2"}}, Row{2, {"dialog:t_m3"}}, Row{0, {}}, Row{7, {}}}) {
+    for (const Row& row : {Row{1, {"dialog:" + testsupport::messageText("t_m2")}},
+                           Row{2, {"dialog:" + testsupport::messageText("t_m3")}}, Row{0, {}}, Row{7, {}}}) {
         deliver(Body(3313).byte(0).byte(row.code));
         EXPECT_EQ(port.events, row.events) << row.code;
         port.events.clear();
