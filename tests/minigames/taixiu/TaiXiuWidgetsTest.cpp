@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/test/SceneDump.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "games/poker/PokerData.h"
 #include "games/table/CountDownEffectTX.h"
 #include "minigames/MiniGameController.h"
