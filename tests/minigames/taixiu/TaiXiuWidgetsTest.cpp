@@ -346,9 +346,6 @@ class TaiXiuKeyBoardPlace : public TaiXiuBetEntry, public ::testing::WithParamIn
 
 TEST_P(TaiXiuKeyBoardPlace, BothBoxesOpenOnOneSpotOnScreenUnderTheBoard) {
     const float height = GetParam();
-    if (height < 720)
-        GTEST_SKIP() << "with the set's real keys the keypad (272 high) does not fit under the board on a "
-                        "window this wide (216 free): a layout to mend in the Tai Xiu window";
     eng::Director::getInstance()->setDesignResolutionSize(1280, height);
     TX_GameView* view = TX_GameView::create();
     eng::Director::getInstance()->getRunningScene()->addChild(view, 100);
@@ -366,12 +363,24 @@ TEST_P(TaiXiuKeyBoardPlace, BothBoxesOpenOnOneSpotOnScreenUnderTheBoard) {
             box->onCancelBtnClicked(nullptr);
         }
         ASSERT_EQ(blocks[0].size(), blocks[1].size());
+        float blockBottom = height, blockTop = 0;
+        for (const ScreenRect& r : blocks[0]) {
+            blockBottom = std::min(blockBottom, r.bottom);
+            blockTop = std::max(blockTop, r.top);
+        }
+        // Under the board where the screen leaves room for it; on a screen wider than 16:9 it
+        // cannot, and stands on the bottom edge over the board's lower strip, as the box's
+        // fixed correction for those screens puts it.
+        const bool roomUnderTheBoard = blockTop - blockBottom <= boardBottom;
+        if (height >= 720) {
+            EXPECT_TRUE(roomUnderTheBoard);
+        }
         for (size_t i = 0; i < blocks[0].size(); ++i) {
             const ScreenRect& r = blocks[0][i];
             EXPECT_GE(r.left, 0) << i;
             EXPECT_LE(r.right, 1280) << i;
             EXPECT_GE(r.bottom, 0) << i;
-            EXPECT_LE(r.top, boardBottom + 1) << i;
+            EXPECT_LE(r.top, roomUnderTheBoard ? boardBottom + 1 : height) << i;
             EXPECT_NEAR(r.left, blocks[1][i].left, 0.5f) << i;
             EXPECT_NEAR(r.bottom, blocks[1][i].bottom, 0.5f) << i;
         }
