@@ -705,7 +705,9 @@ void PortalServices::notices(const httplib::Request& req, httplib::Response& res
         da.SetObject();
         auto& al = da.GetAllocator();
         da.AddMember("id", static_cast<int>(id), al);
-        da.AddMember("desc", Value(("Nội dung thông báo " + std::to_string(id) + ".").c_str(), al), al);
+        // Numbered as the list titles them.
+        da.AddMember("desc", Value(("Nội dung thông báo số " + std::to_string(id - 10) + ".").c_str(), al),
+                     al);
         da.AddMember("link", Value(id == 13 ? "http://127.0.0.1/su-kien" : "", al), al);
         da.AddMember("fid", Value(id == 13 ? "4242" : "-1", al), al);
         return reply(res, 0, "", &da);

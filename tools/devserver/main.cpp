@@ -3,7 +3,7 @@
 //   devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [SCENARIO_FILE...]
 //   devserver --games [--port BASE] [--seed N] [--account FILE] [SCENARIO_FILE...]
 //
-// --table TienLenDL (or TienLenTT, Samloc, Poker, Lieng, BaCay, BauCua, XocXoc) plays that one
+// --table TienLenDL (or TienLenTT, Samloc, Poker, Lieng, BaCay, BauCua, XocXoc, Binh) plays that one
 // game's tables on one listener; --seed fixes the deals. --games plays every game of the game page
 // and Tai Xiu, each on its own listener from the base port (default 7001) in the order of
 // GameAddresses.h, taking any login token. --account keeps the player's gold in the file the dev

@@ -36,7 +36,8 @@ scene dump (the last visible node whose line holds it; "A && B" holds both):
     unfocus / focus   takes the input focus away / gives it back
     close             closes the window as a window manager does; the host exits with 0
     exits             the application ends by itself; the host exits with 0
-Every wait is bounded. The scripts run side by side, each with its own Xvfb display and its own
+Every wait is bounded. A script against the dev portal also fails when the portal answered one of
+its requests 404 (a request no route serves). The scripts run side by side, each with its own Xvfb display and its own
 dev servers, so the test's time is that of its longest script, not the sum of all. Logs and
 screenshots are named after their script in the work folder. Exit status 0 when every script
 passed, 1 on a failure, 77 (skipped) when Xvfb or xdotool is missing outside CI.
@@ -457,6 +458,15 @@ def run_step(win, words, line):
         raise StepFailed("unknown step " + op)
 
 
+def portal_misses(log_path):
+    """The requests a screen sent that the dev portal has no route for (it answers them 404)."""
+    try:
+        with open(log_path, errors="replace") as f:
+            return sorted({l.split("no route for", 1)[1].strip() for l in f if "no route for" in l})
+    except OSError:
+        return []
+
+
 def read_steps(path, depth=0):
     """The step lines of a script, its includes expanded."""
     with open(path) as f:
@@ -508,6 +518,10 @@ def run_script(args, path, out):
             out.append("  ok (%4.1f s): %s" % (time.monotonic() - step_started, line))
         if win.proc.poll() is None:
             raise StepFailed("the script ended with the window still open")
+        if mode == "dev":
+            unanswered = portal_misses(os.path.join(args.work, name + "-devportal.log"))
+            if unanswered:
+                raise StepFailed("the dev portal answered 404 to: " + "; ".join(unanswered))
     finally:
         if win:
             out.extend(win.notes)

@@ -1,5 +1,7 @@
 #include "minigames/taixiu/TX_EditBox.h"
 
+#include <algorithm>
+
 #include "com/security/model/TaiXiuVO.h"
 #include "engine/label/Label.h"
 #include "engine/scene/Director.h"
@@ -22,11 +24,11 @@ MenuItemSprite* button(const char* picture, Ref* target, SEL_MenuHandler selecto
     return ButtonUtil::createButtonWithImage(picture, Color3B(166, 166, 166), target, selector);
 }
 
-float wideShift() {
-    const Size size = Director::getInstance()->getWinSize();
-    if (size.height <= 0) return 0;
-    const float r = (16.0f / 9.0f) / (size.width / size.height);
-    return r < 1 ? (1 - r) * 720 - 20 : 0;
+// Between the block's bottom edge and the screen's.
+constexpr float kBottomMargin = 4;
+
+float heightOf(const Node* n) {
+    return n->getContentSize().height * n->getScaleY();
 }
 
 }  // namespace
@@ -103,16 +105,7 @@ void TX_EditBox::showButton(MenuItemSprite* b, bool on) {
 void TX_EditBox::show(Ref*) {
     if (TaiXiuVO::turnType != 1) return;
     if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
-    // The keyboard block sits below the board at the screen's bottom centre.
-    const Size win = Director::getInstance()->getWinSize();
-    const Vec2 here = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    const Vec2 origin = Vec2(-here.x + getContentSize().width / 2, -here.y + getContentSize().height / 2);
-    m_keyboard->setPosition(origin.x, origin.y - 60 + wideShift());
-    const float buttonsY = origin.y + win.height / 2 - 140 - 3 * 70 - 30;
-    m_chipsBtn->setPosition(origin.x + win.width / 2, buttonsY);
-    m_numberBtn->setPosition(origin.x + win.width / 2, buttonsY);
-    m_ok->setPosition(origin.x + win.width / 2 + 110, buttonsY);
-    m_cancel->setPosition(origin.x + win.width / 2 - 110, buttonsY);
+    placeKeyBoard();
     onQuickChoiceBtnClicked(nullptr);
     m_amountLabel->setString("");
     m_placeholder->setVisible(false);
@@ -122,6 +115,25 @@ void TX_EditBox::show(Ref*) {
     showButton(m_numberBtn, true);
     m_amountArea->setVisible(true);
     showButton(m_chipsBtn, false);
+}
+
+void TX_EditBox::placeKeyBoard() {
+    // The keys' rows come from the keyboard; the buttons make one more row under them. The block
+    // is centred on the screen and stands on its bottom edge, below the board: the same spot for
+    // both boxes, whatever the board's scale.
+    const Size win = Director::getInstance()->getWinSize();
+    const float buttonsY = TX_KeyBoard::rowY(TX_KeyBoard::kRows);
+    float buttonsHeight = 0;
+    for (MenuItemSprite* b : {m_ok, m_cancel, m_chipsBtn, m_numberBtn})
+        buttonsHeight = std::max(buttonsHeight, heightOf(b));
+    const Vec2 blockBottom(win.width / 2, buttonsY - buttonsHeight / 2);
+    const Vec2 spot = convertToNodeSpace(Vec2(win.width / 2, kBottomMargin));
+    const Vec2 origin(spot.x - blockBottom.x, spot.y - blockBottom.y);
+    m_keyboard->setPosition(origin);
+    m_chipsBtn->setPosition(origin.x + win.width / 2, origin.y + buttonsY);
+    m_numberBtn->setPosition(origin.x + win.width / 2, origin.y + buttonsY);
+    m_ok->setPosition(origin.x + win.width / 2 + 110, origin.y + buttonsY);
+    m_cancel->setPosition(origin.x + win.width / 2 - 110, origin.y + buttonsY);
 }
 
 void TX_EditBox::hide() {

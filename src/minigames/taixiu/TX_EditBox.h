@@ -50,6 +50,8 @@ public:
 
 private:
     void showButton(eng::MenuItemSprite* button, bool on);
+    // The keyboard and its buttons below the board at the screen's bottom centre.
+    void placeKeyBoard();
 
     TX_EditBoxDelegate* m_delegate = nullptr;
     int m_side = kTai;

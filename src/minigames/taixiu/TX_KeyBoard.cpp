@@ -42,7 +42,6 @@ bool TX_KeyBoard::init(TX_EditBox* box) {
     if (!Node::init()) return false;
     m_box = box;
     const Size win = Director::getInstance()->getWinSize();
-    const float c = wideShift();
     m_chipsMenu = Menu::create();
     m_chipsMenu->setPosition(0, 0);
     addChild(m_chipsMenu);
@@ -57,8 +56,7 @@ bool TX_KeyBoard::init(TX_EditBox* box) {
         value->setColor(Color3B(255, 255, 255));
         value->setPosition(90, item->getContentSize().height / 2 + 6);
         item->addChild(value);
-        item->setPosition(static_cast<float>(i % 3 + 1) * 220 - 95 + (win.width - 570) / 2 - 15,
-                          -70.0f * static_cast<float>(i / 3) + win.height / 2 - 140 + c);
+        item->setPosition(static_cast<float>(i % 3 + 1) * 220 - 95 + (win.width - 570) / 2 - 15, rowY(i / 3));
         m_chipsMenu->addChild(item);
         m_chips.push_back(item);
     }
@@ -86,12 +84,17 @@ bool TX_KeyBoard::init(TX_EditBox* box) {
             key->addChild(label);
         }
         key->setPosition(static_cast<float>(i % 4 + 1) * 162.5f - 81.25f + (win.width - 650) / 2 + 47,
-                         -70.0f * static_cast<float>(i / 4) + win.height / 2 - 140 + c);
+                         rowY(i / 4));
         m_padMenu->addChild(key);
         m_keys.push_back(key);
     }
     setKeyBoardNumber(true);
     return true;
+}
+
+float TX_KeyBoard::rowY(int row) {
+    const Size win = Director::getInstance()->getWinSize();
+    return -70.0f * static_cast<float>(row) + win.height / 2 - 140 + wideShift();
 }
 
 void TX_KeyBoard::setKeyBoardNumber(bool pad) {

@@ -25,6 +25,11 @@ public:
     // The largest amount the box and the bet's int field hold.
     static constexpr int64_t kFieldMax = std::numeric_limits<int32_t>::max();
     static const int64_t kChipValues[kChips];
+    // Rows of chips and of keys.
+    static constexpr int kRows = 3;
+
+    // The centre height of row `row` (0 the top one) in the keyboard's coordinates.
+    static float rowY(int row);
 
     static TX_KeyBoard* create(TX_EditBox* box);
     bool init(TX_EditBox* box);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DevServer.h"
-#include "LobbyLogin.h"
+#include "LobbyNetTest.h"
 #include "PortalServices.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/SocketEV.h"
@@ -28,12 +28,10 @@
 
 namespace {
 
-using lobbynet_test::LobbyLogin;
-
 // The whole road on loopback: start-up and the gate against the dev portal, a portal login, the
 // game server login through the lobby, the game page, a tap on Tien Len, the bet list, a tap on
 // a level and the join request the server receives.
-class LobbyLoopbackTest : public gate_test::GateTest {
+class LobbyLoopbackTest : public lobbynet_test::LobbyNetTest {
 protected:
     void SetUp() override {
         devserver::Scenario scenario = devserver::Scenario::lobby();
@@ -42,36 +40,8 @@ protected:
         server->openTables(devserver::TableOptions());
         ASSERT_TRUE(server->start());
         GateTest::SetUp();
-        devportal::PortalOptions options;
-        options.gamePort = server->port();
-        portal.setConfigJson(devportal::DevPortal::defaultConfig(portal.host(), options));
-        services.addAccount("lan", "secret12", 2000000);
-        services.install(portal);
-        eng::SpriteFrameCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::TextureCache::clearProtectedTextureKey();
-        eng::FileUtils::getInstance()->setResourceRoot(gate_test::assetsRoot());
+        servePortal();
     }
-    void TearDown() override {
-        SocketEV::destroyInstance();
-        NativeApp::shutdown();
-        GateTest::TearDown();
-        server->stop();
-    }
-    static GameListLayer* lobby() {
-        auto* scene = dynamic_cast<GameListScene*>(director()->getRunningScene());
-        return scene ? scene->getLayer() : nullptr;
-    }
-    bool waitFor(const std::function<bool()>& done) {
-        return frameUntil([&] {
-            // The socket delivers on the frames; give its thread a moment between them.
-            usleep(200);
-            return done();
-        });
-    }
-
-    std::unique_ptr<devserver::DevServer> server;
-    devportal::PortalServices services;
 };
 
 TEST_F(LobbyLoopbackTest, FromStartUpToTheJoinRequest) {
@@ -81,16 +51,9 @@ TEST_F(LobbyLoopbackTest, FromStartUpToTheJoinRequest) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(layer->isGameListShown());
 
-    eng::RefPtr<LoginLogic> login(LoginLogic::create());
-    LobbyLogin told;
-    told.lobby = layer;
-    login->setDelegate(&told);
-    login->login("lan", "secret12");
-    ASSERT_TRUE(frameUntil([&] { return told.done; }));
-    login->setDelegate(nullptr);
+    logIn();
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(UserVO::getToken().empty());
-    // Today's gift is not taken: its ladder covers the lobby until the player claims it.
-    for (thuongngayView* gift : eng::findAllOfType<thuongngayView>(layer)) gift->removeFromParent();
 
     NewGameItem* tienLen = nullptr;
     for (eng::Node* child : layer->getIconPage()->getPage()->getMenu()->getChildren())

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DevServer.h"
-#include "LobbyLogin.h"
+#include "LobbyNetTest.h"
 #include "PortalServices.h"
 #include "com/security/model/UserVO.h"
 #include "com/security/network/DisconnectDetector.h"
@@ -31,8 +31,6 @@
 #include "ui/WaitingScreen.h"
 
 namespace {
-
-using lobbynet_test::LobbyLogin;
 
 // The lobby's and Tai Xiu's server sides, less the answers to `unanswered`.
 devserver::Scenario serverWithout(const std::set<int>& unanswered) {
@@ -57,53 +55,19 @@ devserver::Scenario serverWithout(const std::set<int>& unanswered) {
 
 // The running module against a game server that leaves one request unanswered: every wait under
 // the cover ends, the way a lost connection ends.
-class UnansweredWaitTest : public gate_test::GateTest {
+class UnansweredWaitTest : public lobbynet_test::LobbyNetTest {
 protected:
-    void TearDown() override {
-        SocketEV::destroyInstance();
-        NativeApp::shutdown();
-        GateTest::TearDown();
-        if (server) server->stop();
-    }
-
     // Up to the logged-in game page, the server leaving `unanswered` without an answer.
     void startWithout(const std::set<int>& unanswered) {
         server = std::make_unique<devserver::DevServer>(serverWithout(unanswered));
         ASSERT_TRUE(server->start());
-        devportal::PortalOptions options;
-        options.gamePort = server->port();
-        portal.setConfigJson(devportal::DevPortal::defaultConfig(portal.host(), options));
-        services.addAccount("lan", "secret12", 2000000);
-        services.install(portal);
-        eng::SpriteFrameCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::TextureCache::clearProtectedTextureKey();
-        eng::FileUtils::getInstance()->setResourceRoot(gate_test::assetsRoot());
+        servePortal();
         NativeApp::init(1280, 720);
         ASSERT_TRUE(frameUntil(lobbyIsUp));
         ASSERT_NE(lobby(), nullptr);
-        eng::RefPtr<LoginLogic> login(LoginLogic::create());
-        LobbyLogin told;
-        told.lobby = lobby();
-        login->setDelegate(&told);
-        login->login("lan", "secret12");
-        ASSERT_TRUE(frameUntil([&] { return told.done; }));
-        login->setDelegate(nullptr);
-        for (thuongngayView* gift : eng::findAllOfType<thuongngayView>(lobby())) gift->removeFromParent();
+        logIn();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(lobby()->isGameListShown());
-    }
-
-    static GameListLayer* lobby() {
-        auto* scene = dynamic_cast<GameListScene*>(director()->getRunningScene());
-        return scene ? scene->getLayer() : nullptr;
-    }
-
-    // Frames with the socket's I/O let in between them.
-    bool waitFor(const std::function<bool()>& done) {
-        return frameUntil([&] {
-            usleep(200);
-            return done();
-        });
     }
 
     // `seconds` of virtual time; whenever the keep-alive has pinged, the server's answer comes in
@@ -128,9 +92,6 @@ protected:
         advance(0.2f);
         ASSERT_FALSE(WaitingScreen::isDisableTouch);
     }
-
-    std::unique_ptr<devserver::DevServer> server;
-    devportal::PortalServices services;
 };
 
 enum class Ask { BackButton, JoinLevel, GameConfig, CloseTaiXiu };

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/test/SceneDump.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "games/poker/PokerData.h"
 #include "games/table/CountDownEffectTX.h"
 #include "minigames/MiniGameController.h"
@@ -311,5 +312,70 @@ TEST_F(TaiXiuWindow, BettingStateArrivingInTheResultPhaseStartsNoCountDown) {
     view->updateView(info(1, 2), {}, false, 78, 1);
     EXPECT_NE(view->getCountDown()->getParent(), nullptr);
 }
+
+// ---- where an open box puts its keyboard ----
+
+struct ScreenRect {
+    float left, bottom, right, top;
+};
+
+ScreenRect worldRect(const eng::Node* n) {
+    const eng::Vec2 a = n->convertToWorldSpace(eng::Vec2(0, 0));
+    const eng::Vec2 b =
+        n->convertToWorldSpace(eng::Vec2(n->getContentSize().width, n->getContentSize().height));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The visible keys of the open keyboard (chips or pad) and its visible buttons.
+std::vector<ScreenRect> keyBlock(TX_EditBox* box, bool pad) {
+    std::vector<ScreenRect> out;
+    TX_KeyBoard* keys = box->getKeyBoard();
+    for (int i = 0; i < (pad ? TX_KeyBoard::kKeys : TX_KeyBoard::kChips); ++i)
+        out.push_back(worldRect(pad ? keys->getKey(i) : keys->getChip(i)));
+    for (eng::MenuItemSprite* b :
+         {box->getCancelButton(), box->getChipsButton(), box->getNumberButton(), box->getOkButton()})
+        if (b->isVisible()) out.push_back(worldRect(b));
+    return out;
+}
+
+class TaiXiuKeyBoardPlace : public TaiXiuBetEntry, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TaiXiuKeyBoardPlace, BothBoxesOpenOnOneSpotOnScreenUnderTheBoard) {
+    const float height = GetParam();
+    eng::Director::getInstance()->setDesignResolutionSize(1280, height);
+    TX_GameView* view = TX_GameView::create();
+    eng::Director::getInstance()->getRunningScene()->addChild(view, 100);
+    TaiXiuVO::turnType = 1;  // the window starts with no phase
+    const float boardBottom = worldRect(view->getBoard()).bottom;
+    for (bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "chips");
+        std::vector<ScreenRect> blocks[2];
+        for (int side = 0; side < 2; ++side) {
+            TX_EditBox* box = view->getBox(side);
+            box->show(nullptr);
+            ASSERT_TRUE(box->isOpen());
+            if (pad) box->onNumberBtnClicked(nullptr);
+            blocks[side] = keyBlock(box, pad);
+            box->onCancelBtnClicked(nullptr);
+        }
+        ASSERT_EQ(blocks[0].size(), blocks[1].size());
+        for (size_t i = 0; i < blocks[0].size(); ++i) {
+            const ScreenRect& r = blocks[0][i];
+            EXPECT_GE(r.left, 0) << i;
+            EXPECT_LE(r.right, 1280) << i;
+            EXPECT_GE(r.bottom, 0) << i;
+            EXPECT_LE(r.top, boardBottom + 1) << i;
+            EXPECT_NEAR(r.left, blocks[1][i].left, 0.5f) << i;
+            EXPECT_NEAR(r.bottom, blocks[1][i].bottom, 0.5f) << i;
+        }
+        // The buttons' row: cancel, then chips or number, then confirm, left to right.
+        const size_t n = blocks[0].size();
+        EXPECT_LT(blocks[0][n - 3].right, blocks[0][n - 2].left + 1);
+        EXPECT_LT(blocks[0][n - 2].right, blocks[0][n - 1].left + 1);
+    }
+}
+
+// 16:9, a phone wider than 16:9 (19.5:9), and 4:3.
+INSTANTIATE_TEST_SUITE_P(Screens, TaiXiuKeyBoardPlace, ::testing::Values(720.0f, 591.0f, 960.0f));
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ServicesLoopback, NoticesLoadAndMarkTheFirstRead) {
     ASSERT_TRUE(deliverAll());
     ASSERT_TRUE(testsupport::stepUntil([&] { return !view->getTextLabel()->getString().empty(); }));
     ASSERT_EQ(NewsVO::notifyData.size(), static_cast<size_t>(PortalServices::kNotices));
-    EXPECT_EQ(view->getTextLabel()->getString(), "Nội dung thông báo 11.");
+    EXPECT_EQ(view->getTextLabel()->getString(), "Nội dung thông báo số 1.");
     EXPECT_TRUE(NewsVO::isReadNewsId(11));
     EXPECT_FALSE(NewsVO::isReadNewsId(12));
     EXPECT_TRUE(view->getTable()->isDragEnabled());

@@ -117,6 +117,8 @@ protected:
 
     bool logContains(const std::string& needle) { return m_log.contains(needle); }
     int logCount(const std::string& needle) { return static_cast<int>(m_log.count(needle)); }
+    // The captured log, to explain a failure.
+    std::string logText() const { return m_log.text(); }
 
     // A loopback port with nobody listening.
     static uint16_t closedPort();

@@ -36,6 +36,11 @@ protected:
         installPair();
         socket->connect("127.0.0.1", server.port());
         ASSERT_TRUE(stepUntil([&] { return socket->isConnecting(); }));
+        // The hello rewinds the keep-alive; arriving late on a loaded machine it would shift
+        // the pings against the virtual clock.
+        ASSERT_TRUE(
+            stepUntil([&] { return contains(log.events, "game:recv:0"); }, std::chrono::milliseconds(10000)))
+            << logText();
     }
 
     // Steps `seconds` of virtual time; whenever the keep-alive has pinged, lets the server's
@@ -46,7 +51,9 @@ protected:
         for (float done = 0; done + step / 2 < seconds; done += step) {
             eng::Director::getInstance()->stepFrame(std::min(step, seconds - done));
             if (detector->isRunning() && detector->getTimeLeft() < detector->getTimeout() / 3) {
-                ASSERT_TRUE(stepUntil([&] { return detector->getTimeLeft() == detector->getTimeout(); }));
+                ASSERT_TRUE(stepUntil([&] { return detector->getTimeLeft() == detector->getTimeout(); },
+                                      std::chrono::milliseconds(10000)))
+                    << logText();
             }
         }
     }

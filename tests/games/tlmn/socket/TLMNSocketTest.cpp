@@ -133,4 +133,66 @@ TEST_F(TLMNSocketTest, DropMidHandAndRejoinRestoresTheTable) {
     EXPECT_EQ(server.countReceived(3400), 1u);
 }
 
+// The quit button during a hand asks to leave after it: the client says 3008 to the server right
+// after the hand's end (3015), wherever in the hand it was pressed, even with the hand's end
+// already on its way; pressed twice the wish is taken back and the player stays.
+enum class LeaveAt { MidHand, Results, HandOverUnread };
+
+struct LeaveCase {
+    const char* name;
+    LeaveAt at;
+    int presses;
+    bool leaves;
+};
+
+class TLMNLeaveTest : public TLMNSocketTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    void pressQuit() {
+        for (int i = 0; i < GetParam().presses; ++i) {
+            Director::getInstance()->tapNode(view()->getTableInfoView()->getQuitButton());
+            Director::getInstance()->stepFrame(kFrame);
+        }
+    }
+};
+
+TEST_P(TLMNLeaveTest, AskedDuringAHandThePlayerLeavesRightAfterIt) {
+    const LeaveCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(loginAndJoin());
+    if (c.at == LeaveAt::MidHand) {
+        ASSERT_TRUE(playToResults(1));
+        pressQuit();
+        const char* tip = c.presses % 2 ? "c_m2502_2" : "c_m2502_1";
+        EXPECT_FALSE(
+            findByText(Director::getInstance()->getRunningScene(), ConfigLoader::getInstance()->CFS(tip))
+                .empty());
+    }
+    ASSERT_TRUE(playToResults());
+    if (c.at == LeaveAt::Results) pressQuit();
+    // Nothing leaves before the hand's end.
+    EXPECT_EQ(server.countReceived(3008), 0u);
+    ASSERT_TRUE(view()->isGameRunning());
+    server.advanceTables(3);
+    // The hand's end is sent; the press comes before the client has read it.
+    if (c.at == LeaveAt::HandOverUnread) pressQuit();
+    if (!c.leaves) {
+        ASSERT_TRUE(stepUntil([] { return !view()->isGameRunning(); }));
+        settle(1);
+        EXPECT_EQ(server.countReceived(3008), 0u);
+        EXPECT_NE(view(), nullptr);
+        return;
+    }
+    ASSERT_TRUE(stepUntil([&] { return server.countReceived(3008) > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return lobby.left && view() == nullptr; }));
+    EXPECT_EQ(server.countReceived(3008), 1u);
+    EXPECT_EQ(SocketListenerTLMN::gameController, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TLMNLeaveTest,
+                         ::testing::Values(LeaveCase{"OnceMidHand", LeaveAt::MidHand, 1, true},
+                                           LeaveCase{"TwiceMidHand", LeaveAt::MidHand, 2, false},
+                                           LeaveCase{"OnceAtTheResults", LeaveAt::Results, 1, true},
+                                           LeaveCase{"OnceWithTheHandsEndUnread", LeaveAt::HandOverUnread, 1,
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
