@@ -17,6 +17,7 @@
 #include "services/VoteView.h"
 #include "services/thuongngayView.h"
 #include "support/DevAssets.h"
+#include "support/LogCapture.h"
 #include "support/ModuleTest.h"
 #include "support/TestDirector.h"
 
@@ -96,12 +97,15 @@ TEST_F(HistoryList, RowTexts) {
         std::string status;
         bool detail;
     };
-    // No message table is loaded, so a key shows as itself.
+    using testsupport::messageText;
+    const std::string vnd = messageText("c_vnd");
+    // A status the table has no text for shows its key (and logs it once).
+    testsupport::LogCapture log;
     const Case cases[] = {
-        {row(1, 1, 7, 1, "a"), "Viettel 50.000c_vnd", "t_m_stt_1", true},
-        {row(2, 1, 7, 2, "b"), "Viettel 50.000c_vnd", "t_m_stt_2", false},
-        {row(3, 5, 99, 0, "c"), "Unknow 0c_vnd", "t_m_stt_0", false},
-        {row(4, 1, 7, -1, "d"), "Viettel 50.000c_vnd", "t_m_stt_-1", false},
+        {row(1, 1, 7, 1, "a"), "Viettel 50.000" + vnd, messageText("t_m_stt_1"), true},
+        {row(2, 1, 7, 2, "b"), "Viettel 50.000" + vnd, messageText("t_m_stt_2"), false},
+        {row(3, 5, 99, 0, "c"), "Unknow 0" + vnd, messageText("t_m_stt_0"), false},
+        {row(4, 1, 7, -1, "d"), "Viettel 50.000" + vnd, "t_m_stt_-1", false},
     };
     HistoryItem* item = HistoryItem::create(eng::Size(1180, 60));
     for (const Case& c : cases) {

@@ -41,6 +41,12 @@ inline bool looksLikeMessageKey(const std::string& word) {
     return true;
 }
 
+// What a screen shows for a message key: its text in the loaded table. A text that is no key
+// (a server's own wording, or none) is itself.
+inline std::string messageText(const std::string& key) {
+    return looksLikeMessageKey(key) ? ConfigLoader::getInstance()->CFS(key) : key;
+}
+
 // The first key-shaped word of a text, or "".
 inline std::string messageKeyIn(const std::string& text) {
     std::string word;

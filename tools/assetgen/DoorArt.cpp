@@ -1,5 +1,6 @@
 #include "DoorArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -137,6 +138,25 @@ Pixels coin(int w, int h, bool red) {
     return px;
 }
 
+// The Bau Cua dish and its cover: round, so the part of them the board's top edge puts under the
+// notice banner reads as a bowl tucked behind it rather than one box cut by another.
+Pixels plate(int w, int h, Color3B colour) {
+    Pixels px(static_cast<size_t>(w) * h * 4, 0);
+    const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(cx, cy) - 1;
+    disc(px, w, h, cx, cy, r, opaque(colour));
+    ring(px, w, h, cx, cy, r * 0.9f, r, Color4B(colour.r / 2, colour.g / 2, colour.b / 2, 255));
+    return px;
+}
+
+Pixels cover(int w, int h, Color3B colour) {
+    Pixels px(static_cast<size_t>(w) * h * 4, 0);
+    const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(cx, cy) - 1;
+    disc(px, w, h, cx, cy, r, opaque(colour));
+    ring(px, w, h, cx, cy, r * 0.6f, r * 0.66f, Color4B(colour.r / 2, colour.g / 2, colour.b / 2, 255));
+    disc(px, w, h, cx, cy, r * 0.18f, Color4B(240, 200, 80, 255));
+    return px;
+}
+
 struct Zone {
     int x, y, w, h;  // centre in the board's coordinates (y up) and size
     std::string text;
@@ -242,6 +262,14 @@ bool render(const std::string& name, int w, int h, Color3B colour, std::vector<u
     if (name == "game/xocdia/timeLine.png") {
         out.assign(static_cast<size_t>(w) * h * 4, 0);
         ring(out, w, h, w / 2.0f, h / 2.0f, w * 0.42f, w * 0.5f - 1, opaque(colour));
+        return true;
+    }
+    if (name == "game/baucua/icon_dia.png") {
+        out = plate(w, h, colour);
+        return true;
+    }
+    if (name == "game/baucua/icon_bat.png" || name == "game/baucua/icon_batxoc.png") {
+        out = cover(w, h, colour);
         return true;
     }
     if (name == "game/baucua/bg_banchoi.png") {

@@ -1,5 +1,6 @@
 #include "games/bacay/BaCayDeck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "com/security/model/ConfigLoader.h"
@@ -172,11 +173,7 @@ void BaCayDeck::removeAllCards() {
 }
 
 void BaCayDeck::refreshBtn() {
-    const Size size = getContentSize();
-    if (m_accept) {
-        m_accept->setAnchorPoint(Vec2(0, 1));
-        m_accept->setPosition(size.width / 2, size.height + 60);
-    }
+    placeAccept();
     m_chickenIcon->setVisible(false);
     m_betSprite->setVisible(false);
     m_bankerIcon->setVisible(false);
@@ -279,6 +276,27 @@ void BaCayDeck::showEndGameChuong(int points, int badge) {
     removeLater(sprite, 2);
 }
 
+void BaCayDeck::setOfferCeiling(float y) {
+    m_offerCeiling = y;
+    placeAccept();
+}
+
+void BaCayDeck::placeAccept() {
+    if (!m_accept) return;
+    const Size size = getContentSize();
+    float top = size.height + 60;
+    if (m_offerCeiling > 0) {
+        // At 16:9 the top seats have no room above them under the table bar: the offer comes down
+        // as far as its caption needs, or it is drawn under the bar or past the window's edge.
+        const float caption = m_acceptCaption ? 5 + m_acceptCaption->getContentSize().height : 0;
+        const float bottom =
+            m_betMenu ? m_betMenu->convertToWorldSpace(Vec2(0, 0)).y : convertToWorldSpace(Vec2(0, 0)).y;
+        top = std::min(top, m_offerCeiling - caption - bottom);
+    }
+    m_accept->setAnchorPoint(Vec2(0, 1));
+    m_accept->setPosition(size.width / 2, top);
+}
+
 void BaCayDeck::initBetExtra() {
     const Size size = getContentSize();
     m_betMenu = Menu::create();
@@ -310,6 +328,7 @@ void BaCayDeck::initBetExtra() {
     text->setAnchorPoint(Vec2(1, 0));
     text->setPosition(accept->getContentSize().width / 2 + 12, accept->getContentSize().height + 5);
     accept->addChild(text);
+    m_acceptCaption = text;
     m_accept = accept;
     m_betMenu->addChild(accept);
     setBetExtraStatus(BE_NONE, -1);

@@ -81,10 +81,14 @@ public:
     void showBetExtraResult(int64_t shown, int64_t goldChange, const eng::Vec2& ownSeatPosition);
     BaCayBtn* getLevelButton(int level) const;
     eng::MenuItem* getAcceptButton() const { return m_accept; }
+    // The window height the side-bet offer and its caption stay under (the table bar's lower
+    // edge); 0 leaves the offer where it stands.
+    void setOfferCeiling(float y);
 
 protected:
     void setLocationIndex(int index);
     void updateBetExtra();
+    void placeAccept();
 
     BaCayController* m_controller = nullptr;
     int m_location = 0;
@@ -99,6 +103,8 @@ protected:
     BaCayBtn* m_levels[2] = {nullptr, nullptr};
     eng::MenuItem* m_accept = nullptr;
     eng::Label* m_acceptLabel = nullptr;
+    eng::Label* m_acceptCaption = nullptr;
+    float m_offerCeiling = 0;
     eng::Menu* m_betMenu = nullptr;
     std::vector<int64_t> m_amounts;
     int m_betStatus = BE_NONE;

@@ -261,6 +261,12 @@ void BaCayGameView::addPlayer(st_PlayerFull* record) {
         static_cast<BaCayOppDeck*>(seat)->setLocation(index);
     addMenuBetExtra(seat->getBetExtraMenu(), seat);
     seat->setBetExtraValue(c->getRoomInfo().sideBetLevels);
+    if (TableInfoView* bar = getTableInfoView(); bar && bar->getQuitButton()) {
+        MenuItemSprite* quit = bar->getQuitButton();
+        const Size q = quit->getContentSize();
+        seat->setOfferCeiling(
+            quit->nodeToWorldTransform().applyToRect(Rect(0, 0, q.width, q.height)).getMinY());
+    }
     seat->refreshBtn();
     if (chair == c->getRoomInfo().bankerChair) seat->setIsDealer(true);
 }

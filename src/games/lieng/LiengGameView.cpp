@@ -75,8 +75,10 @@ bool LiengGameView::init() {
     if (!Layer::init() || !BaseGameView::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
     m_bg = TableScene::addFelt(this);
-    const Size bg = m_bg->getContentSize();
-    const float W = bg.width, H = bg.height;
+    // The table is laid out on the felt's part the window shows: on the whole felt the own seat
+    // and the buttons would fall below the window.
+    const Rect shown = TableScene::shownPart(m_bg);
+    const float W = shown.size.width, H = shown.size.height, bottom = shown.origin.y;
     setChairCount(kChairs);
 
     m_menu = Menu::create();
@@ -87,7 +89,7 @@ bool LiengGameView::init() {
     m_startButton = StartButton::create(this, static_cast<SEL_MenuHandler>(&LiengGameView::btnStartOnClick));
     m_startButton->setIgnoreAnchorPointForPosition(false);
     m_startButton->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_startButton->setPosition(W / 2, H / 2);
+    m_startButton->setPosition(W / 2, bottom + H / 2);
     m_startButton->disable();
     m_bg->addChild(m_startButton.get(), 100);
 
@@ -97,7 +99,7 @@ bool LiengGameView::init() {
     setTableInfoView(bar);
 
     m_potPlate = Sprite::create("game/lieng/b_tien.png");
-    m_potPlate->setPosition(W / 2, H / 2 + 30);
+    m_potPlate->setPosition(W / 2, bottom + H / 2 + 30);
     m_bg->addChild(m_potPlate, 3);
     m_potLabel = NumberLabelUtil::create(0, 28);
     m_potLabel->setColor(Color3B(255, 255, 255));
@@ -108,14 +110,14 @@ bool LiengGameView::init() {
 
     m_pile = Sprite::create(LiengCard::kBackFrame);
     m_pile->setScale(0.5f);
-    m_pile->setPosition(W / 2, H / 2 + 30 - 45);
+    m_pile->setPosition(W / 2, bottom + H / 2 + 30 - 45);
     m_pile->setVisible(false);
     m_bg->addChild(m_pile, 3);
 
     m_countDown = LiengCountDownEffect::create();
     m_countDown->setIgnoreAnchorPointForPosition(false);
     m_countDown->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_countDown->setPosition(W / 2, H * 0.63f - 30);
+    m_countDown->setPosition(W / 2, bottom + H * 0.63f - 30);
 
     static const char* const images[kButtons] = {"game/lieng/text_upbau.png", "game/lieng/tobtn.png",
                                                  "game/lieng/tox20.png", "game/lieng/followbtn.png"};
@@ -135,7 +137,7 @@ bool LiengGameView::init() {
     }
     const Size followRaw = m_buttons[FOLLOW]->getContentSize();
     const Size follow(followRaw.width * 0.8f, followRaw.height * 0.8f);
-    const Vec2 followAt(W - 23, follow.height * 2 - 55);
+    const Vec2 followAt(W - 23, bottom + follow.height * 2 - 55);
     const float gap = 12;
     m_buttons[FOLLOW]->setPosition(followAt);
     m_buttons[FOLD]->setPosition(followAt.x - follow.width - gap, followAt.y);
@@ -144,7 +146,7 @@ bool LiengGameView::init() {
 
     for (int i = 0; i < kStatusImages; ++i) {
         Sprite* image = Sprite::create("game/text/game_stt_0" + std::to_string(i) + ".png");
-        image->setPosition(W / 2, H / 2 + 140);
+        image->setPosition(W / 2, bottom + H / 2 + 140);
         image->setVisible(false);
         m_bg->addChild(image, 1);
         m_status[static_cast<size_t>(i)] = image;
@@ -158,7 +160,7 @@ bool LiengGameView::init() {
                                  Vec2(80, H / 3 + 10)};
     for (int position = 0; position < kChairs; ++position) {
         LiengDeck* deck = LiengDeck::create(position == 0);
-        deck->setPosition(seats[position]);
+        deck->setPosition(seats[position] + Vec2(0, bottom));
         deck->setLocation(position);
         deck->setVisible(false);
         m_bg->addChild(deck, kSeatZOrder);
@@ -174,7 +176,7 @@ bool LiengGameView::init() {
         addChild(side, -1);
         m_bg->setScale(kWideAspect / aspect);
     }
-    rim->setPosition(W / 2, 0);
+    rim->setPosition(W / 2, bottom);
     m_bg->addChild(rim, 0);
 
     setBaseController(new LiengController(this));

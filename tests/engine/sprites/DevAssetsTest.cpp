@@ -82,13 +82,15 @@ TEST_F(DevAssetsTest, EverySheetLoadsWithItsRealTexture) {
               Color4B(0x8d, 0x08, 0x01, 255));
 }
 
-TEST_F(DevAssetsTest, PlainImagesAndKnownMissesResolveThroughTheSearchFolders) {
+TEST_F(DevAssetsTest, PlainImagesResolveThroughTheSearchFoldersAndTheWatchingLabelIsDrawn) {
     Sprite* bg = Sprite::create("login/background.jpg");
     EXPECT_EQ(bg->getContentSize(), Size(1280, 720));
     EXPECT_FALSE(bg->isPlaceholder());
-    Sprite* missing = Sprite::create("game/text/dangXem.png");
-    EXPECT_TRUE(missing->isPlaceholder());
-    EXPECT_EQ(missing->getContentSize(), Size(150, 40));
+    // Every watcher of a table sees it: the set draws it rather than leaving it out.
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("quorbelingame5"));
+    Sprite* watching = Sprite::create("game/text/dangXem.png");
+    EXPECT_FALSE(watching->isPlaceholder());
+    EXPECT_EQ(watching->getContentSize(), Size(150, 40));
 }
 
 TEST_F(DevAssetsTest, EverySheetFrameLoadsWithItsSizeFromPagesThatFitTheTextureLimit) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/MenuItemLabel.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/MenuItemToggle.h"
+#include "support/LogCapture.h"
 
 namespace eng {
 namespace widgets_test {
@@ -380,6 +381,7 @@ TEST_F(WidgetTest, SpriteItemNormalLookSwapsAndDisabledNeverActivates) {
 }
 
 TEST_F(WidgetTest, ImageItemFromFrameNamesShowsPlaceholdersForMissingPictures) {
+    testsupport::LogCapture quiet;  // the misses are the point
     MenuItemImage* item =
         MenuItemImage::create("test/missing_normal.png", "", "test/missing_disabled.png", nullptr, nullptr);
     ASSERT_NE(item->getNormalImage(), nullptr);

@@ -5,6 +5,7 @@
 #include "WidgetFixture.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "support/LogCapture.h"
 
 namespace eng {
 namespace widgets_test {
@@ -141,6 +142,7 @@ TEST_F(Scale9SpriteTest, OuterCornersSampleLikeTheSpriteOfTheSameFrame) {
 }
 
 TEST_F(Scale9SpriteTest, MissingPictureIsAPlaceholderThatStillSlices) {
+    testsupport::LogCapture quiet;  // the miss is the point
     Scale9Sprite* s = Scale9Sprite::create("test/no_such_panel.png", Rect(4, 4, 2, 2));
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->getSpriteFrame(), nullptr);

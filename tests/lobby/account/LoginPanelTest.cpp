@@ -7,6 +7,7 @@
 #include "lobby/LoginInRegisterFake.h"
 #include "lobby/LoginLogic.h"
 #include "platform/PlatformInterface.h"
+#include "support/SceneChecks.h"
 
 namespace accounttest {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(LoginPanelTest, FormsSwitchAndARefusedCheckStaysOnTheForm) {
     type(panel->getPasswordAgainBox(), "pw");
     panel->onRegisterClicked(nullptr);
     frame();
-    EXPECT_EQ(openDialog(), "c_m26");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m26"));
     EXPECT_TRUE(fake->requests().empty());
     EXPECT_EQ(visible(), "01111011");
     panel->onBackClicked(nullptr);
@@ -92,7 +93,7 @@ TEST_F(LoginPanelTest, ALostAnswerShowsTheConnectionMessage) {
     type(panel->getPasswordBox(), "pw");
     panel->onLoginClicked(nullptr);
     ASSERT_TRUE(deliverAll());
-    EXPECT_EQ(openDialog(), "c_m1015");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m1015"));
     EXPECT_EQ(director()->getRunningScene(), scene.get());
 }
 

@@ -3,6 +3,7 @@
 
 #include "AccountFixture.h"
 #include "lobby/ChangePasswordLayout.h"
+#include "support/SceneChecks.h"
 
 namespace accounttest {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(PasswordChangeTest, SendsTrimmedPasswordsAndHandlesEachAnswer) {
         EXPECT_EQ(queryValue(url, "newPass"), "new_2");
         ASSERT_TRUE(deliverAll());
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(UserVO::getToken(), row.token);
         EXPECT_EQ(popup->getParent() == nullptr, row.closed);
         if (!row.closed) {
@@ -102,7 +103,7 @@ TEST_F(PasswordChangeTest, RefusedInputSendsNothingAndFocusTrims) {
     type(popup->getConfirmBox(), "abd");
     popup->onChangePassClicked(nullptr);
     frame();
-    EXPECT_EQ(openDialog(), "c_m29");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m29"));
     EXPECT_TRUE(fake->requests().empty());
 
     popup->getConfirmBox()->setText("  abd \n");

@@ -5,6 +5,7 @@
 #include "AccountFixture.h"
 #include "com/security/model/ModelLocator.h"
 #include "lobby/KetSatView.h"
+#include "support/SceneChecks.h"
 #include "ui/LabelUtil.h"
 #include "ui/StringUtil.h"
 
@@ -49,7 +50,8 @@ TEST_F(SafeBoxTest, PresetsAllClearAndSendsFollowTheBalances) {
         {"withdraw tab keeps the amount", [&] { view->onClickRutGold(nullptr); }, 60000, "60.000", ""},
         {"a preset now tests the safe", [&] { tapPreset(0); }, 60000, "60.000", "t_m2"},
         {"clear", [&] { view->onClickHuy(nullptr); }, 0, "", ""},
-        {"all with the safe below the minimum", [&] { view->onClickToanbo(nullptr); }, 0, "", "x_m39"},
+        {"all with the safe below the minimum", [&] { view->onClickToanbo(nullptr); }, 0, "",
+         "Cần ít nhất 20.000 vàng."},
         {"deposit tab, all the wallet",
          [&] {
              view->onClickGuiGold(nullptr);
@@ -73,7 +75,10 @@ TEST_F(SafeBoxTest, PresetsAllClearAndSendsFollowTheBalances) {
         frame();
         EXPECT_EQ(view->getAmount(), step.amount);
         EXPECT_EQ(view->getAmountBox()->getText(), step.box);
-        EXPECT_EQ(openDialog() == step.shown || sceneShows(step.shown), true) << openDialog();
+        EXPECT_EQ(openDialog() == testsupport::messageText(step.shown) ||
+                      sceneShows(testsupport::messageText(step.shown)),
+                  true)
+            << openDialog();
         if (step.shown.empty()) {
             EXPECT_EQ(openDialog(), "");
         }
@@ -139,7 +144,7 @@ TEST_F(SafeBoxTest, PortalMovesAndTheirAnswers) {
                            eng::HttpClient::escape(ModelLocator::getVersionCode()));
         ASSERT_TRUE(deliverAll());
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), row.dialogs.back());
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialogs.back()));
         EXPECT_EQ(UserVO::getGold(), row.gold);
         EXPECT_EQ(UserVO::getKGold(), row.kgold);
         EXPECT_EQ(view->getGoldLabel()->getString(), StringUtil::formatNumber(row.gold, 3, false));

@@ -294,6 +294,7 @@ TEST_F(GameConnectionTest, AutoReconnectPriorityChain) {
     for (const ChainRow& row : rows) {
         SCOPED_TRACE(row.name);
         ConfigLoader::destroyInstance();
+        testsupport::useDevResources();
         configure(kServers, row.config);
         // The game page opens the daily gift too; only the chain's own step is looked at here.
         UserVO::setDreceive(true);

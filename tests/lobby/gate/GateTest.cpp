@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "lobby/LoginInRegisterFake.h"
+#include "support/LogCapture.h"
 #include "support/ParamName.h"
 #include "ui/LabelUtil.h"
 
@@ -299,7 +300,9 @@ TEST_F(GateTest, BackOnTheLoadingScreenRunsTheGateAgainWithoutReloadingTheSheets
     ASSERT_TRUE(frameUntil(lobbyIsUp));
     ASSERT_TRUE(LoadingLayer::isLoadPackInGame);
 
-    // A fresh cache shows whether the gate adds the sheets again.
+    // A fresh cache shows whether the gate adds the sheets again; the lobby meanwhile draws
+    // placeholders, which is what it does without them.
+    testsupport::LogCapture quiet;
     eng::SpriteFrameCache::destroyInstance();
     director()->popScene();
     frame();

@@ -11,6 +11,7 @@
 #include "lobby/HeaderLayout.h"
 #include "lobby/MenuSubItem.h"
 #include "lobby/MenuSubView.h"
+#include "support/SceneChecks.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUtil.h"
 
@@ -134,7 +135,7 @@ TEST_F(MenuSubViewTest, LogoutConfirmationOutlivesTheList) {
     frames(2);
     DialogUtil* confirm = dialog();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getText(), "c_m3022_2");
+    EXPECT_EQ(confirm->getText(), testsupport::messageText("c_m3022_2"));
     // OK is the right-hand button.
     std::vector<eng::MenuItemSprite*> buttons = eng::findAllOfType<eng::MenuItemSprite>(confirm->getMenu());
     ASSERT_EQ(buttons.size(), 2u);

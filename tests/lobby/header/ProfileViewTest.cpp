@@ -45,7 +45,7 @@ TEST_F(ProfileViewTest, OwnAndOtherCards) {
         int64_t gold;
         std::string id, safe, goldText;
     } cases[] = {
-        {1001, 5000000000, "c_m107", "2.500.000", "5.000.000.000"},
+        {1001, 5000000000, "1001", "2.500.000", "5.000.000.000"},
         {1002, -1500, "***", "***", "-1.500"},
     };
     for (const Case& c : cases) {

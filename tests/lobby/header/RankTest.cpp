@@ -15,6 +15,7 @@
 #include "lobby/RankItem.h"
 #include "lobby/RankLayout.h"
 #include "lobby/RankParser.h"
+#include "support/SceneChecks.h"
 
 namespace lobbytest {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(RankViewTest, RequestsAndAnswers) {
     list->requestTopGame("Samloc");
     frames(2);
     EXPECT_EQ(RankVO::ranks_arr.size(), 2u);
-    EXPECT_EQ(shown("c_m52"), 1u);
+    EXPECT_EQ(shown(testsupport::messageText("c_m52")), 1u);
 
     http->reset();
     http->answerPrefix("http://127.0.0.1:9/cms/production/top_gold.php?data_type=json&os=1&v=", 200,

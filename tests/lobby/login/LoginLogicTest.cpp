@@ -12,6 +12,7 @@
 #include "lobby/LoginLogic.h"
 #include "lobby/RegisterLogic.h"
 #include "platform/PlatformInterface.h"
+#include "support/SceneChecks.h"
 #include "ui/WaitingScreen.h"
 
 namespace logintest {
@@ -110,7 +111,7 @@ TEST_F(LoginLogicTest, LoginWithAnEmptyFieldAsksForBoth) {
         SCOPED_TRACE(std::string(row.user) + "/" + row.password);
         logic->login(row.user, row.password);
         frames(2);
-        EXPECT_EQ(openDialog(), "c_m23");
+        EXPECT_EQ(openDialog(), testsupport::messageText("c_m23"));
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(recorder_.calls.empty());
@@ -140,7 +141,7 @@ TEST_F(LoginLogicTest, AnswerThatCannotBeUsedIsANetworkProblem) {
         logic->login("lan", "pw");
         deliver();
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), "c_m12a");
+        EXPECT_EQ(openDialog(), testsupport::messageText("c_m12a"));
         EXPECT_EQ(recorder_.calls, (Calls{"onNetworkProblem"}));
         EXPECT_EQ(UserVO::getToken(), "old");
         EXPECT_EQ(UserVO::userId, 0);
@@ -257,7 +258,7 @@ TEST_F(LoginLogicTest, RefusedOrLostSocialLoginTellsNoDelegate) {
         logic->onFacebookLogin();
         PlatformInterface::getIns()->CallFunctionName(2, R"({"status":"OPENED","token":"fb-1"})");
         deliver();
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_TRUE(recorder_.calls.empty());
         EXPECT_EQ(UserVO::getToken(), "old");
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
@@ -307,7 +308,7 @@ TEST_F(RegisterLogicTest, FormChecksInOrder) {
     recorder_.calls.clear();
     reg->sendRegister("a", "pw", "pw");
     frames(2);
-    EXPECT_EQ(openDialog(), "c_m26");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m26"));
     EXPECT_EQ(recorder_.calls, (Calls{"onRegisterResponse:false:"}));
     EXPECT_TRUE(sent().empty());
 }
@@ -352,7 +353,7 @@ TEST_F(RegisterLogicTest, RefusedOrLostRegistration) {
         scriptAccount(row.fail, row.body);
         reg->sendRegister("new_one", "pw", "pw");
         deliver();
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(recorder_.calls, (Calls{"onRegisterResponse:false:"}));
         EXPECT_EQ(UserVO::getToken(), row.logsOut ? "" : "old");
     }

@@ -10,6 +10,7 @@
 #include "lobby/RegisterDialog.h"
 #include "lobby/RegisterDialogDelegate.h"
 #include "lobby/RegisterLogic.h"
+#include "support/SceneChecks.h"
 #include "ui/LabelUtil.h"
 
 namespace logintest {
@@ -79,7 +80,7 @@ TEST_F(RegisterDialogTest, LaysOutThreeBoxesAndTwoButtons) {
         EXPECT_EQ(row.box->getPosition().y, row.y);
         EXPECT_EQ(row.box->getContentSize().width, 470);
         EXPECT_EQ(row.box->getContentSize().height, 73);
-        EXPECT_EQ(row.box->getPlaceHolder(), row.placeholder);
+        EXPECT_EQ(row.box->getPlaceHolder(), testsupport::messageText(row.placeholder));
         EXPECT_EQ(row.box->getInputFlags(), row.flags);
         EXPECT_EQ(row.box->getMaxLength(), 20);
         EXPECT_EQ(row.box->getTouchPriority(), -2000);
@@ -105,7 +106,7 @@ TEST_F(RegisterDialogTest, RegisterButtonSendsTheFormAndSuccessTellsTheOpener) {
 TEST_F(RegisterDialogTest, RefusedFormLeavesTheDialogOpen) {
     fill("x", "pw", "pw");
     tap(dialog->getRegisterButton());
-    EXPECT_EQ(openDialog(), "c_m26");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m26"));
     EXPECT_TRUE(http->requests().empty());
     EXPECT_EQ(opener.successes, 0);
     EXPECT_EQ(dialog->getParent(), scene_.get());

@@ -18,6 +18,7 @@
 #include "minigames/minipoker/MP_RankView.h"
 #include "minigames/minipoker/MP_Tutorial.h"
 #include "minigames/minipoker/RankCell.h"
+#include "support/SceneChecks.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/StringUtil.h"
 
@@ -181,7 +182,7 @@ TEST_F(MiniPokerReplayTest, ARefusedSpinBringsTheReelToRestOnTheLastCards) {
         EXPECT_EQ(spinsSent(), ++sent);
         ASSERT_TRUE(view->getReel()->isRolling());
         replay(Body(8724).byte(c.first));
-        EXPECT_EQ(tips(c.second), c.first == 0 ? 2 : 1);
+        EXPECT_EQ(tips(testsupport::messageText(c.second)), c.first == 0 ? 2 : 1);
         EXPECT_FALSE(view->getReel()->isRolling());
         EXPECT_EQ(shownCards(), (std::vector<int>{10, 20, 30, 40, 50}));
         frame();  // spins are possible again
@@ -194,7 +195,7 @@ TEST_F(MiniPokerReplayTest, NotEnoughGoldShowsTheToastAndSendsNothing) {
     tap(view->getBetButton(1));  // 1,000
     EXPECT_EQ(view->getSelectedLevel(), 1);
     tap(view->getLever());
-    EXPECT_EQ(tips("mp_12"), 1);
+    EXPECT_EQ(tips(testsupport::messageText("mp_12")), 1);
     EXPECT_EQ(spinsSent(), 0);
     EXPECT_FALSE(view->getReel()->isRolling());
 }
@@ -205,7 +206,7 @@ TEST_F(MiniPokerReplayTest, ChipsAtAPokerTableAreNoGoldToSpinWith) {
     PokerData::pokerGold = 600;
     tap(view->getBetButton(1));  // 1,000 of the 900 left
     tap(view->getLever());
-    EXPECT_EQ(tips("mp_12"), 1);
+    EXPECT_EQ(tips(testsupport::messageText("mp_12")), 1);
     EXPECT_EQ(spinsSent(), 0);
 }
 
@@ -352,9 +353,10 @@ TEST_F(MiniPokerReplayTest, PayoutTablePopup) {
     ASSERT_EQ(tutorials.size(), 1u);
     MP_Tutorial* t = tutorials[0];
     ASSERT_EQ(t->rowCount(), 2u);  // rows from the third on
-    EXPECT_EQ(t->getRowLabels(0)[0]->getString(), "mp_4_2");
+    EXPECT_EQ(t->getRowLabels(0)[0]->getString(), testsupport::messageText("mp_4_2"));
     EXPECT_EQ(t->getRowLabels(0)[1]->getString(), StringUtil::formatNumber(5000, 3, false));
-    EXPECT_EQ(t->getRowLabels(1)[1]->getString(), "mp_5");  // -1 stands for the jackpot
+    EXPECT_EQ(t->getRowLabels(1)[1]->getString(),
+              testsupport::messageText("mp_5"));  // -1 stands for the jackpot
     // Two rows show only the headers.
     std::vector<st_MP_Config> two(2);
     eng::RefPtr<MP_Tutorial> small(MP_Tutorial::create(two));

@@ -33,6 +33,7 @@
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "support/SceneChecks.h"
 #include "ui/NumberLabelUtil.h"
 #include "ui/SocketSend.h"
 #include "ui/TextScroll.h"
@@ -148,7 +149,9 @@ TEST_F(TaiXiuSocketTest, AGameFromTheLobbyBetsBothSidesSeesTheDiceAndThePayout) 
     tap(tai->getKeyBoard()->getChip(1));
     tap(tai->getKeyBoard()->getChip(7));  // 10,000,000
     EXPECT_EQ(tai->getAmount(), 15000);
-    EXPECT_FALSE(eng::findByText(eng::Director::getInstance()->getRunningScene(), "t_m2").empty());
+    EXPECT_FALSE(
+        eng::findByText(eng::Director::getInstance()->getRunningScene(), testsupport::messageText("t_m2"))
+            .empty());
     tap(tai->getOkButton());
     ASSERT_TRUE(stepUntil([&] { return v->getOwnLabel(0)->getNumber() == 15000; }));
 

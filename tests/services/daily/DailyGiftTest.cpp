@@ -9,6 +9,7 @@
 #include "services/PortalSpinner.h"
 #include "services/thuongngayView.h"
 #include "services/thuongngayitem.h"
+#include "support/SceneChecks.h"
 #include "tests/services/payment/PaymentFixture.h"
 
 namespace paymenttest {
@@ -120,7 +121,7 @@ TEST_F(DailyGift, ClaimAnswersAndWhatFollows) {
         ASSERT_TRUE(deliverAll());
         frame();
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(UserVO::getDreceive(), row.taken);
         EXPECT_EQ(UserVO::gold, row.gold);
         const auto& dialogs = DialogManager::getIns()->getDialogs();

@@ -6,6 +6,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "services/GiftCodeView.h"
 #include "services/VoteView.h"
+#include "support/SceneChecks.h"
 #include "tests/services/payment/PaymentFixture.h"
 
 namespace paymenttest {
@@ -123,7 +124,7 @@ TEST_F(EventRewards, ClaimAnswers) {
             EXPECT_TRUE(button->isEnabled());
         }
         if (!row.toast.empty()) {
-            EXPECT_TRUE(sceneShows(row.toast));
+            EXPECT_TRUE(sceneShows(testsupport::messageText(row.toast)));
         }
         ASSERT_EQ(hostCalls.size(), row.hostCall.empty() ? 0u : 1u);
         if (!row.hostCall.empty()) {
@@ -160,7 +161,7 @@ TEST_F(EventRewards, GiftCodeIsSentAsTyped) {
         frame();
         EXPECT_EQ(popup->getParent() == nullptr, row.sent);
         if (!row.sent) {
-            EXPECT_EQ(openDialog(), "x_m27");
+            EXPECT_EQ(openDialog(), testsupport::messageText("x_m27"));
             EXPECT_TRUE(fake->requests().empty());
             popup->removeFromParent();
             continue;

@@ -9,6 +9,7 @@
 #include "services/HistoryDetail.h"
 #include "services/HistoryView.h"
 #include "services/TitleView2.h"
+#include "support/SceneChecks.h"
 #include "tests/services/payment/PaymentFixture.h"
 
 namespace paymenttest {
@@ -73,7 +74,7 @@ TEST_F(Exchange, ChecksAndThePortalRequest) {
         frame();
         if (!row.dialog.empty()) {
             EXPECT_TRUE(fake->requests().empty());
-            EXPECT_EQ(openDialog(), row.dialog);
+            EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         } else {
             ASSERT_EQ(fake->requests().size(), 1u);
             const std::string url = fake->requests()[0].url;
@@ -91,12 +92,13 @@ TEST_F(Exchange, ChecksAndThePortalRequest) {
 
 TEST_F(Exchange, PickingAPrizeShowsItsCostOnly) {
     eng::RefPtr<GiftCard> form = open();
-    EXPECT_EQ(form->getCostBox()->getPlaceHolder(), "t_m17");
+    EXPECT_EQ(form->getCostBox()->getPlaceHolder(), testsupport::messageText("t_m17"));
     pick(form->getPrizeBox(), 1);
-    EXPECT_EQ(form->getCostBox()->getPlaceHolder(), "t_m17" + std::string("2.500.000.000"));
+    EXPECT_EQ(form->getCostBox()->getPlaceHolder(),
+              testsupport::messageText("t_m17") + std::string("2.500.000.000"));
     form->onBtnClicked(nullptr);
     frame();
-    EXPECT_EQ(openDialog(), "c_ca_5");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_ca_5"));
     EXPECT_EQ(form->getPriceTable()->getRows().size(), 2u);
 }
 
@@ -216,7 +218,7 @@ TEST_F(Exchange, TopUpFromAnExchangedCard) {
     again->setContent(card(1));
     again->onCopyClicked(nullptr);
     frame();
-    EXPECT_EQ(openDialog(), "x_m42");
+    EXPECT_EQ(openDialog(), testsupport::messageText("x_m42"));
     EXPECT_NE(scene->getChildByTag(HistoryDetail::kTag), nullptr);
     EXPECT_TRUE(fake->requests().empty());
 }

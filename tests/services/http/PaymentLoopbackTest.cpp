@@ -9,6 +9,7 @@
 #include "services/HistoryDetail.h"
 #include "services/HistoryView.h"
 #include "services/VendorPayment.h"
+#include "support/SceneChecks.h"
 
 namespace servicestest {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PaymentLoopback, CardTopUpOverThePortal) {
         if (row.expire) services.expireSessions();
         send(form.get(), row.pin, " SER-1\t");
         ASSERT_TRUE(deliverAll());
-        EXPECT_TRUE(dialogShows(row.dialog)) << openDialog();
+        EXPECT_TRUE(dialogShows(testsupport::messageText(row.dialog))) << openDialog();
         EXPECT_EQ(UserVO::gold, row.gold);
         EXPECT_EQ(services.account(lan).gold, kStartGold + PortalServices::kCardGold);
     }
@@ -102,7 +103,7 @@ TEST_F(PaymentLoopback, ExchangeThenItsHistoryEntryLoadsTheCard) {
     EXPECT_EQ(HistoryVO::data[0].pin, "DEVPIN1");
     auto* row = dynamic_cast<HistoryItem*>(list->getTable()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getPrizeLabel()->getString(), "Viettel 50.000c_vnd");
+    EXPECT_EQ(row->getPrizeLabel()->getString(), "Viettel 50.000" + testsupport::messageText("c_vnd"));
     ASSERT_TRUE(row->getDetailButton()->isVisible());
     row->detailOnClick(nullptr);
     auto* detail = dynamic_cast<HistoryDetail*>(scene->getChildByTag(HistoryDetail::kTag));

@@ -9,6 +9,7 @@
 #include "services/EmailItem.h"
 #include "services/EmailView.h"
 #include "services/PortalSpinner.h"
+#include "support/SceneChecks.h"
 #include "tests/services/payment/PaymentFixture.h"
 #include "ui/LabelUtil.h"
 
@@ -76,7 +77,7 @@ TEST_F(Mail, ListAnswers) {
         ASSERT_TRUE(deliverAll());
         frame();
         EXPECT_FALSE(PortalSpinner::isShown(box.get()));
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(EmailVO::emailData.size(), row.records);
         EXPECT_EQ(box->numberOfCellsInTableView(box->getTable()), row.records);
         EXPECT_EQ(box->getEmptyLabel()->isVisible(), row.empty);
@@ -176,7 +177,7 @@ TEST_F(Mail, DetailAnswers) {
         ASSERT_EQ(fake->requests().size(), 1u);
         ASSERT_TRUE(deliverAll());
         frame();
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(detailOf(box.get()) != nullptr, row.opened);
         EXPECT_EQ(EmailVO::emailData[0].isLoadDetail, row.opened);
         EXPECT_TRUE(box->getTable()->isTouchEnabled());

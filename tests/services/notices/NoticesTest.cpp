@@ -7,6 +7,7 @@
 #include "services/NewsItem.h"
 #include "services/NewsView.h"
 #include "services/PortalSpinner.h"
+#include "support/SceneChecks.h"
 #include "tests/services/payment/PaymentFixture.h"
 #include "ui/LabelUtil.h"
 
@@ -83,7 +84,7 @@ TEST_F(Notices, ListAnswers) {
         EXPECT_EQ(fake->requests()[0].tag, "news_list");
         ASSERT_TRUE(deliverAll());
         frame();
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(NewsVO::notifyData.size(), row.records);
         EXPECT_EQ(view->getEmptyLabel()->isVisible(), row.empty);
         EXPECT_EQ(NewsVO::isRequestListNotify, row.fetched);

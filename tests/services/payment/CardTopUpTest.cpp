@@ -10,6 +10,7 @@
 #include "services/TitleItem2.h"
 #include "services/TitleView2.h"
 #include "services/VendorPayment.h"
+#include "support/SceneChecks.h"
 
 namespace paymenttest {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(CardTopUp, PortalRoadChecksAndParameters) {
         EXPECT_NE(form->getParent(), nullptr);
         if (!row.dialog.empty()) {
             EXPECT_TRUE(fake->requests().empty());
-            EXPECT_EQ(openDialog(), row.dialog);
+            EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
             form->removeFromParent();
             continue;
         }
@@ -129,12 +130,12 @@ TEST_F(CardTopUp, AnotherVendorDropsTheAmountPick) {
     // The second vendor has one amount: the old third row does not exist any more.
     pick(form->getVendorBox(), 1);
     EXPECT_EQ(form->getAmountBox()->selectedIndex, -1);
-    EXPECT_EQ(form->getAmountBox()->getBoxLabel()->getString(), "t_m16");
+    EXPECT_EQ(form->getAmountBox()->getBoxLabel()->getString(), testsupport::messageText("t_m16"));
     type(form->getPinBox(), "1");
     type(form->getSerialBox(), "2");
     form->onBtnClicked(nullptr);
     frame();
-    EXPECT_EQ(openDialog(), "c_ca_6");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_ca_6"));
     EXPECT_TRUE(fake->requests().empty());
     // A vendor with no amounts leaves nothing to pick.
     PaymentVO::listVendor.push_back({9, "Vina"});
@@ -173,7 +174,7 @@ TEST_F(CardTopUp, PortalAnswers) {
         EXPECT_TRUE(WaitingScreen::isDisableTouch);
         ASSERT_TRUE(deliverAll());
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(UserVO::gold, row.gold);
         form->removeFromParent();
     }
@@ -200,7 +201,7 @@ TEST_F(CardTopUp, PriceTableAndPackagesOverArraysOfAnyLength) {
         if (n > 0) {
             auto* first = dynamic_cast<TitleItem2*>(table->tableCellAtIndex(table->getTable(), 0));
             ASSERT_NE(first, nullptr);
-            EXPECT_EQ(first->getPriceLabel()->getString(), "10.000c_vnd");
+            EXPECT_EQ(first->getPriceLabel()->getString(), "10.000" + testsupport::messageText("c_vnd"));
             EXPECT_EQ(first->getGoldLabel()->getString(), "12.000");
         }
         form->removeFromParent();
@@ -236,7 +237,7 @@ TEST_F(CardTopUp, InAppButtonAndPackages) {
         const auto popups = eng::findAllOfType<PaymentPopupView>(form.get());
         ASSERT_EQ(popups.size(), row.popup ? 1u : 0u);
         if (!row.popup) {
-            EXPECT_TRUE(sceneShows("c_m122"));
+            EXPECT_TRUE(sceneShows(testsupport::messageText("c_m122")));
         } else {
             PaymentPopupView* popup = popups[0];
             EXPECT_EQ(popup->getGoldLabels().size(), 5u);

@@ -9,6 +9,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "support/LogCapture.h"
 #include "ui/ButtonUtil.h"
 #include "ui/EffectUtil.h"
 #include "ui/MessageTipUtil.h"
@@ -124,6 +125,7 @@ TEST_F(ToastAndButtonTest, PressedLooks) {
 }
 
 TEST_F(ToastAndButtonTest, ThreeStateNames) {
+    testsupport::LogCapture quiet;  // only the names are looked at: the pictures are no set's
     MenuItemSprite* three = ButtonUtil::createButtonWithImage3State("btn_ok", nullptr, nullptr);
     MenuItemSprite* two = ButtonUtil::createButtonWithImage(std::string("btn_ok"), nullptr, nullptr);
     auto name = [](Node* n) { return static_cast<Sprite*>(n)->getDisplayName(); };

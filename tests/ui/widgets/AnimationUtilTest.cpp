@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/AnimationUtil.h"
 #include "ui/SceneCommon.h"
@@ -69,6 +70,7 @@ private:
 };
 
 TEST_F(AnimationUtilTest, DictionariesAndFrameSetsByDirection) {
+    testsupport::LogCapture quiet;  // frame names of a set this one does not hold
     AnimationUtil* util = AnimationUtil::getInstance();
     ASSERT_NE(util->getObjectOffsetLocDic().count("lamp"), 0u);
     EXPECT_EQ(util->getObjectOffsetLocDic().at("lamp").text, "{30,-12}");

@@ -5,6 +5,7 @@
 
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "support/LogCapture.h"
 #include "ui/LabelUtil.h"
 #include "ui/RadioMenu.h"
 #include "ui/SelectBoxUtil.h"
@@ -94,6 +95,8 @@ TEST_F(ChoiceWidgetsTest, DisablingTheCurrentTabOfTwoSelectsTheOther) {
 
 class SelectBoxTest : public ChoiceWidgetsTest {
 protected:
+    // The box's frame is a picture only this test names; its placeholder is enough here.
+    testsupport::LogCapture quiet;
     void SetUp() override {
         ChoiceWidgetsTest::SetUp();
         owner.reset(new Owner());

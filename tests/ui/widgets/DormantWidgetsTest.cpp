@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/views/ScrollView.h"
+#include "support/LogCapture.h"
 #include "ui/CShake.h"
 #include "ui/CoverLayer.h"
 #include "ui/EffectUtil.h"
@@ -162,6 +163,7 @@ TEST_F(DormantWidgetsTest, SlideDownTipTimesItsStayByPasses) {
 }
 
 TEST_F(DormantWidgetsTest, ScrollBarThumbFollowsTheViewShare) {
+    testsupport::LogCapture quiet;  // nothing uses the bar's pictures, so no set has them
     struct Row {
         float view, content, thumb;
     };

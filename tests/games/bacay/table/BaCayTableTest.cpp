@@ -15,6 +15,7 @@
 #include "games/table/GameProfile.h"
 #include "games/table/StartButton.h"
 #include "support/RecordingScreenPort.h"
+#include "support/SceneChecks.h"
 
 namespace bacay_test {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(BaCayTable, GoldChecksGuardTheChickenPotAndTheSideBets) {
         sent.clear();
         view()->onChickenBtnClicked(nullptr);
         EXPECT_EQ(sentCommands(), row.chickenSent ? std::vector<int>{3302} : std::vector<int>{});
-        EXPECT_EQ(tipShown("t_m2"), !row.chickenSent);
+        EXPECT_EQ(tipShown(testsupport::messageText("t_m2")), !row.chickenSent);
         if (row.banker == 0) continue;
         view()->onBetExtraBtnClicked(view()->getBetExtraToggle());
         EXPECT_EQ(view()->getBetExtraToggle()->getTag(), row.panelOpens ? 0 : 1);
@@ -281,6 +282,37 @@ TEST_F(BaCayTable, SideBetButtonsFollowTheSeatStatus) {
     }
     s->setBetExtraStatus(BaCayDeck::BE_INVITING, 0);
     EXPECT_FALSE(s->getLevelButton(0)->getLabel()->isVisible());
+}
+
+// At 16:9 the offer over each of the six seats, with its caption, stays inside the window and
+// under the table bar, where it can be seen and tapped.
+TEST_F(BaCayTable, SideBetOffersStayUnderTheTableBar) {
+    deliver(joinBody(0, {1, 1, 1, 1, 1, 1},
+                     {{11, "Me", 100000},
+                      {12, "Binh", 100000},
+                      {13, "Chi", 100000},
+                      {14, "Dung", 100000},
+                      {15, "Lan", 100000},
+                      {16, "Hoa", 100000}}));
+    ASSERT_NE(view(), nullptr);
+    auto worldBox = [](eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        return node->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, size.width, size.height));
+    };
+    const float bar = worldBox(view()->getTableInfoView()->getQuitButton()).getMinY();
+    for (int chair = 1; chair < 6; ++chair) {
+        SCOPED_TRACE(chair);
+        BaCayDeck* s = seat(chair);
+        ASSERT_NE(s, nullptr);
+        eng::MenuItem* accept = s->getAcceptButton();
+        float bottom = worldBox(accept).getMinY(), top = worldBox(accept).getMaxY();
+        for (eng::Node* child : accept->getChildren()) {
+            bottom = std::min(bottom, worldBox(child).getMinY());
+            top = std::max(top, worldBox(child).getMaxY());
+        }
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(top, bar);
+    }
 }
 
 TEST_F(BaCayTable, SideBetsAreInvitedAnsweredAndDebited) {
@@ -574,7 +606,8 @@ TEST_F(BaCayTable, BetErrorsShowTheirMessagesAndOthersNothing) {
         int code;
         std::vector<std::string> events;
     };
-    for (const Row& row : {Row{1, {"dialog:t_m2"}}, Row{2, {"dialog:t_m3"}}, Row{0, {}}, Row{7, {}}}) {
+    for (const Row& row : {Row{1, {"dialog:" + testsupport::messageText("t_m2")}},
+                           Row{2, {"dialog:" + testsupport::messageText("t_m3")}}, Row{0, {}}, Row{7, {}}}) {
         deliver(Body(3313).byte(0).byte(row.code));
         EXPECT_EQ(port.events, row.events) << row.code;
         port.events.clear();

@@ -27,6 +27,7 @@
 #include "games/table/TableCommandIds.h"
 #include "minigames/taixiu/TX_HelpPopup.h"
 #include "minigames/taixiu/TX_HistoryItemTK.h"
+#include "support/SceneChecks.h"
 #include "ui/ImageSync.h"
 #include "ui/NumberLabelUtil.h"
 
@@ -257,7 +258,7 @@ TEST_F(BaCayNguHanhTableTest, JoiningMidRoundRestoresOrReplays) {
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->getSlot(0)->getCards().size(), row.cardsAtOnce);
         EXPECT_EQ(table->isWaitShown(), row.wait);
-        EXPECT_EQ(table->getStatusLabel()->getString(), row.status);
+        EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText(row.status));
         const bool faceUp = row.cardsAtOnce && table->getSlot(0)->getCards()[0]->getScale() > 0;
         EXPECT_EQ(faceUp, row.cardsAtOnce > 0 && (row.phase != 1 || row.seconds <= 7));
     }

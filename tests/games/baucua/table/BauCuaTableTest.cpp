@@ -20,6 +20,7 @@
 #include "games/table/TableInfoView.h"
 #include "lobby/ProfileView.h"
 #include "lobby/RankIngame.h"
+#include "support/SceneChecks.h"
 #include "ui/BonusNum.h"
 #include "ui/NumberLabelUtil.h"
 
@@ -123,7 +124,7 @@ TEST_F(BauCuaTableTest, RoomInfoOpensTheTableOnceAndRefillsIt) {
     EXPECT_EQ(table->getSeat()->getShownMoney(), 50000);
     EXPECT_EQ(table->getBetView()->getBetsValue(), (std::vector<int32_t>{1000, 5000}));
     // Phase 1 shows the wait text but betting stays open; the ring assumes a 20 s phase.
-    EXPECT_EQ(table->getStatusLabel()->getString(), "t_m75");
+    EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText("t_m75"));
     EXPECT_TRUE(table->isBetAllowed());
     frame();
     EXPECT_NEAR(table->getRing()->getPercentage(), 80, 1);
@@ -141,7 +142,7 @@ TEST_F(BauCuaTableTest, RoomInfoOpensTheTableOnceAndRefillsIt) {
     EXPECT_EQ(view(), table);
     EXPECT_EQ(director()->getSceneCount(), scenes);
     EXPECT_EQ(table->getSeat()->getShownMoney(), 42000);
-    EXPECT_EQ(table->getStatusLabel()->getString(), "t_m74");
+    EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText("t_m74"));
 }
 
 TEST_F(BauCuaTableTest, DoorTouchesSendTheChipValueOnlyWhileBettingIsOpen) {
@@ -156,7 +157,7 @@ TEST_F(BauCuaTableTest, DoorTouchesSendTheChipValueOnlyWhileBettingIsOpen) {
     EXPECT_EQ(sentCount(ids::kBet), 0u);
     advance(2.1f);  // the shake is over
     EXPECT_TRUE(table->isBetAllowed());
-    EXPECT_EQ(table->getStatusLabel()->getString(), "t_m74");
+    EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText("t_m74"));
     director()->tapNode(table->getBetView()->getChip(2));
     frame();
     EXPECT_EQ(table->getBetView()->getSelectedIndex(), 2);
@@ -212,7 +213,7 @@ TEST_F(BauCuaTableTest, ResultShowsTheFacesBlinksTheDoorsAndGrowsTheHistory) {
     for (auto* s : table->getBowl()->getShown()) shown.push_back(s->getDisplayName());
     EXPECT_EQ(shown,
               (std::vector<std::string>{"game/baucua/r2.png", "game/baucua/r2.png", "game/baucua/r5.png"}));
-    EXPECT_EQ(table->getStatusLabel()->getString(), "t_m92");
+    EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText("t_m92"));
     EXPECT_EQ(table->getHistoryView()->getRounds().size(), 4u);
     EXPECT_EQ(count("dice"), 1u);
     advance(4.4f);
@@ -299,8 +300,8 @@ TEST_F(BauCuaTableTest, LeavingSetsTheLobbysQuitFlagAStayClearsItAndTheLeftAnswe
     deliver(listener, leave);
     EXPECT_EQ(port.events, (testsupport::RecordingScreenPort::Events{"cover:stop", "lobbyQuit:1",
                                                                      "lobbyQuit:0", "lobbyQuit:1"}));
-    EXPECT_TRUE(shows("c_m1035"));
-    EXPECT_TRUE(shows("c_m1036"));
+    EXPECT_TRUE(shows(testsupport::messageText("c_m1035")));
+    EXPECT_TRUE(shows(testsupport::messageText("c_m1036")));
     deliver(listener, Body(ids::kLeftRoom));
     frame();
     EXPECT_EQ(view(), nullptr);

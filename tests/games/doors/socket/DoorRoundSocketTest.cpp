@@ -29,6 +29,7 @@
 #include "support/FrameWait.h"
 #include "support/ModuleTest.h"
 #include "support/RecordingScreenPort.h"
+#include "support/SceneChecks.h"
 #include "ui/NumberLabelUtil.h"
 
 namespace {
@@ -198,11 +199,11 @@ TEST_P(DoorRoundSocketTest, AWholeRoundWithTouchesThroughToLeaving) {
         tap(t.doorButton(g.doorA));
         ASSERT_TRUE(stepUntil([&] { return t.ownTotal(g.doorA) == 10000; }));
         t.quit();
-        ASSERT_TRUE(stepUntil([&] { return shows("c_m1036"); }));
+        ASSERT_TRUE(stepUntil([&] { return shows(testsupport::messageText("c_m1036")); }));
 
         // The betting time runs out on the server: the result, the payout and the gold.
         server->advanceTables(20.5);
-        ASSERT_TRUE(stepUntil([&] { return shows("t_m92"); }));
+        ASSERT_TRUE(stepUntil([&] { return shows(testsupport::messageText("t_m92")); }));
         const int32_t expectedGold = replayedGold(g.key);
         ASSERT_TRUE(stepUntil([&] { return UserVO::getGold() == expectedGold; }));
         eng::Director::getInstance()->advance(6, 1.0f / 60);

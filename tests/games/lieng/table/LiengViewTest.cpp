@@ -100,6 +100,26 @@ TEST_F(LiengViewTest, BetPlatesStandClearOfTheOpponentFrames) {
     }
 }
 
+// The felt is taller than the window; the seats and the turn buttons still stand inside it.
+TEST_F(LiengViewTest, SeatsAndButtonsStandInsideTheWindow) {
+    joinTable();
+    const Size window = director()->getWinSize();
+    ASSERT_GT(view()->getBackground()->getContentSize().height, window.height);
+    const Rect inside(0, 0, window.width, window.height);
+    auto worldBox = [](Node* node) {
+        const Size size = node->getContentSize();
+        return node->nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
+    };
+    auto within = [&](const Rect& box) {
+        return box.getMinX() >= inside.getMinX() && box.getMinY() >= inside.getMinY() &&
+               box.getMaxX() <= inside.getMaxX() && box.getMaxY() <= inside.getMaxY();
+    };
+    for (int position = 0; position < 6; ++position)
+        EXPECT_TRUE(within(worldBox(view()->getDeck(position)))) << "seat at position " << position;
+    for (int button = 0; button < LiengGameView::kButtons; ++button)
+        EXPECT_TRUE(within(worldBox(view()->getButton(button)))) << "button " << button;
+}
+
 TEST_F(LiengViewTest, TheDealTakesTheAnteAndShowsOnlyMyFaces) {
     joinTable();
     startHand();

@@ -206,8 +206,8 @@ TEST_F(PokerTableViewTest, QuitWaitsForTheHandOnlyWhileOneRuns) {
         for (int i = 0; i < row.presses; ++i) view()->onQuitButtonClick(nullptr);
         frame();
         EXPECT_EQ(sentSince(from), row.sent);
-        EXPECT_EQ(tips("c_m1036"), row.onTips);
-        EXPECT_EQ(tips("c_m1035"), row.offTips);
+        EXPECT_EQ(tips(testsupport::messageText("c_m1036")), row.onTips);
+        EXPECT_EQ(tips(testsupport::messageText("c_m1035")), row.offTips);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
+#include "support/SceneChecks.h"
 
 using namespace eng;
 
@@ -78,7 +79,7 @@ TEST_F(SAMHandTest, ThePlayButtonChecksWithSamsRulesAndTheWholeHand) {
         }
         press(hand->getPlayButton());
         if (row.toast) {
-            EXPECT_GT(toasts(row.toast), 0u);
+            EXPECT_GT(toasts(testsupport::messageText(row.toast)), 0u);
             EXPECT_TRUE(sent.empty());
         } else {
             ASSERT_EQ(sentCommands(), std::vector<int>({3021}));
@@ -100,7 +101,7 @@ TEST_F(SAMHandTest, ThePlayThatWouldLeaveOnlyTwosIsRefused) {
     ASSERT_EQ(hand->getCards().size(), 4u);
     tapId(25);
     press(hand->getPlayButton());
-    EXPECT_GT(toasts("c_m3023"), 0u);
+    EXPECT_GT(toasts(testsupport::messageText("c_m3023")), 0u);
     EXPECT_TRUE(sent.empty());
 }
 

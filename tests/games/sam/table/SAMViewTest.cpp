@@ -16,6 +16,7 @@
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNOpponentHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
+#include "support/SceneChecks.h"
 
 using namespace eng;
 
@@ -117,7 +118,8 @@ TEST_F(SAMViewTest, TransitionsThroughAHand) {
          },
          [&] {
              EXPECT_EQ(sentCommands(), std::vector<int>({3002}));
-             EXPECT_FALSE(findByText(director()->getRunningScene(), "c_m2502_2").empty());
+             EXPECT_FALSE(
+                 findByText(director()->getRunningScene(), testsupport::messageText("c_m2502_2")).empty());
          }},
         {"Binh's cards are shown with the penalty cards picked out",
          [&] { deliver(Body(3028).intv(1).intv(6).byteList(binhLeft)); },

@@ -22,6 +22,7 @@
 #include "games/table/TableInfoView.h"
 #include "minigames/MiniGameButton.h"
 #include "minigames/minipoker/MiniPokerButton.h"
+#include "support/SceneChecks.h"
 #include "ui/ChatButton.h"
 #include "ui/ChatLayout.h"
 #include "ui/ChatView.h"
@@ -383,14 +384,17 @@ TEST_F(BaseFrameTest, LeavingDuringAHandWaitsForItsEnd) {
         SCOPED_TRACE(r.name);
         TestController controller(nullptr);
         sent.clear();
-        const size_t onBefore = countText("c_m1036"), offBefore = countText("c_m1035");
+        const size_t onBefore = countText(testsupport::messageText("c_m1036")),
+                     offBefore = countText(testsupport::messageText("c_m1035"));
         for (bool running : r.presses) {
             controller.requestLeave(running);
             frame();
         }
         std::vector<std::string> tips;
-        for (size_t i = onBefore; i < countText("c_m1036"); ++i) tips.push_back("c_m1036");
-        for (size_t i = offBefore; i < countText("c_m1035"); ++i) tips.push_back("c_m1035");
+        for (size_t i = onBefore; i < countText(testsupport::messageText("c_m1036")); ++i)
+            tips.push_back("c_m1036");
+        for (size_t i = offBefore; i < countText(testsupport::messageText("c_m1035")); ++i)
+            tips.push_back("c_m1035");
         std::vector<std::string> expected = r.tips;
         std::sort(expected.begin(), expected.end(), std::greater<>());
         EXPECT_EQ(tips, expected);
@@ -407,7 +411,7 @@ TEST_F(BaseFrameTest, LeavingDuringAHandWaitsForItsEnd) {
     tlmn.setLeaveTips("c_m2502_2", "c_m2502_1");
     tlmn.requestLeave(true);
     frame();
-    EXPECT_FALSE(findByText(director()->getRunningScene(), "c_m2502_2").empty());
+    EXPECT_FALSE(findByText(director()->getRunningScene(), testsupport::messageText("c_m2502_2")).empty());
 }
 
 }  // namespace

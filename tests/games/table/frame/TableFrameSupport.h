@@ -36,6 +36,7 @@ protected:
     // The module reset in the middle of a test, which also takes the recorders away.
     void resetModule() {
         ModuleState::resetForTests();
+        testsupport::useDevResources();
         installRecorders();
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "games/tlmn/TLMNCard.h"
 #include "games/tlmn/TLMNHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
+#include "support/SceneChecks.h"
 
 using namespace eng;
 
@@ -178,7 +179,7 @@ TEST_F(TLMNHandTest, RefusedPlaysShowWhyAndSendNothing) {
         SCOPED_TRACE(row.name);
         for (int id : row.ids) hand->selectCard(indexOf(id), true);
         press(hand->getPlayButton());
-        EXPECT_EQ(toasts(row.toast), 1u);
+        EXPECT_EQ(toasts(testsupport::messageText(row.toast)), 1u);
         EXPECT_TRUE(sent.empty());
         EXPECT_TRUE(hand->getSelection().empty());
         advance(4);

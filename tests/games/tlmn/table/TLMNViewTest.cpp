@@ -17,6 +17,7 @@
 #include "games/tlmn/TLMNOpponentHand.h"
 #include "games/tlmn/TLMNThrowsCard.h"
 #include "lobby/ProfileView.h"
+#include "support/SceneChecks.h"
 
 using namespace eng;
 
@@ -188,9 +189,9 @@ TEST_F(TLMNViewTest, QuitDuringAHandTogglesAndLeavesRightAfterIt) {
     const size_t before = sent.size();
     MenuItemSprite* quit = view()->getTableInfoView()->getQuitButton();
     tap(quit);
-    EXPECT_EQ(toasts("c_m2502_2"), 1u);
+    EXPECT_EQ(toasts(testsupport::messageText("c_m2502_2")), 1u);
     tap(quit);
-    EXPECT_EQ(toasts("c_m2502_1"), 1u);
+    EXPECT_EQ(toasts(testsupport::messageText("c_m2502_1")), 1u);
     EXPECT_EQ(sentSince(before), std::vector<int>{});
     tap(quit);
     results({1, 2});

@@ -20,6 +20,7 @@
 #include "games/xocdia/XocDiaReceiveTraLaiTienTaiCua.h"
 #include "games/xocdia/XocDiaRoad.h"
 #include "support/GamePacketFixtures.h"
+#include "support/ModuleTest.h"
 
 using namespace gamepackets;
 namespace ids = XocDiaCommandIds;
@@ -232,7 +233,9 @@ TEST_F(XocDiaTableTest, BankerChangeTipsOnceAndSendersWriteTheirInts) {
     EXPECT_EQ(c->numPlayerSit(), 2);
 }
 
-TEST(XocDiaRefusals, TipTexts) {
+class XocDiaRefusals : public testsupport::ModuleTest {};
+
+TEST_F(XocDiaRefusals, TipTexts) {
     struct Row {
         bool reg;
         int code;

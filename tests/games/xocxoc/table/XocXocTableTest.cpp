@@ -15,6 +15,7 @@
 #include "games/xocxoc/XD_HistoryView.h"
 #include "games/xocxoc/XD_SlotItem.h"
 #include "games/xocxoc/XocXocCommandIds.h"
+#include "support/SceneChecks.h"
 #include "ui/NumberLabelUtil.h"
 
 using namespace doortable;
@@ -130,7 +131,7 @@ TEST_F(XocXocTableTest, ResultByteGivesCoinsAndBlinkingDoors) {
         SCOPED_TRACE(row.r);
         eng::random().seed(row.r + 7);
         deliver(listener, result(row.r, {1, 0}));
-        EXPECT_EQ(table->getStatusLabel()->getString(), "t_m92");
+        EXPECT_EQ(table->getStatusLabel()->getString(), testsupport::messageText("t_m92"));
         if (row.red < 0) {
             EXPECT_TRUE(table->getCoins().empty());
         } else {

@@ -16,6 +16,7 @@
 #include "lobby/KetSatView.h"
 #include "lobby/LoginLogic.h"
 #include "support/LoopbackHttp.h"
+#include "support/SceneChecks.h"
 #include "tests/lobby/account/AccountFixture.h"
 #include "tests/lobby/login/LoginFixture.h"
 #include "ui/LabelUtil.h"
@@ -70,7 +71,7 @@ TEST_F(AccountDevPortalTest, APasswordChangeStoresTheNewTokenAndTheNewPasswordLo
     type(popup->getConfirmBox(), "neu_2");
     popup->onChangePassClicked(nullptr);
     ASSERT_TRUE(deliverAll());
-    EXPECT_EQ(openDialog(), "t_m49");
+    EXPECT_EQ(openDialog(), testsupport::messageText("t_m49"));
     EXPECT_EQ(popup->getParent(), nullptr);
     const std::string after = UserVO::getToken();
     EXPECT_NE(after, before);

@@ -20,6 +20,7 @@
 #include "lobby/login/LoginFixture.h"
 #include "support/FrameWait.h"
 #include "support/LoopbackHttp.h"
+#include "support/SceneChecks.h"
 
 namespace logintest {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(LoginDevPortalTest, RegistrationOpensASessionAndATakenNameIsRefused) {
 
     reg->sendRegister("moi_1", "pw", "pw");
     ASSERT_TRUE(deliverAll());
-    EXPECT_EQ(openDialog(), "c_m30");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m30"));
     reg->setDelegate(nullptr);
 }
 

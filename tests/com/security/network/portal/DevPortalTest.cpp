@@ -16,6 +16,7 @@
 #include "com/security/network/ApiPortalAnswer.h"
 #include "com/security/network/MoneyActions.h"
 #include "engine/base/CurlTransport.h"
+#include "support/SceneChecks.h"
 
 namespace portaltest {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(AgainstDevPortal, ExpiredSessionsBadSignaturesAndBrokenAnswers) {
     services.expireSessions();
     ApiPayment::create()->tranferGold("1", std::to_string(bob));
     ASSERT_TRUE(deliverAll());
-    EXPECT_EQ(openDialog(), "c_m1012");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m1012"));
 
     // A request whose signature does not match its query is refused.
     login("alice", "pw1");
@@ -216,14 +217,14 @@ TEST_F(AgainstDevPortal, ExpiredSessionsBadSignaturesAndBrokenAnswers) {
         frames(2);
         ApiPayment::create()->tranferGold("1", std::to_string(bob));
         ASSERT_TRUE(deliverAll());
-        EXPECT_EQ(openDialog(), "c_m1015");
+        EXPECT_EQ(openDialog(), testsupport::messageText("c_m1015"));
     }
     portal.setFault("/htgaJizucX", devportal::Fault::None);
 
     portal.stop();
     ApiPayment::create()->payCard(1, "p", "s", 0);
     ASSERT_TRUE(deliverAll());
-    EXPECT_EQ(openDialog(), "c_m1015");
+    EXPECT_EQ(openDialog(), testsupport::messageText("c_m1015"));
 }
 
 TEST_F(AgainstDevPortal, BatchedCallsReachTheLandingEndpoint) {

@@ -11,6 +11,7 @@
 #include "com/security/network/ApiEmail.h"
 #include "com/security/network/ApiPayment.h"
 #include "services/HistoryView.h"
+#include "support/SceneChecks.h"
 
 namespace portaltest {
 namespace {
@@ -97,7 +98,7 @@ public:
                 EXPECT_EQ(WaitingScreen::isDisableTouch, covered);
             });
             EXPECT_FALSE(WaitingScreen::isDisableTouch);
-            EXPECT_EQ(openDialog(), row.dialog);
+            EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
             EXPECT_LE(openDialogCount(), 1u);
             EXPECT_EQ(UserVO::gold, row.gold);
             EXPECT_EQ(profileReloads, row.reloads);
@@ -228,7 +229,7 @@ TEST_F(PortalCalls, Logout) {
             EXPECT_TRUE(WaitingScreen::isDisableTouch);
         });
         EXPECT_FALSE(WaitingScreen::isDisableTouch);
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(UserVO::getToken().empty(), row.loggedOut);
         EXPECT_EQ(logouts, row.loggedOut ? 1 : 0);
         EXPECT_EQ(queryValue(fake->requests().at(0).url, "method"), "logout");
@@ -267,7 +268,7 @@ TEST_F(PortalCalls, ExchangeHistoryFillsTheRowsAndReloadsTheOpenList) {
         SCOPED_TRACE(row.what);
         run(prefix(paymentHost(), ApiPortal::kPathAwards), row.answer,
             [] { ApiPayment::create()->getHistory(); });
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(HistoryVO::data.size(), 2u);
     }
 }
@@ -314,7 +315,7 @@ TEST_F(PortalCalls, MailListStoresTitlesAndRefreshesTheHeader) {
             ApiEmail::create()->getEmailNotify();
             EXPECT_FALSE(WaitingScreen::isDisableTouch);
         });
-        EXPECT_EQ(openDialog(), row.dialog);
+        EXPECT_EQ(openDialog(), testsupport::messageText(row.dialog));
         EXPECT_EQ(EmailVO::emailData.size(), row.mails);
         EXPECT_EQ(header.reloads, row.reloads);
         EXPECT_EQ(queryValue(fake->requests().at(0).url, "method"), "get_news");

@@ -7,6 +7,7 @@
 #include "com/security/network/MoneyActions.h"
 #include "com/security/network/SocketEV.h"
 #include "com/security/network/SocketTestSupport.h"
+#include "support/SceneChecks.h"
 
 namespace portaltest {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Reget, AnswersLeadBackToTheNamedGame) {
         EXPECT_EQ(UserVO::isReconnect, row.reconnect);
         EXPECT_EQ(connected, row.connects);
         if (!row.toast.empty()) {
-            EXPECT_TRUE(sceneShows(row.toast));
+            EXPECT_TRUE(sceneShows(testsupport::messageText(row.toast)));
         }
         EXPECT_EQ(openDialog(), "");
         director()->advance(4.0f, kFrame);  // toasts leave
