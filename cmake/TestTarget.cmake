@@ -24,6 +24,9 @@ function(add_module_test name)
     TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   uses_dev_assets(${name})
   build_cost(${name} BATCH 8)
+  # Tests that link the same libraries have the same flags and share one precompiled header.
+  string(REPLACE ";" "_" pch_group "tests_${T_LINKS}")
+  precompiled(${name} GROUP ${pch_group} TEST)
   # Generous: the off-screen picture tests under the sanitizers take minutes on a loaded machine;
   # a hang still ends.
   set(props TIMEOUT 300)

@@ -1,6 +1,6 @@
 # Sourced by tools/test and tools/demo: installs the Debian packages the build needs.
 PACKAGES=(
-  cmake g++ make pkg-config git python3
+  cmake g++ make pkg-config git python3 lld
   clang libclang-rt-14-dev
   zlib1g-dev libpng-dev libjpeg-dev rapidjson-dev libcurl4-openssl-dev libssl-dev libopenal-dev libstb-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -55,9 +55,10 @@ inline Body& boolList(Body& b, const std::vector<bool>& v) {
     return b;
 }
 
-// One player record of the join and reconnection lists.
+// One player record of the join and reconnection lists. The seats fetch the avatar: a closed
+// loopback port refuses it at once, where a made-up host name would be looked up in the DNS.
 inline Body& player(Body& b, int32_t userId, const std::string& name, int64_t gold, int64_t second) {
-    return b.str("http://a/" + name + ".png")
+    return b.str("http://127.0.0.1:1/" + name + ".png")
         .intv(userId)
         .str(name)
         .longv(gold)
