@@ -42,6 +42,11 @@ TableOptions tableOptionsFor(const std::string& game, uint32_t seed) {
     return options;
 }
 
+void setBotSeconds(TableOptions& options, double seconds) {
+    options.room.botSeconds = seconds;
+    options.bacay.botSeconds = seconds;
+}
+
 void addGameScenario(const std::string& game, Scenario& scenario) {
     if (game != "Poker") return;
     // Poker levels carry their buy-in bounds.

@@ -18,6 +18,8 @@ namespace devserver {
 bool playsGame(const std::string& game);
 // The tables that play `game` with `seed` on the server's own clock.
 TableOptions tableOptionsFor(const std::string& game, uint32_t seed);
+// The bots' thinking time at the tables that have bots taking turns (Tien Len, Sam, Ba Cay).
+void setBotSeconds(TableOptions& options, double seconds);
 // What the lobby side of `game` answers beyond the lobby scenario (Poker's buy-in bounds).
 void addGameScenario(const std::string& game, Scenario& scenario);
 

@@ -8,6 +8,8 @@
 // and Tai Xiu, each on its own listener from the base port (default 7001) in the order of
 // GameAddresses.h, taking any login token. --account keeps the player's gold in the file the dev
 // portal shares (devportal --account). --trace writes every command a client sends to stderr.
+// --bot-seconds S sets how long the bots of the Tien Len, Sam and Ba Cay tables think (default 1;
+// the window test's card games play out quicker with less).
 
 #include <unistd.h>
 
@@ -33,8 +35,9 @@ void onSignal(int) {
 
 const char kUsage[] =
     "usage: devserver [--port N] [--no-lobby] [--table GAME] [--seed N] [--account FILE] [--trace] "
-    "[SCENARIO_FILE...]\n"
-    "       devserver --games [--port BASE] [--seed N] [--account FILE] [--trace] [SCENARIO_FILE...]\n";
+    "[--bot-seconds S] [SCENARIO_FILE...]\n"
+    "       devserver --games [--port BASE] [--seed N] [--account FILE] [--trace] [--bot-seconds S] "
+    "[SCENARIO_FILE...]\n";
 
 void waitForStop() {
     std::signal(SIGINT, onSignal);
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     std::string table;
     std::string accountFile;
     uint32_t seed = 1;
+    double botSeconds = -1;  // below 0: each table's own
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) {
@@ -76,6 +80,14 @@ int main(int argc, char** argv) {
             table = argv[++i];
         } else if (!std::strcmp(argv[i], "--account") && i + 1 < argc) {
             accountFile = argv[++i];
+        } else if (!std::strcmp(argv[i], "--bot-seconds") && i + 1 < argc) {
+            const char* text = argv[++i];
+            char* end = nullptr;
+            botSeconds = std::strtod(text, &end);
+            if (end == text || *end != '\0' || !(botSeconds >= 0 && botSeconds <= 60)) {
+                std::fprintf(stderr, "devserver: --bot-seconds %s: not a time (0 to 60 seconds)\n", text);
+                return 2;
+            }
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
             seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argv[i][0] == '-') {
@@ -123,6 +135,10 @@ int main(int argc, char** argv) {
         options.account = account;
         options.scenarioTexts = texts;
         options.trace = trace;
+        if (botSeconds >= 0)
+            options.adjust = [botSeconds](const std::string&, devserver::TableOptions& tables) {
+                devserver::setBotSeconds(tables, botSeconds);
+            };
         devserver::GameServers servers(options);
         std::string error;
         if (!servers.start(portGiven ? port : 7001, &error)) {
@@ -155,6 +171,7 @@ int main(int argc, char** argv) {
         devserver::TableOptions options = devserver::tableOptionsFor(table, seed);
         // One table's server plays Tai Xiu only where a test asks it to.
         options.taiXiu = false;
+        if (botSeconds >= 0) devserver::setBotSeconds(options, botSeconds);
         server.openTables(std::move(options));
     }
     if (!server.start(port)) {
