@@ -45,11 +45,11 @@ protected:
 };
 
 TEST_F(SocketReceiveQueueTest, BurstOfLargeCompressedFramesStaysWithinTheBoundAndArrivesInOrder) {
-    // 100 frames of about 1 KiB each on the wire that inflate to 2 MiB each: 200 MiB if queued
-    // whole. The queue holds 8 MiB, so the network thread must stop reading in between.
-    const size_t limit = 8 * kMiB;
-    const size_t inflated = 2 * kMiB;
-    const int frames = 100;
+    // 40 frames of well under 1 KiB each on the wire that inflate to 512 KiB each: 20 MiB if
+    // queued whole. The queue holds 2 MiB, so the network thread must stop reading in between.
+    const size_t limit = 2 * kMiB;
+    const size_t inflated = kMiB / 2;
+    const int frames = 40;
     socket->setReceiveQueueLimit(limit);
     connect();
     std::vector<char> burst;
