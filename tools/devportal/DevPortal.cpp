@@ -142,6 +142,12 @@ void DevPortal::setFault(const std::string& path, Fault fault) {
         m_faults[path] = fault;
 }
 
+void DevPortal::setKeptRequestBounds(size_t count, size_t bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maxKeptRequests = count;
+    m_maxKeptQueryBytes = bytes;
+}
+
 std::vector<SeenRequest> DevPortal::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::vector<SeenRequest>(m_seen.begin(), m_seen.end());
@@ -165,7 +171,7 @@ void DevPortal::serve(const std::string& method, const std::string& path, const 
         ++m_pathCounts[path];
         m_seenBytes += path.size() + query.size();
         m_seen.push_back(SeenRequest{method, path, std::move(query)});
-        while (!m_seen.empty() && (m_seen.size() > kMaxKeptRequests || m_seenBytes > kMaxKeptQueryBytes)) {
+        while (!m_seen.empty() && (m_seen.size() > m_maxKeptRequests || m_seenBytes > m_maxKeptQueryBytes)) {
             m_seenBytes -= m_seen.front().path.size() + m_seen.front().query.size();
             m_seen.pop_front();
         }

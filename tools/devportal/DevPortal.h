@@ -61,6 +61,8 @@ public:
     // still counts every request).
     static constexpr size_t kMaxKeptRequests = 4096;
     static constexpr size_t kMaxKeptQueryBytes = 4u * 1024u * 1024u;
+    // Other bounds than those (tests reach them with fewer requests).
+    void setKeptRequestBounds(size_t count, size_t bytes);
 
     explicit DevPortal(PortalOptions options = PortalOptions());
     ~DevPortal();
@@ -117,6 +119,8 @@ private:
     std::map<std::string, Fault> m_faults;
     std::deque<SeenRequest> m_seen;
     size_t m_seenBytes = 0;
+    size_t m_maxKeptRequests = kMaxKeptRequests;
+    size_t m_maxKeptQueryBytes = kMaxKeptQueryBytes;
     std::map<std::string, size_t> m_pathCounts;  // every request seen, kept or not
     std::string m_configJson;
     bool m_configSet = false;

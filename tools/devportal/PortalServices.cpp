@@ -255,6 +255,12 @@ int PortalServices::badSignatures() const {
     return m_badSignatures;
 }
 
+void PortalServices::setKeptBatchBounds(size_t count, size_t bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maxKeptBatches = count;
+    m_maxKeptBatchBytes = bytes;
+}
+
 std::vector<std::string> PortalServices::batches() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::vector<std::string>(m_batches.begin(), m_batches.end());
@@ -726,7 +732,7 @@ void PortalServices::batch(const httplib::Request& req, httplib::Response& res) 
         m_batches.push_back(param(form, "p"));
         m_batchBytes += m_batches.back().size();
         while (!m_batches.empty() &&
-               (m_batches.size() > kMaxKeptBatches || m_batchBytes > kMaxKeptBatchBytes)) {
+               (m_batches.size() > m_maxKeptBatches || m_batchBytes > m_maxKeptBatchBytes)) {
             m_batchBytes -= m_batches.front().size();
             m_batches.pop_front();
         }

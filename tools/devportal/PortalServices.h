@@ -94,6 +94,8 @@ public:
     static constexpr size_t kMaxKeptBatches = 1024;
     static constexpr size_t kMaxKeptBatchBytes = 4u * 1024u * 1024u;
     std::vector<std::string> batches() const;
+    // Other bounds than those (tests reach them with fewer requests).
+    void setKeptBatchBounds(size_t count, size_t bytes);
 
     // The signature the portal expects for a decoded query (every pair but "sig").
     static std::string signatureOf(const std::map<std::string, std::string>& params, const std::string& key);
@@ -141,6 +143,8 @@ private:
     std::map<int, bool> m_dailyTaken;
     std::deque<std::string> m_batches;
     size_t m_batchBytes = 0;
+    size_t m_maxKeptBatches = kMaxKeptBatches;
+    size_t m_maxKeptBatchBytes = kMaxKeptBatchBytes;
     int m_badSignatures = 0;
     int m_nextUserId = 1001;
     uint64_t m_nextToken = 1;

@@ -100,9 +100,13 @@ TEST_F(DevPortalAbuse, HalfRequestsIdleAndNonReadingClientsStallNobody) {
 }
 
 TEST_F(DevPortalAbuse, AFloodOfRequestsAndBatchesKeepsOnlyTheNewest) {
-    // Batches past both caps of what is kept, one connection each (the server closes a
-    // keep-alive connection after a few requests).
-    const size_t count = devportal::PortalServices::kMaxKeptBatches + 100;
+    // Bounds of a tenth or less of the running portal's, reached with as many fewer requests.
+    const size_t maxBatches = 96, maxBatchBytes = 400 * 1024, maxRequests = 256;
+    services.setKeptBatchBounds(maxBatches, maxBatchBytes);
+    portal.setKeptRequestBounds(maxRequests, devportal::DevPortal::kMaxKeptQueryBytes);
+    // Batches past both bounds, one connection each (the server closes a keep-alive connection
+    // after a few requests).
+    const size_t count = maxBatches + 10;
     const std::string body = "u=1&r=1&p=" + std::string("[") + std::string(6000, ' ') + "]";
     auto ask = [this](const std::string& request, const char* end) {
         LoopbackClient c(portal.port());
@@ -113,18 +117,18 @@ TEST_F(DevPortalAbuse, AFloodOfRequestsAndBatchesKeepsOnlyTheNewest) {
     const std::vector<std::string> kept = services.batches();
     size_t bytes = 0;
     for (const auto& b : kept) bytes += b.size();
-    EXPECT_LE(kept.size(), devportal::PortalServices::kMaxKeptBatches);
-    EXPECT_LE(bytes, devportal::PortalServices::kMaxKeptBatchBytes);
-    EXPECT_GT(bytes, devportal::PortalServices::kMaxKeptBatchBytes - 7000);
+    EXPECT_LE(kept.size(), maxBatches);
+    EXPECT_LE(bytes, maxBatchBytes);
+    EXPECT_GT(bytes, maxBatchBytes - 7000);
     // Requests: the newest kept, every one counted.
-    for (size_t i = 0; i < devportal::DevPortal::kMaxKeptRequests; ++i)
+    for (size_t i = 0; i < maxRequests; ++i)
         ASSERT_TRUE(ask("GET /nothing?q=" + std::to_string(i) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
                         "no such route"))
             << i;
     EXPECT_EQ(portal.countRequests("/mobile"), count);
-    EXPECT_EQ(portal.countRequests("/nothing"), devportal::DevPortal::kMaxKeptRequests);
+    EXPECT_EQ(portal.countRequests("/nothing"), maxRequests);
     const auto seen = portal.requests();
-    ASSERT_EQ(seen.size(), devportal::DevPortal::kMaxKeptRequests);
+    ASSERT_EQ(seen.size(), maxRequests);
     EXPECT_EQ(seen.front().query, "q=0");
     EXPECT_EQ(seen.back().path, "/nothing");
 }
