@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -195,10 +196,17 @@ TEST(Image, LimitsOfDownloadedAndBundledPicturesAreCheckedFromTheHeader) {
 }
 
 TEST(Image, HostilePicturesAreRefusedAtOnceWithOneLogLine) {
-    // A 9-byte JPEG whose Huffman table counts add up past 256, and a 65 KB PNG announcing
-    // 8192 x 8192 pixels (256 MiB once decoded).
+    // A 9-byte JPEG whose Huffman table counts add up past 256, and a small PNG announcing
+    // 8192 x 8192 pixels (256 MiB once decoded): one black row whose header, CRC and all, says
+    // 8192 of them.
     const std::vector<uint8_t> tinyJpeg = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00, 0xff, 0xff};
-    const std::vector<uint8_t> hugePng = blackPng(8192, 8192);
+    std::vector<uint8_t> hugePng = blackPng(8192, 1);
+    const size_t ihdr = 12;                 // signature, then the chunk's length; its type and data follow
+    hugePng[ihdr + 4 + 4 + 2] = 8192 >> 8;  // the height's low two bytes
+    hugePng[ihdr + 4 + 4 + 3] = 0;
+    const uLong crc = crc32(0, hugePng.data() + ihdr, 4 + 13);
+    for (int i = 0; i < 4; ++i)
+        hugePng[ihdr + 4 + 13 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     ASSERT_LT(hugePng.size(), 1u << 20);
     struct Row {
         const char* what;
