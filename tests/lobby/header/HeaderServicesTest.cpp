@@ -79,7 +79,9 @@ protected:
         return out;
     }
 
-    devserver::DevServer server;
+    // Answers nothing: the lobby's would refuse the login of the hello's answer and close the
+    // connection, on a loaded machine before the bar looks at it.
+    devserver::DevServer server{devserver::Scenario()};
 };
 
 TEST_P(HeaderServicesTest, ButtonDecidesByTheSwitches) {
